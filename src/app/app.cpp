@@ -1,0 +1,5 @@
+#include "app/app.h"
+
+namespace blockfuze::app {
+int Main(int, char**) { return 0; }
+}  // namespace blockfuze::app

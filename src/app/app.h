@@ -1,0 +1,5 @@
+#pragma once
+
+namespace blockfuze::app {
+int Main(int argc, char** argv);
+}

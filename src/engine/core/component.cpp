@@ -1,0 +1,24 @@
+#include "engine/core/component.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
+
+void Component::SetEnabled(bool value) {
+  if (enabled_ == value || destroyed_) return;
+  enabled_ = value;
+  if (!owner_ || !owner_->activeInHierarchy()) return;
+  World& w = owner_->world();
+  if (value) {
+    w.Awaken(this);
+    w.Enable(this);
+    w.QueueStart(this);
+  } else {
+    w.Disable(this);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/core/runtime.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+Runtime* current = nullptr;
+}
+
+Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend, std::unique_ptr<Preferences> prefs)
+    : options_(std::move(options)),
+      backend_(std::move(backend)),
+      prefs_(prefs ? std::move(prefs) : std::make_unique<Preferences>()) {
+  previous_ = current;
+  current = this;
+  if (options_.seed) random_.InitState(*options_.seed);
+  world_.onDestroying.Add([this](Object* o) {
+    tweens_.OnDestroyed(o);
+    routines_.OnDestroyed(o);
+  });
+  if (backend_) input_.SetScreenSize(backend_->ScreenSize());
+}
+
+Runtime::~Runtime() {
+  world_.DestroyAll();
+  prefs_->FlushIfDirty();
+  current = previous_;
+}
+
+Runtime& Runtime::Current() {
+  assert(current && "no runtime is running");
+  return *current;
+}
+
+bool Runtime::HasCurrent() { return current != nullptr; }
+
+void Runtime::Frame(float unscaledDelta) {
+  if (backend_) input_.SetScreenSize(backend_->ScreenSize());
+  time_.Advance(unscaledDelta);
+  world_.StartPending();
+  world_.UpdateComponents();
+  tweens_.Update(time_);
+  routines_.ResumeAfterUpdate(time_);
+  Render();
+  routines_.ResumeEndOfFrame(time_);
+  world_.FlushDestroyed();
+  scenes_.ApplyPendingLoad();
+  world_.FlushDestroyed();
+  prefs_->FlushIfDirty();
+}
+
+void Runtime::Render() {
+  // Filled in by the render pass.
+}
+
+void Runtime::StepFrames(int frames) {
+  for (int i = 0; i < frames && !quit_; ++i) Frame(kFixedStep);
+}
+
+void Runtime::StepSeconds(double seconds) { StepFrames(static_cast<int>(std::lround(seconds / kFixedStep))); }
+
+int Runtime::RunRealTime() {
+  if (!backend_) return 1;
+  double last = backend_->PacingClockSeconds();
+  while (!quit_) {
+    if (!backend_->PumpEvents(input_)) break;
+    const double now = backend_->PacingClockSeconds();
+    // A long stall (a dragged window, a debugger) must not teleport the game.
+    const float dt = static_cast<float>(std::clamp(now - last, 0.0, 0.1));
+    last = now;
+    Frame(dt);
+    if (time_.targetFrameRate > 0) {
+      const double frameEnd = now + 1.0 / time_.targetFrameRate;
+      const double remaining = frameEnd - backend_->PacingClockSeconds();
+      if (remaining > 0) backend_->SleepSeconds(remaining);
+    }
+  }
+  return exitCode_;
+}
+
+void Runtime::Quit(int exitCode) {
+  quit_ = true;
+  exitCode_ = exitCode;
+}
+
+}  // namespace engine

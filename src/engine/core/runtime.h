@@ -1,0 +1,91 @@
+#pragma once
+// The runtime owns the world and every platform service and runs the frame
+// loop, in real time on a backend or in fixed steps for tests and tools.
+//
+// Frame order (Frame(dt)):
+//  1. clocks advance (scaled delta = dt x timeScale)
+//  2. Start of every component made or activated before this frame
+//  3. Update of every started, active component, by UpdateOrder then creation
+//     (the touch facility updates first, so its reports come before the rest)
+//  4. tweens and delayed calls advance (scaled and unscaled ones)
+//  5. routines waiting for a frame, frames, seconds or a condition resume
+//  6. the frame is drawn (if the backend draws)
+//  7. routines waiting for the end of the frame resume
+//  8. destroyed objects are torn down; a requested scene load happens
+//  9. preferences changed during the frame are written once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/backend.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/prefs/preferences.h"
+#include "engine/routine/routines.h"
+#include "engine/touch/input.h"
+#include "engine/tween/tweens.h"
+
+namespace engine {
+
+struct RuntimeOptions {
+  std::string assetsFolder;  // data assets: JSON tables, images, sounds, fonts
+  std::string dataFolder;    // the app's data folder (holds LevelDatas/)
+  std::string userFolder;    // writable: analytics log; empty: nothing written
+  std::optional<std::uint64_t> seed;
+  std::string version = "0.1.0";
+};
+
+class Runtime {
+ public:
+  static constexpr float kFixedStep = 1.0f / 60.0f;
+
+  Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend, std::unique_ptr<Preferences> prefs);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime of the running program or test.
+  static Runtime& Current();
+  static bool HasCurrent();
+
+  void Frame(float unscaledDelta);
+  void StepFrames(int frames);    // fixed steps of 1/60 s
+  void StepSeconds(double seconds);  // round(seconds x 60) fixed steps
+  // Runs in real time until the window closes or Quit(); returns the exit code.
+  int RunRealTime();
+  void Quit(int exitCode = 0);
+  bool quitRequested() const { return quit_; }
+
+  World& world() { return world_; }
+  SceneManager& scenes() { return scenes_; }
+  Time& time() { return time_; }
+  Tweens& tweens() { return tweens_; }
+  Routines& routines() { return routines_; }
+  Input& input() { return input_; }
+  Preferences& prefs() { return *prefs_; }
+  Random& random() { return random_; }
+  Backend* backend() { return backend_.get(); }
+  const RuntimeOptions& options() const { return options_; }
+
+ private:
+  void Render();
+
+  RuntimeOptions options_;
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<Preferences> prefs_;
+  Time time_;
+  Random random_;
+  Input input_;
+  Tweens tweens_;
+  Routines routines_;
+  World world_;  // after the services it calls into, so it is torn down first
+  SceneManager scenes_{world_};
+  bool quit_ = false;
+  int exitCode_ = 0;
+  Runtime* previous_ = nullptr;
+};
+
+}  // namespace engine

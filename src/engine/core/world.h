@@ -1,0 +1,108 @@
+#pragma once
+// The world holds every live object of the loaded scene (and the persistent
+// ones), runs the component lifecycle and defers destruction to the end of
+// the frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+// A template for objects: a function that builds the object tree in code, the
+// way a template file would describe it. Returns the root.
+using Prefab = std::function<GameObject&(World&, GameObject* parent)>;
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Builds a prefab under parent and puts its root at a world position.
+  GameObject& Instantiate(const Prefab& prefab, GameObject* parent, Vec3 worldPosition);
+
+  // Deferred to the end of the frame; children and components go with it.
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  // Destroys at once (scene unload, shutdown). Not for use inside updates.
+  void DestroyImmediate(GameObject* object);
+
+  // Lifecycle steps, called by the runtime in frame order.
+  void StartPending();
+  void UpdateComponents();
+  void FlushDestroyed();
+  void DestroyAllExceptPersistent();
+  void DestroyAll();
+
+  // Finding. Objects are listed in creation order.
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  template <class T>
+  T* FindFirstObjectOfType(bool includeInactive = false) const;
+  GameObject* Find(const std::string& name) const;
+  std::vector<GameObject*> Objects() const;
+  std::vector<GameObject*> RootObjects() const;
+  std::size_t ObjectCount() const { return objects_.size(); }
+
+  // Raised just before an object or component is torn down, so that tweens
+  // and routines bound to it can stop.
+  Event<Object*> onDestroying;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void QueueStart(Component* c);
+  void Awaken(Component* c);
+  void Enable(Component* c);
+  void Disable(Component* c);
+  void TearDown(GameObject* object);
+  void TearDownComponent(Component* c);
+
+  std::vector<std::shared_ptr<GameObject>> objects_;
+  std::vector<Component*> updateList_;  // sorted by (order, seq)
+  std::vector<Handle<Component>> startQueue_;
+  std::vector<Handle<GameObject>> destroyQueue_;
+  std::vector<Handle<Component>> componentDestroyQueue_;
+  std::uint64_t nextSeq_ = 1;
+  bool iteratingUpdates_ = false;
+  bool updateListDirty_ = false;
+};
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (const auto& o : objects_) {
+    if (o->destroyed_) continue;
+    for (const auto& c : o->components_) {
+      auto* t = dynamic_cast<T*>(c.get());
+      if (!t || c->destroyed()) continue;
+      if (!includeInactive && !c->isActiveAndEnabled()) continue;
+      out.push_back(t);
+    }
+  }
+  return out;
+}
+
+template <class T>
+T* World::FindFirstObjectOfType(bool includeInactive) const {
+  for (const auto& o : objects_) {
+    if (o->destroyed_) continue;
+    for (const auto& c : o->components_) {
+      auto* t = dynamic_cast<T*>(c.get());
+      if (!t || c->destroyed()) continue;
+      if (!includeInactive && !c->isActiveAndEnabled()) continue;
+      return t;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace engine

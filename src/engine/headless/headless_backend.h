@@ -1,0 +1,40 @@
+#pragma once
+// No window: input is injected by the caller, nothing is drawn unless a
+// painter is attached (an off-screen surface for screenshots).
+#include <functional>
+#include <string>
+
+#include "engine/core/backend.h"
+
+namespace engine {
+
+class HeadlessBackend : public Backend {
+ public:
+  explicit HeadlessBackend(Vec2 screenSize = {540, 960}, std::string userFolder = {});
+
+  bool PumpEvents(Input& input) override;
+  Vec2 ScreenSize() const override { return screenSize_; }
+  void SetScreenSize(Vec2 size) { screenSize_ = size; }
+  Painter* BeginFrame() override { return painter_; }
+  void EndFrame() override {}
+  bool SupportsVibration() const override { return vibration_; }
+  void SetSupportsVibration(bool v) { vibration_ = v; }
+  double PacingClockSeconds() override { return clock_; }
+  void SleepSeconds(double seconds) override { clock_ += seconds; }
+  std::string UserDataFolder() const override { return userFolder_; }
+
+  // Off-screen drawing, owned elsewhere (the software surface of a backend).
+  void AttachPainter(Painter* painter) { painter_ = painter; }
+  // Called at every PumpEvents so a driver can inject input frame by frame.
+  void SetInputSource(std::function<void(Input&)> source) { source_ = std::move(source); }
+
+ private:
+  Vec2 screenSize_;
+  std::string userFolder_;
+  Painter* painter_ = nullptr;
+  bool vibration_ = false;
+  double clock_ = 0;
+  std::function<void(Input&)> source_;
+};
+
+}  // namespace engine

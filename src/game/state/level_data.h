@@ -1,0 +1,25 @@
+#pragma once
+// The level file records.
+#include <optional>
+#include <vector>
+
+namespace zu::tarn::game {
+
+struct LevelData {
+  int PrefabID = 0;
+  std::optional<std::vector<int>> ColorID;  // null when the file has none
+  int PositionX = 0;
+  int PositionY = 0;
+  bool operator==(const LevelData&) const = default;
+};
+
+struct WrapperLevelData {
+  int Height = 0;
+  int Width = 0;
+  int MoveCount = 0;
+  std::optional<std::vector<int>> TargetColorsCount;
+  std::optional<std::vector<LevelData>> LevelDataList;
+  bool operator==(const WrapperLevelData&) const = default;
+};
+
+}  // namespace zu::tarn::game
