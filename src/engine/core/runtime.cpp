@@ -54,7 +54,11 @@ void Runtime::Frame(float unscaledDelta) {
 }
 
 void Runtime::Render() {
-  // Filled in by the render pass.
+  if (!backend_) return;
+  Painter* painter = backend_->BeginFrame();
+  if (!painter) return;
+  renderPass_.Draw(world_, *painter, backend_->ScreenSize());
+  backend_->EndFrame();
 }
 
 void Runtime::StepFrames(int frames) {

@@ -18,13 +18,18 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/audio.h"
 #include "engine/core/backend.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
+#include "engine/render/render_pass.h"
+#include "engine/resources/resources.h"
 #include "engine/routine/routines.h"
+#include "engine/services/analytics.h"
+#include "engine/services/haptics.h"
 #include "engine/touch/input.h"
 #include "engine/tween/tweens.h"
 
@@ -67,6 +72,11 @@ class Runtime {
   Input& input() { return input_; }
   Preferences& prefs() { return *prefs_; }
   Random& random() { return random_; }
+  Resources& resources() { return resources_; }
+  Analytics& analytics() { return analytics_; }
+  Haptics& haptics() { return haptics_; }
+  Audio& audio() { return audio_; }
+  RenderPass& renderPass() { return renderPass_; }
   Backend* backend() { return backend_.get(); }
   const RuntimeOptions& options() const { return options_; }
 
@@ -81,6 +91,11 @@ class Runtime {
   Input input_;
   Tweens tweens_;
   Routines routines_;
+  Resources resources_{options_.assetsFolder};
+  Analytics analytics_;
+  Haptics haptics_;
+  Audio audio_;
+  RenderPass renderPass_;
   World world_;  // after the services it calls into, so it is torn down first
   SceneManager scenes_{world_};
   bool quit_ = false;

@@ -1,0 +1,30 @@
+#pragma once
+// Orthographic camera. Its object's position is the centre of the view, its
+// object's z rotation turns the view. `orthographicSize` is half the view's
+// height in world units; the aspect follows the screen.
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Camera : public Component {
+ public:
+  float orthographicSize = 5;
+  Color background = Color::Hex(0x1b1f2e);
+  bool isMain = true;
+
+  // The first active camera marked main in the world of the current runtime.
+  static Camera* main();
+
+  float aspect() const;  // width / height of the screen
+  Vec2 screenSize() const;
+  Vec3 ScreenToWorldPoint(Vec2 screen) const;  // z of the result is 0
+  Vec2 WorldToScreenPoint(Vec3 world) const;
+  // Pixels per world unit at the current size.
+  float PixelsPerUnit() const;
+
+ protected:
+  bool WantsUpdate() const override { return false; }
+};
+
+}  // namespace engine
