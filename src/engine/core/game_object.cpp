@@ -86,9 +86,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (wasActive != nowActive) OnHierarchyActiveChanged(nowActive);
 }
 
-Vec3 GameObject::lossyScale() const {
-  return parent_ ? parent_->lossyScale().Scaled(localScale_) : localScale_;
-}
+Vec3 GameObject::lossyScale() const { return parent_ ? parent_->lossyScale().Scaled(localScale_) : localScale_; }
 
 Vec3 GameObject::eulerAngles() const { return parent_ ? parent_->eulerAngles() + localEuler_ : localEuler_; }
 
@@ -96,9 +94,7 @@ void GameObject::SetEulerAngles(Vec3 world) { localEuler_ = parent_ ? world - pa
 
 Vec3 GameObject::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void GameObject::SetPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void GameObject::SetPosition(Vec3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
 
 Vec3 GameObject::TransformPoint(Vec3 local) const {
   return position() + RotateZ(lossyScale().Scaled(local), eulerAngles().z);

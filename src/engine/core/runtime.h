@@ -57,7 +57,7 @@ class Runtime {
   static bool HasCurrent();
 
   void Frame(float unscaledDelta);
-  void StepFrames(int frames);    // fixed steps of 1/60 s
+  void StepFrames(int frames);       // fixed steps of 1/60 s
   void StepSeconds(double seconds);  // round(seconds x 60) fixed steps
   // Runs in real time until the window closes or Quit(); returns the exit code.
   int RunRealTime();

@@ -18,14 +18,14 @@ enum class SpriteShape {
   Triangle,     // pointing up
   Diamond,
   Star,
-  Image,        // the PNG at `path`, relative to the assets folder
+  Image,  // the PNG at `path`, relative to the assets folder
 };
 
 struct Sprite {
   SpriteShape shape = SpriteShape::None;
-  float radius = 0.2f;     // RoundedRect corner radius
-  float thickness = 0.2f;  // Ring thickness
-  std::string path;        // Image
+  float radius = 0.2f;           // RoundedRect corner radius
+  float thickness = 0.2f;        // Ring thickness
+  std::string path;              // Image
   Color color = Color::White();  // the shape's own colour before tinting
 
   bool operator==(const Sprite&) const = default;
