@@ -1,0 +1,34 @@
+#pragma once
+// Command-line options of the game binary.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace blockfuze::app {
+
+struct Options {
+  bool headless = false;
+  std::optional<int> frames;                       // run this many frames, then quit
+  std::string screenshot;                          // PNG written after the last frame
+  std::string dataFolder;                          // holds LevelDatas/
+  std::string assetsFolder;                        // data assets: tables, fonts, images
+  std::string prefsFile;                           // preference file; empty: the default place
+  bool memoryPrefs = false;                        // keep preferences in memory only
+  std::vector<std::pair<std::string, int>> prefs;  // --pref KEY=VALUE, in order
+  std::optional<std::uint64_t> seed;               // seeds the global random generator
+  int width = 540;
+  int height = 960;
+  bool help = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty on success
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace blockfuze::app
