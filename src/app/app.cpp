@@ -1,5 +1,94 @@
 #include "app/app.h"
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "app/options.h"
+#include "app/scenes.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/sdl/backends.h"
+#include "engine/services/app_info.h"
+
 namespace blockfuze::app {
-int Main(int, char**) { return 0; }
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+void OnSignal(int) { interrupted = 1; }
+
+std::unique_ptr<engine::Preferences> OpenPreferences(const Options& o, const std::string& userFolder) {
+  // Headless runs are for tests and tools: they never touch a player's saves
+  // unless a file is named.
+  if (o.memoryPrefs || (o.headless && o.prefsFile.empty()) || (o.prefsFile.empty() && userFolder.empty()))
+    return std::make_unique<engine::Preferences>();
+  return engine::Preferences::OpenFile(o.prefsFile.empty() ? engine::JoinPath(userFolder, "prefs.json") : o.prefsFile);
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+  const ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "blockfuze: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  const Options& o = parsed.options;
+  if (o.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+
+  const engine::Vec2 size{static_cast<float>(o.width), static_cast<float>(o.height)};
+  std::unique_ptr<engine::Backend> backend = o.headless
+                                                 ? engine::CreateHeadlessBackend(!o.screenshot.empty(), size)
+                                                 : engine::CreateWindowBackend(engine::WindowOptions{.size = size});
+  if (!backend) return 1;  // the backend has said why
+
+  engine::RuntimeOptions runtimeOptions;
+  runtimeOptions.assetsFolder = o.assetsFolder.empty() ? BLOCKFUZE_DEFAULT_ASSETS : o.assetsFolder;
+  runtimeOptions.dataFolder = o.dataFolder.empty() ? runtimeOptions.assetsFolder : o.dataFolder;
+  runtimeOptions.userFolder = o.headless ? std::string() : backend->UserDataFolder();
+  runtimeOptions.seed = o.seed;
+  runtimeOptions.version = BLOCKFUZE_VERSION;
+
+  auto prefs = OpenPreferences(o, runtimeOptions.userFolder);
+  for (const auto& [key, value] : o.prefs) prefs->SetInt(key, value);
+
+  engine::Runtime runtime(runtimeOptions, std::move(backend), std::move(prefs));
+  RegisterScenes(runtime.scenes());
+  runtime.scenes().LoadSceneImmediate(0);
+
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  int exitCode = 0;
+  if (o.frames) {
+    if (o.headless) {
+      for (int i = 0; i < *o.frames && !interrupted && !runtime.quitRequested(); ++i)
+        runtime.Frame(engine::Runtime::kFixedStep);
+    } else {
+      for (int i = 0; i < *o.frames && !interrupted && !runtime.quitRequested(); ++i) {
+        if (!runtime.backend()->PumpEvents(runtime.input())) break;
+        runtime.Frame(engine::Runtime::kFixedStep);
+      }
+    }
+    if (!o.screenshot.empty() && !runtime.backend()->SaveScreenshot(o.screenshot)) {
+      engine::ReportToUser("could not write the screenshot " + o.screenshot);
+      exitCode = 1;
+    }
+  } else if (o.headless) {
+    // Nothing drives a headless game but its own clock: run it in real time
+    // until interrupted.
+    while (!interrupted && !runtime.quitRequested()) {
+      runtime.Frame(engine::Runtime::kFixedStep);
+      std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    }
+  } else {
+    exitCode = runtime.RunRealTime();
+  }
+  return exitCode;
+}
+
 }  // namespace blockfuze::app
