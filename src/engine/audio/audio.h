@@ -1,9 +1,81 @@
 #pragma once
-// Sound: clips, one-shot mixing, the backend's output. (Filled in by the audio work.)
+// The sound service: clips by name, the mixer that audio sources play into,
+// the backend's output that pulls the mix, and a record of every play.
+//
+// Without an output (headless runs, tests, no sound device) nothing is mixed:
+// every play is recorded and its voice is dropped at once, so memory stays
+// flat however long the run. Sources still answer isPlaying() from game time.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_output.h"
+#include "engine/audio/clip_library.h"
+#include "engine/audio/mixer.h"
+
 namespace engine {
-class AudioOutput {
- public:
-  virtual ~AudioOutput() = default;
+
+// One play of a clip, kept for tests and scripted play.
+struct AudioPlayRecord {
+  std::string clip;            // the clip's name
+  std::string source;          // the name of the source's object
+  bool muted = false;          // the source was muted: the play was silent
+  bool oneShot = true;         // false for a source playing its own clip
+  std::uint64_t sequence = 0;  // shared with the other recorded feedback
 };
-class Audio {};
+
+class Audio {
+ public:
+  using VoiceId = Mixer::VoiceId;
+  using SourceId = Mixer::SourceId;
+
+  // Keeps at most this many records; the older half goes when it is full.
+  static constexpr std::size_t kMaxRecords = 1 << 16;
+
+  Audio() = default;
+  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  // Connects the backend's output (nullptr disconnects). The previous output
+  // is stopped first. An output that fails to start leaves the service silent.
+  void SetOutput(AudioOutput* output);
+  bool hasOutput() const { return output_ != nullptr; }
+
+  // The output's pull, on its own thread.
+  void Mix(float* stereo, std::size_t frames) { mixer_.Mix(stereo, frames); }
+  std::size_t voiceCount() const { return mixer_.voiceCount(); }
+  std::uint64_t mixedFrames() const { return mixer_.mixedFrames(); }
+
+  AudioClipPtr Clip(const std::string& name) { return clips_.Get(name); }
+
+  // Used by AudioSource (game thread).
+  VoiceId StartVoice(SourceId source, AudioClipPtr clip, float gain, bool loop);
+  void StopVoice(VoiceId voice);
+  void StopSource(SourceId source);
+  void SetSourceState(SourceId source, float volume, bool mute);
+  void Record(std::string clip, std::string source, bool muted, bool oneShot);
+
+  const std::vector<AudioPlayRecord>& records() const { return records_; }
+  std::vector<AudioPlayRecord> TakeRecords();
+
+ private:
+  struct SourceState {
+    float volume = 1;
+    bool mute = false;
+  };
+
+  AudioOutput* output_ = nullptr;
+  Mixer mixer_;
+  ClipLibrary clips_;
+  // The game's view of every registered source, handed to an output that
+  // connects later so that a muted source stays muted.
+  std::unordered_map<SourceId, SourceState> sources_;
+  std::vector<AudioPlayRecord> records_;
+  VoiceId nextVoice_ = 1;
+};
+
 }  // namespace engine

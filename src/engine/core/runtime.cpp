@@ -23,6 +23,7 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend, std::
     routines_.OnDestroyed(o);
   });
   if (backend_) input_.SetScreenSize(backend_->ScreenSize());
+  if (backend_) audio_.SetOutput(backend_->Audio());
 }
 
 Runtime::~Runtime() {

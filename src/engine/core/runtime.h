@@ -92,8 +92,8 @@ class Runtime {
   Tweens tweens_;
   Routines routines_;
   Resources resources_{options_.assetsFolder};
-  Analytics analytics_;
-  Haptics haptics_;
+  Analytics analytics_{options_.userFolder};
+  Haptics haptics_{backend_.get()};
   Audio audio_;
   RenderPass renderPass_;
   World world_;  // after the services it calls into, so it is torn down first

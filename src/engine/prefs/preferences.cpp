@@ -1,6 +1,25 @@
 #include "engine/prefs/preferences.h"
 
+#include "engine/core/log.h"
+#include "engine/prefs/prefs_file.h"
+
 namespace engine {
+
+std::unique_ptr<Preferences> Preferences::OpenFile(std::string path) {
+  return OpenFile(std::move(path), DiskFileLayer());
+}
+
+std::unique_ptr<Preferences> Preferences::OpenFile(std::string path, std::shared_ptr<FileLayer> files) {
+  if (!files) files = DiskFileLayer();
+  auto prefs = std::make_unique<Preferences>();
+  PrefsFileLoad load = LoadPrefsFile(*files, path);
+  prefs->values_ = std::move(load.values);
+  prefs->path_ = std::move(path);
+  if (load.writable) prefs->files_ = std::move(files);
+  return prefs;
+}
+
+Preferences::~Preferences() { FlushIfDirty(); }
 
 int Preferences::GetInt(const std::string& key, int fallback) const {
   auto it = values_.find(key);
@@ -23,6 +42,23 @@ void Preferences::DeleteAll() {
   dirty_ = true;
 }
 
-void Preferences::FlushIfDirty() { dirty_ = false; }
+void Preferences::FlushIfDirty() {
+  if (!dirty_) return;
+  if (!files_) {
+    dirty_ = false;
+    return;
+  }
+  const std::string error = WritePrefsFile(*files_, path_, values_);
+  if (error.empty()) {
+    dirty_ = false;
+    failureReported_ = false;
+    return;
+  }
+  // Stays dirty so the next frame tries again; one line per run of failures.
+  if (!failureReported_) {
+    Log::Warning("could not write preferences file '" + path_ + "' (" + error + "); will retry");
+    failureReported_ = true;
+  }
+}
 
 }  // namespace engine

@@ -3,13 +3,23 @@
 // Writes are kept in memory at once and persisted at the end of the frame
 // (one disk write per frame at most, however many keys changed).
 #include <map>
+#include <memory>
 #include <string>
+
+#include "engine/prefs/file_layer.h"
 
 namespace engine {
 
 class Preferences {
  public:
   Preferences() = default;  // in memory only
+  // Backed by a JSON file (see prefs_file.h); starts from its content, or
+  // empty when it is missing or unusable.
+  static std::unique_ptr<Preferences> OpenFile(std::string path);
+  static std::unique_ptr<Preferences> OpenFile(std::string path, std::shared_ptr<FileLayer> files);
+  ~Preferences();  // writes pending changes
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
 
   int GetInt(const std::string& key, int fallback = 0) const;
   void SetInt(const std::string& key, int value);
@@ -18,13 +28,19 @@ class Preferences {
   void DeleteAll();
 
   // Persists pending changes; the runtime calls it at the end of each frame.
+  // A failed write is reported once and tried again at the next call.
   void FlushIfDirty();
   bool dirty() const { return dirty_; }
   const std::map<std::string, int>& values() const { return values_; }
+  // The file behind the store; empty when it lives in memory only.
+  const std::string& path() const { return path_; }
 
  private:
   std::map<std::string, int> values_;
   bool dirty_ = false;
+  std::string path_;
+  std::shared_ptr<FileLayer> files_;  // null: nothing is written
+  bool failureReported_ = false;
 };
 
 }  // namespace engine

@@ -28,6 +28,20 @@ struct Sprite {
   std::string path;              // Image
   Color color = Color::White();  // the shape's own colour before tinting
 
+  // A shape with default settings, or the image at `path` (brace-initialising
+  // only the shape leaves `path` out, which -Wextra reports).
+  static Sprite Of(SpriteShape shape) {
+    Sprite s;
+    s.shape = shape;
+    return s;
+  }
+  static Sprite FromImage(std::string path) {
+    Sprite s;
+    s.shape = SpriteShape::Image;
+    s.path = std::move(path);
+    return s;
+  }
+
   bool operator==(const Sprite&) const = default;
   bool empty() const { return shape == SpriteShape::None; }
   std::string Key() const;

@@ -1,6 +1,13 @@
 #pragma once
-// Data assets loaded by name from the assets folder. (Filled in by the services work.)
+// Data assets loaded by name: "<assetsFolder>/<Name>.json", read once and kept
+// per name. A missing or invalid asset gives an empty result and one log line
+// naming the file.
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -9,8 +16,30 @@ class Resources {
   explicit Resources(std::string assetsFolder) : assetsFolder_(std::move(assetsFolder)) {}
   const std::string& assetsFolder() const { return assetsFolder_; }
 
+  // Any other asset file (images, fonts, sounds), relative to the assets folder.
+  std::string PathOf(const std::string& relative) const;
+
+  std::optional<nlohmann::json> LoadJson(const std::string& name);
+
+  // The asset read into a T through its from_json; empty (and one log line)
+  // when the JSON does not fit T.
+  template <class T>
+  std::optional<T> Load(const std::string& name) {
+    auto json = LoadJson(name);
+    if (!json) return std::nullopt;
+    try {
+      return json->get<T>();
+    } catch (const nlohmann::json::exception& e) {
+      Log::Warning("asset '" + FileOf(name) + "' does not fit the expected record: " + e.what());
+      return std::nullopt;
+    }
+  }
+
  private:
+  std::string FileOf(const std::string& name) const;
+
   std::string assetsFolder_;
+  std::map<std::string, std::optional<nlohmann::json>> cache_;  // failures too: reported once
 };
 
 }  // namespace engine

@@ -1,5 +1,48 @@
 #pragma once
-// Analytics design events. (Filled in by the services work.)
+// Analytics design events. Every event is kept in memory in order and, when a
+// user folder is given, appended as one JSON line to
+// "<userFolder>/analytics.jsonl": {"event": id, "value": number or null}.
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace engine {
-class Analytics {};
+
+struct AnalyticsEvent {
+  std::string id;
+  std::optional<double> value;
+  bool initialized = false;    // whether Initialize had been called when it was sent
+  std::uint64_t sequence = 0;  // NextFeedbackSequence() at the time
+};
+
+class Analytics {
+ public:
+  // An empty folder keeps events in memory only.
+  explicit Analytics(std::string userFolder = {});
+
+  void Initialize() { initialized_ = true; }
+  bool initialized() const { return initialized_; }
+
+  void DesignEvent(const std::string& id);
+  void DesignEvent(const std::string& id, double value);
+
+  const std::vector<AnalyticsEvent>& events() const { return events_; }
+  // Hands over the events recorded so far and forgets them.
+  std::vector<AnalyticsEvent> TakeEvents();
+  // The file the events go to; empty when there is none.
+  const std::string& logPath() const { return logPath_; }
+
+ private:
+  void Record(const std::string& id, std::optional<double> value);
+  void Append(const AnalyticsEvent& event);
+
+  std::string logPath_;
+  std::ofstream log_;
+  bool logFailed_ = false;  // reported once, then events stay in memory
+  bool initialized_ = false;
+  std::vector<AnalyticsEvent> events_;
+};
+
 }  // namespace engine

@@ -3,6 +3,18 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// A world with nothing that drains the events (no TouchInput, no interface)
+// must not grow without end; the oldest events go first.
+constexpr std::size_t kMaxPendingEvents = 1024;
+
+void Push(std::vector<PointerEvent>& events, PointerEvent e) {
+  if (events.size() >= kMaxPendingEvents) events.erase(events.begin());
+  events.push_back(e);
+}
+
+}  // namespace
 
 void Input::Press(int id, Vec2 screen) {
   auto it = std::find_if(contacts_.begin(), contacts_.end(), [id](const Contact& c) { return c.id == id; });
@@ -11,7 +23,7 @@ void Input::Press(int id, Vec2 screen) {
     return;
   }
   contacts_.push_back({id, screen});
-  events_.push_back({id, PointerPhase::Down, screen});
+  Push(events_, {id, PointerPhase::Down, screen});
   lastPointer_ = screen;
 }
 
@@ -20,13 +32,13 @@ void Input::Move(int id, Vec2 screen) {
   auto it = std::find_if(contacts_.begin(), contacts_.end(), [id](const Contact& c) { return c.id == id; });
   if (it == contacts_.end()) return;  // hovering mouse: only the pointer moves
   it->screen = screen;
-  events_.push_back({id, PointerPhase::Move, screen});
+  Push(events_, {id, PointerPhase::Move, screen});
 }
 
 void Input::Release(int id) {
   auto it = std::find_if(contacts_.begin(), contacts_.end(), [id](const Contact& c) { return c.id == id; });
   if (it == contacts_.end()) return;
-  events_.push_back({id, PointerPhase::Up, it->screen});
+  Push(events_, {id, PointerPhase::Up, it->screen});
   contacts_.erase(it);
 }
 

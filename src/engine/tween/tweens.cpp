@@ -1,7 +1,37 @@
 #include "engine/tween/tweens.h"
 
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/tween/tween_core.h"
+
 namespace engine {
-void Tweens::Update(const Time&) {}
-void Tweens::OnDestroyed(const Object*) {}
-void Tweens::SetCapacity(int, int) {}
+
+Tweens::Tweens() : core_(std::make_shared<TweenCore>()) {}
+Tweens::~Tweens() = default;
+
+TweenHandle Tweens::Add(TweenSetup setup) {
+  // The frame of birth decides the first advance (see the timing rule).
+  const std::int64_t frame = Runtime::HasCurrent() ? Runtime::Current().time().frameCount : 0;
+  const TweenCore::Ref ref = core_->Add(std::move(setup), frame);
+  return TweenHandle(core_, ref.slot, ref.serial);
+}
+
+int Tweens::Kill(const Object& target, bool complete) { return core_->KillTarget(&target, complete); }
+int Tweens::ActiveCount() const { return core_->live(); }
+void Tweens::Update(const Time& time) { core_->Update(time); }
+void Tweens::OnDestroyed(const Object* target) { core_->DropTarget(target); }
+
+void Tweens::SetCapacity(int tweens, int) {
+  if (tweens < 0) {
+    Log::Warning("Tween capacity " + std::to_string(tweens) + " is not valid: kept at " +
+                 std::to_string(core_->capacity()));
+    return;
+  }
+  core_->Reserve(tweens);
+}
+
+int Tweens::Capacity() const { return core_->capacity(); }
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "game/state/level_data_json.h"
 
+#include <string>
+
 namespace zu::tarn::game {
 namespace {
 
@@ -21,6 +23,13 @@ nlohmann::ordered_json OptionalList(const std::optional<std::vector<T>>& v) {
   return arr;
 }
 
+// A record must be a JSON object; anything else is not a level file. Thrown
+// the way the JSON reader reports its own type errors, and caught with them.
+void RequireObject(const nlohmann::json& j, const char* record) {
+  if (!j.is_object())
+    throw nlohmann::json::type_error::create(302, std::string(record) + " must be an object, not " + j.type_name(), &j);
+}
+
 }  // namespace
 
 void to_json(nlohmann::ordered_json& j, const LevelData& d) {
@@ -32,6 +41,7 @@ void to_json(nlohmann::ordered_json& j, const LevelData& d) {
 }
 
 void from_json(const nlohmann::json& j, LevelData& d) {
+  RequireObject(j, "LevelData");
   d = {};
   ReadIf(j, "PrefabID", d.PrefabID);
   ReadOptional(j, "ColorID", d.ColorID);
@@ -49,6 +59,7 @@ void to_json(nlohmann::ordered_json& j, const WrapperLevelData& d) {
 }
 
 void from_json(const nlohmann::json& j, WrapperLevelData& d) {
+  RequireObject(j, "WrapperLevelData");
   d = {};
   ReadIf(j, "Height", d.Height);
   ReadIf(j, "Width", d.Width);

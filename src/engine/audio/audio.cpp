@@ -1,0 +1,56 @@
+#include "engine/audio/audio.h"
+
+#include "engine/core/log.h"
+#include "engine/services/feedback_sequence.h"
+
+namespace engine {
+
+Audio::~Audio() { SetOutput(nullptr); }
+
+void Audio::SetOutput(AudioOutput* output) {
+  if (output == output_) return;
+  if (output_) output_->Stop();
+  output_ = nullptr;
+  mixer_.Clear();  // nothing pulls now
+  if (!output) return;
+  for (const auto& [id, s] : sources_) mixer_.SetSource(id, s.volume, s.mute);
+  if (!output->Start(*this)) {
+    Log::Warning("the sound output did not start; sound is off");
+    mixer_.Clear();
+    return;
+  }
+  output_ = output;
+}
+
+Audio::VoiceId Audio::StartVoice(SourceId source, AudioClipPtr clip, float gain, bool loop) {
+  const VoiceId id = nextVoice_++;
+  if (output_) mixer_.Start({.id = id, .source = source, .clip = std::move(clip), .gain = gain, .loop = loop});
+  return id;
+}
+
+void Audio::StopVoice(VoiceId voice) {
+  if (output_) mixer_.StopVoice(voice);
+}
+
+void Audio::StopSource(SourceId source) {
+  sources_.erase(source);
+  if (output_) mixer_.StopSource(source);
+}
+
+void Audio::SetSourceState(SourceId source, float volume, bool mute) {
+  sources_[source] = {volume, mute};
+  if (output_) mixer_.SetSource(source, volume, mute);
+}
+
+void Audio::Record(std::string clip, std::string source, bool muted, bool oneShot) {
+  if (records_.size() >= kMaxRecords) records_.erase(records_.begin(), records_.begin() + kMaxRecords / 2);
+  records_.push_back({std::move(clip), std::move(source), muted, oneShot, NextFeedbackSequence()});
+}
+
+std::vector<AudioPlayRecord> Audio::TakeRecords() {
+  std::vector<AudioPlayRecord> out;
+  out.swap(records_);
+  return out;
+}
+
+}  // namespace engine

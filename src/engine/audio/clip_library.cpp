@@ -1,0 +1,26 @@
+#include "engine/audio/clip_library.h"
+
+#include <filesystem>
+
+#include "engine/audio/clip_synth.h"
+#include "engine/audio/wav_file.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+AudioClipPtr ClipLibrary::Get(const std::string& name) {
+  if (const auto it = clips_.find(name); it != clips_.end()) return it->second;
+  AudioClipPtr clip;
+  if (Runtime::HasCurrent() && !Runtime::Current().options().assetsFolder.empty()) {
+    const auto path = std::filesystem::path(Runtime::Current().options().assetsFolder) / "sounds" / (name + ".wav");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec)) clip = LoadWavFile(path.string(), name);
+  }
+  if (!clip) clip = SynthesizeClip(name);
+  if (!clip) Log::Warning("no sound named '" + name + "'");
+  clips_.emplace(name, clip);
+  return clip;
+}
+
+}  // namespace engine

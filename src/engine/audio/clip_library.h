@@ -1,0 +1,22 @@
+#pragma once
+// Clips by name, made once and shared: "sounds/<name>.wav" in the assets
+// folder when there is one (a designer's recording replaces the built-in
+// sound), otherwise the synthesised clip of that name.
+#include <map>
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine {
+
+class ClipLibrary {
+ public:
+  // nullptr with one warning for a name that is neither a file nor a built-in
+  // sound; the answer is kept, so the warning comes once.
+  AudioClipPtr Get(const std::string& name);
+
+ private:
+  std::map<std::string, AudioClipPtr, std::less<>> clips_;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// The game's sounds, made in code so that it ships no sound files: "match",
+// "fuze", "success", "fail", "finger_down", "finger_up", "snap", "level_end",
+// "stuck", "check_goal" and the looping "music".
+#include <span>
+#include <string_view>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine {
+
+// A freshly made clip, or nullptr for a name it does not know.
+AudioClipPtr SynthesizeClip(std::string_view name);
+
+// Every name SynthesizeClip knows.
+std::span<const std::string_view> SynthesizedClipNames();
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Mixer::Push(Command command) {
+  const std::lock_guard lock(mutex_);
+  pending_.push_back(std::move(command));
+}
+
+void Mixer::Start(VoiceStart voice) {
+  if (!voice.clip || voice.clip->frames() == 0) return;
+  Push({.op = Op::Start, .voice = std::move(voice)});
+}
+
+void Mixer::StopVoice(VoiceId voice) { Push({.op = Op::StopVoice, .id = voice}); }
+
+void Mixer::StopSource(SourceId source) { Push({.op = Op::StopSource, .id = source}); }
+
+void Mixer::SetSource(SourceId source, float volume, bool mute) {
+  Push({.op = Op::SetSource, .id = source, .volume = volume, .mute = mute});
+}
+
+void Mixer::Clear() {
+  {
+    const std::lock_guard lock(mutex_);
+    pending_.clear();
+  }
+  applying_.clear();
+  voices_.clear();
+  sources_.clear();
+  voiceCount_.store(0, std::memory_order_relaxed);
+}
+
+void Mixer::Apply(const Command& c) {
+  switch (c.op) {
+    case Op::Start:
+      voices_.push_back({c.voice, 0});
+      break;
+    case Op::StopVoice:
+      std::erase_if(voices_, [&](const Voice& v) { return v.start.id == c.id; });
+      break;
+    case Op::StopSource:
+      std::erase_if(voices_, [&](const Voice& v) { return v.start.source == c.id; });
+      sources_.erase(c.id);
+      break;
+    case Op::SetSource:
+      sources_[c.id] = {c.volume, c.mute};
+      break;
+  }
+}
+
+void Mixer::Mix(float* stereo, std::size_t frames) {
+  {
+    const std::lock_guard lock(mutex_);
+    applying_.swap(pending_);
+  }
+  for (const Command& c : applying_) Apply(c);
+  applying_.clear();  // keeps its capacity for the next swap
+
+  std::fill(stereo, stereo + frames * 2, 0.0f);
+  for (Voice& v : voices_) {
+    const auto it = sources_.find(v.start.source);
+    const SourceState state = it != sources_.end() ? it->second : SourceState{};
+    const float gain = state.mute ? 0.0f : v.start.gain * state.volume;
+    const AudioClip& clip = *v.start.clip;
+    const std::size_t length = clip.frames();
+    const auto ch = static_cast<std::size_t>(clip.channels);
+    for (std::size_t i = 0; i < frames; ++i) {
+      if (v.frame >= length) {
+        if (!v.start.loop) break;
+        v.frame = 0;
+      }
+      const float* s = &clip.samples[v.frame * ch];
+      stereo[2 * i] += gain * s[0];
+      stereo[2 * i + 1] += gain * s[ch - 1];
+      ++v.frame;
+    }
+  }
+  std::erase_if(voices_, [](const Voice& v) { return !v.start.loop && v.frame >= v.start.clip->frames(); });
+  for (std::size_t i = 0; i < frames * 2; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+
+  voiceCount_.store(voices_.size(), std::memory_order_relaxed);
+  mixedFrames_.fetch_add(frames, std::memory_order_relaxed);
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// Building blocks of the procedural clips: enveloped tones with partials and
+// pitch glides, filtered noise, and a canvas that mixes them, fades the ends
+// and sets the peak. A looping canvas wraps what runs past its end onto its
+// start, so the loop point is seamless.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine::synth {
+
+struct Partial {
+  double ratio = 1;  // of the tone's frequency
+  double level = 1;
+};
+
+// Envelope: raised-cosine attack, exponential decay (0: sustain), and a
+// raised-cosine release that reaches silence exactly at the end of `length`.
+struct Tone {
+  double start = 0;  // seconds
+  double length = 0.2;
+  double freq = 440;   // Hz at the start
+  double freqEnd = 0;  // Hz at the end (exponential glide); 0 holds `freq`
+  double amp = 1;
+  double attack = 0.005;
+  double decay = 0;
+  double release = 0.02;
+  double pan = 0;  // -1 left to 1 right; stereo canvases only
+  std::vector<Partial> partials{{1, 1}};
+};
+
+// White noise through a one-pole low-pass whose cutoff may sweep.
+struct Noise {
+  double start = 0;
+  double length = 0.2;
+  double amp = 1;
+  double attack = 0.01;
+  double decay = 0;
+  double release = 0.05;
+  double cutoff = 2000;  // Hz at the start
+  double cutoffEnd = 0;  // Hz at the end; 0 holds `cutoff`
+  double pan = 0;
+  std::uint32_t seed = 1;  // fixed, so a clip sounds the same every run
+};
+
+class Canvas {
+ public:
+  Canvas(double seconds, int channels, bool loop);
+
+  void Add(const Tone& tone);
+  void Add(const Noise& noise);
+  // One-shots get short fades at both ends (no click on start or stop); loops
+  // are left as they are. Then the loudest sample is scaled to `peak`.
+  AudioClipPtr Finish(std::string name, float peak) const;
+
+ private:
+  void Put(long long frame, double value, double pan);
+
+  int channels_;
+  bool loop_;
+  std::size_t frames_;
+  std::vector<double> data_;
+};
+
+}  // namespace engine::synth

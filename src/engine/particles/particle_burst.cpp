@@ -1,0 +1,96 @@
+#include "engine/particles/particle_burst.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/render/live_registry.h"
+#include "engine/render/painter.h"
+#include "engine/render/screen_projection.h"
+
+namespace engine {
+namespace {
+
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+Color Lerp(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)}; }
+
+float Pick(Random& random, FloatRange range) {
+  return range.max > range.min ? random.Range(range.min, range.max) : range.min;
+}
+
+}  // namespace
+
+std::uint64_t ParticleBurst::NextCreation() { return LiveRegistry<ParticleBurst>::NextCreation(); }
+
+ParticleBurst::ParticleBurst(ParticleEffect effect) : effect_(std::move(effect)) {}
+
+ParticleBurst::~ParticleBurst() { ParticleBurst::OnDisable(); }
+
+int ParticleBurst::aliveCount() const { return static_cast<int>(particles_.size()); }
+
+void ParticleBurst::Awake() { Emit(); }
+
+void ParticleBurst::Emit() {
+  if (emitted_ || !Runtime::HasCurrent()) return;
+  emitted_ = true;
+  Random& random = Runtime::Current().random();
+  const Vec2 origin = gameObject().position().xy();
+  const int count = std::max(0, effect_.count);
+  particles_.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    Particle p;
+    p.position = origin;
+    const float half = std::clamp(effect_.spreadDegrees, 0.f, 360.f) * 0.5f;
+    const float angle = (effect_.directionDegrees + (half > 0 ? random.Range(-half, half) : 0.f)) * kDegToRad;
+    const float speed = Pick(random, effect_.speed);
+    p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
+    p.lifetime = std::max(0.f, Pick(random, effect_.lifetime));
+    p.size = std::max(0.f, Pick(random, effect_.size));
+    particles_.push_back(p);
+  }
+}
+
+void ParticleBurst::OnEnable() {
+  registeredIn_ = &gameObject().world();
+  LiveRegistry<ParticleBurst>::Add(registeredIn_, this, creation_);
+}
+
+void ParticleBurst::OnDisable() {
+  if (!registeredIn_) return;
+  LiveRegistry<ParticleBurst>::Remove(registeredIn_, this, creation_);
+  registeredIn_ = nullptr;
+}
+
+void ParticleBurst::Update() {
+  const float dt = Runtime::Current().time().deltaTime;
+  for (auto& p : particles_) {
+    p.age += dt;
+    p.velocity.y -= effect_.gravity * dt;
+    p.position = p.position + p.velocity * dt;
+  }
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  if (particles_.empty()) gameObject().world().Destroy(&gameObject());
+}
+
+void ParticleBurst::Draw(Painter& painter, const ScreenProjection& projection) const {
+  if (effect_.sprite.empty()) return;
+  const float rotation = projection.ToScreenRotation(0);
+  for (const auto& p : particles_) {
+    const float t = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.f, 1.f) : 1.f;
+    const float side = p.size * Lerp(1.f, effect_.endSizeScale, t);
+    const Rect rect = projection.ToScreenRect(p.position, {side, side});
+    if (rect.w <= 0 || !projection.MayBeVisible(rect)) continue;
+    painter.DrawSprite(effect_.sprite, rect, rotation, Lerp(effect_.startColor, effect_.endColor, t));
+  }
+}
+
+Handle<ParticleBurst> PlayParticles(const ParticleEffect& effect, Vec3 worldPosition) {
+  if (!Runtime::HasCurrent()) return {};
+  GameObject& root = Runtime::Current().world().CreateObject("Particles");
+  root.SetPosition(worldPosition);
+  return Handle<ParticleBurst>(&root.AddComponent<ParticleBurst>(effect));
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/physics/collider_2d.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+
+namespace engine {
+
+Rect Collider2D::WorldBox() const {
+  const Vec3 centre = gameObject().TransformPoint({offset.x, offset.y, 0});
+  const Vec3 scale = gameObject().lossyScale();
+  const float w = std::fabs(size.x * scale.x);
+  const float h = std::fabs(size.y * scale.y);
+  return {centre.x - w / 2, centre.y - h / 2, w, h};
+}
+
+bool Collider2D::OverlapPoint(Vec2 world) const {
+  const Rect box = WorldBox();
+  return world.x >= box.x && world.x < box.x + box.w && world.y >= box.y && world.y < box.y + box.h;
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/prefs/file_layer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+class DiskFile final : public WritableFile {
+ public:
+  explicit DiskFile(int fd) : fd_(fd) {}
+  ~DiskFile() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  DiskFile(const DiskFile&) = delete;
+  DiskFile& operator=(const DiskFile&) = delete;
+
+  std::error_code Write(std::string_view data) override {
+    while (!data.empty()) {
+      const ssize_t n = ::write(fd_, data.data(), data.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return LastError();
+      }
+      data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return {};
+  }
+
+  std::error_code Sync() override { return ::fsync(fd_) == 0 ? std::error_code{} : LastError(); }
+
+  std::error_code Close() override {
+    const int fd = fd_;
+    fd_ = -1;
+    // Retrying close after EINTR may close another thread's descriptor on Linux.
+    return ::close(fd) == 0 ? std::error_code{} : LastError();
+  }
+
+ private:
+  int fd_;
+};
+
+class Disk final : public FileLayer {
+ public:
+  std::error_code Read(const std::string& path, std::string& text) override {
+    text.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return LastError();
+    char buffer[8192];
+    std::error_code error;
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n == 0) break;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        error = LastError();
+        break;
+      }
+      text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return error;
+  }
+
+  bool Exists(const std::string& path) override {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+  }
+
+  std::error_code CreateFolders(const std::string& folder) override {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return error;
+  }
+
+  std::unique_ptr<WritableFile> Create(const std::string& path, std::error_code& error) override {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      error = LastError();
+      return nullptr;
+    }
+    error.clear();
+    return std::make_unique<DiskFile>(fd);
+  }
+
+  std::error_code Rename(const std::string& from, const std::string& to) override {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{} : LastError();
+  }
+
+  std::error_code Remove(const std::string& path) override {
+    return ::unlink(path.c_str()) == 0 ? std::error_code{} : LastError();
+  }
+
+  std::error_code SyncFolder(const std::string& folder) override {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return LastError();
+    const std::error_code error = ::fsync(fd) == 0 ? std::error_code{} : LastError();
+    ::close(fd);
+    return error;
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<FileLayer> DiskFileLayer() {
+  static const auto disk = std::make_shared<Disk>();
+  return disk;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// The few file operations the preference store needs, behind an interface so
+// tests can make any step fail (or stop the "process" right there) and check
+// what a crash at that point leaves on disk.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace engine {
+
+// A file opened for writing. The destructor closes it if Close was not called.
+class WritableFile {
+ public:
+  virtual ~WritableFile() = default;
+  virtual std::error_code Write(std::string_view data) = 0;
+  // Pushes everything written so far to the disk (fsync).
+  virtual std::error_code Sync() = 0;
+  virtual std::error_code Close() = 0;
+};
+
+class FileLayer {
+ public:
+  virtual ~FileLayer() = default;
+  // The whole content of a file; std::errc::no_such_file_or_directory when
+  // there is none.
+  virtual std::error_code Read(const std::string& path, std::string& text) = 0;
+  // True for any entry at `path`, file or folder.
+  virtual bool Exists(const std::string& path) = 0;
+  virtual std::error_code CreateFolders(const std::string& folder) = 0;
+  // Creates the file, or empties an existing one.
+  virtual std::unique_ptr<WritableFile> Create(const std::string& path, std::error_code& error) = 0;
+  // Replaces `to` atomically when it exists.
+  virtual std::error_code Rename(const std::string& from, const std::string& to) = 0;
+  virtual std::error_code Remove(const std::string& path) = 0;
+  // Makes renames and creations inside the folder durable (fsync of the folder).
+  virtual std::error_code SyncFolder(const std::string& folder) = 0;
+};
+
+// The real file system (POSIX calls).
+std::shared_ptr<FileLayer> DiskFileLayer();
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/resources/resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/services/app_info.h"
+
+namespace engine {
+
+std::string Resources::PathOf(const std::string& relative) const { return JoinPath(assetsFolder_, relative); }
+
+std::string Resources::FileOf(const std::string& name) const { return PathOf(name + ".json"); }
+
+std::optional<nlohmann::json> Resources::LoadJson(const std::string& name) {
+  if (auto it = cache_.find(name); it != cache_.end()) return it->second;
+  auto& slot = cache_[name];
+  const std::string file = FileOf(name);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Log::Warning("asset '" + name + "' not found: cannot open '" + file + "'");
+    return slot;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  auto json = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  if (in.bad() || json.is_discarded()) {
+    Log::Warning("asset '" + name + "' is not valid JSON: '" + file + "'");
+    return slot;
+  }
+  slot = std::move(json);
+  return slot;
+}
+
+}  // namespace engine

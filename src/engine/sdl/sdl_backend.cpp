@@ -1,0 +1,230 @@
+#include "engine/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/sdl/renderer_pixels.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_painter.h"
+#include "engine/touch/input.h"
+
+namespace engine {
+namespace {
+
+void ReportNoWindow(const char* what) {
+  ReportToUser(std::string("cannot open a window (no display?): ") + what + SDL_GetError());
+}
+
+// With no display SDL would fall back on its invisible drivers and the game
+// would run where nobody sees it. Unless the user named a driver, try only
+// the ones that show a window.
+void LimitToVisibleDrivers() {
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) return;  // also reads SDL_VIDEODRIVER
+  // Without either variable Wayland cannot connect, and its library would
+  // print a line of its own.
+  const bool waylandReachable = SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR");
+  std::string list;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string name = SDL_GetVideoDriver(i);
+    if (name == "offscreen" || name == "dummy" || (name == "wayland" && !waylandReachable)) continue;
+    list += (list.empty() ? "" : ",") + name;
+  }
+  if (!list.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
+  // Our own input path turns fingers into contacts; mouse clicks must not
+  // come back as touches.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  LimitToVisibleDrivers();
+  const std::uint32_t flags = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+  if (SDL_InitSubSystem(flags) != 0) {
+    ReportNoWindow("");
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+    return nullptr;
+  }
+  std::unique_ptr<SdlBackend> b(new SdlBackend());
+  b->initFlags_ = flags;
+  const int w = std::max(1, static_cast<int>(std::lround(options.size.x)));
+  const int h = std::max(1, static_cast<int>(std::lround(options.size.y)));
+  b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!b->window_) {
+    ReportNoWindow("");
+    return nullptr;
+  }
+  const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+  if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!b->renderer_) {
+    ReportNoWindow("no renderer: ");
+    return nullptr;
+  }
+  b->painter_ = std::make_unique<SdlPainter>(b->renderer_);
+  b->audio_ = sdl::OpenAudioOutput();  // nullptr: the game runs silent
+  if (char* pref = SDL_GetPrefPath("Tarn", "Blockfuze")) {
+    b->userFolder_ = pref;
+    SDL_free(pref);
+  } else {
+    Log::Warning(std::string("no user data folder, nothing is saved: ") + SDL_GetError());
+  }
+  return b;
+}
+
+SdlBackend::~SdlBackend() {
+  audio_.reset();
+  painter_.reset();  // its textures belong to the renderer
+  if (frame_) SDL_DestroyTexture(frame_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (initFlags_) SDL_QuitSubSystem(initFlags_);
+  if (SDL_WasInit(0) == 0) SDL_Quit();
+}
+
+Vec2 SdlBackend::ScreenSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlBackend::WindowToDrawable(float x, float y) const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const Vec2 drawable = ScreenSize();
+  const float sx = ww > 0 ? drawable.x / static_cast<float>(ww) : 1.f;
+  const float sy = wh > 0 ? drawable.y / static_cast<float>(wh) : 1.f;
+  return {x * sx, y * sy};
+}
+
+int SdlBackend::FingerId(std::int64_t touch, std::int64_t finger, bool allocate) {
+  const auto key = std::make_pair(touch, finger);
+  if (auto it = fingers_.find(key); it != fingers_.end()) return it->second;
+  if (!allocate) return -1;
+  // The smallest free id from 1; 0 is the mouse.
+  int id = 1;
+  while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& entry) { return entry.second == id; })) ++id;
+  fingers_[key] = id;
+  return id;
+}
+
+void SdlBackend::ReleaseAll(Input& input) {
+  if (mouseDown_) input.Release(0);
+  mouseDown_ = false;
+  for (const auto& [key, id] : fingers_) input.Release(id);
+  fingers_.clear();
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& e, Input& input) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      mouseDown_ = true;
+      input.Press(0, WindowToDrawable(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      input.Move(0, WindowToDrawable(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (mouseDown_) input.Release(0);
+      mouseDown_ = false;
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Finger positions are fractions of the window.
+      const Vec2 size = ScreenSize();
+      const Vec2 at{e.tfinger.x * size.x, e.tfinger.y * size.y};
+      const int id = FingerId(e.tfinger.touchId, e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+      if (id < 0) break;
+      if (e.type == SDL_FINGERDOWN) {
+        input.Press(id, at);
+      } else if (e.type == SDL_FINGERMOTION) {
+        input.Move(id, at);
+      } else {
+        input.Release(id);
+        fingers_.erase(std::make_pair(e.tfinger.touchId, e.tfinger.fingerId));
+      }
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      // A contact whose release happens elsewhere would stay down for ever.
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll(input);
+      break;
+    default:
+      break;
+  }
+}
+
+bool SdlBackend::PumpEvents(Input& input) {
+  bool keepRunning = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) keepRunning = false;
+    else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) keepRunning = false;
+    else HandleEvent(e, input);
+  }
+  return keepRunning;
+}
+
+Painter* SdlBackend::BeginFrame() {
+  const Vec2 size = ScreenSize();
+  const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  if (w <= 0 || h <= 0) return nullptr;  // minimised
+  if (!frame_ || frameW_ != w || frameH_ != h) {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    frameW_ = w;
+    frameH_ = h;
+    drawn_ = false;
+    if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    else Log::Warning(std::string("drawing straight to the window, screenshots are off: ") + SDL_GetError());
+  }
+  SDL_SetRenderTarget(renderer_, frame_);
+  return painter_.get();
+}
+
+void SdlBackend::EndFrame() {
+  if (frame_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer_);
+  drawn_ = frame_ != nullptr;
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+  if (!drawn_) {
+    Log::Error("cannot save the screenshot " + path + ": no frame has been drawn yet");
+    return false;
+  }
+  SDL_SetRenderTarget(renderer_, frame_);
+  const RgbaImage image = ReadRendererPixels(renderer_, frameW_, frameH_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  std::string error;
+  if (!WritePng(path, image, &error)) {
+    Log::Error("cannot save the screenshot " + error);
+    return false;
+  }
+  return true;
+}
+
+AudioOutput* SdlBackend::Audio() { return audio_.get(); }
+
+double SdlBackend::PacingClockSeconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::SleepSeconds(double seconds) {
+  const double ms = std::floor(seconds * 1000.0);
+  if (ms >= 1) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+}  // namespace engine

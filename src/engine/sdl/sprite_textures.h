@@ -1,0 +1,34 @@
+#pragma once
+// Textures of sprites for one renderer: code-drawn shapes rasterised white at
+// a resolution tier that suits the drawn size (so edges stay smooth at any
+// size), and PNG images loaded once from the assets folder. Tinting is left to
+// the texture's colour and alpha modulation.
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/sprite.h"
+#include "engine/sdl/lru_cache.h"
+#include "engine/sdl/sdl_texture.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class SpriteTextures {
+ public:
+  explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  // The texture for drawing `sprite` at `drawnSize` pixels; nullptr for a
+  // sprite that draws nothing (None, or an image that cannot be read).
+  const CachedTexture* Get(const Sprite& sprite, Vec2 drawnSize);
+
+ private:
+  const CachedTexture* Shape(const Sprite& sprite, Vec2 drawnSize);
+  const CachedTexture* Image(const std::string& path);
+
+  SDL_Renderer* renderer_;
+  LruCache<std::string, CachedTexture> shapes_{256};
+  LruCache<std::string, CachedTexture> images_{128};
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/services/analytics.h"
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/services/app_info.h"
+#include "engine/services/feedback_sequence.h"
+
+namespace engine {
+
+Analytics::Analytics(std::string userFolder)
+    : logPath_(userFolder.empty() ? std::string() : JoinPath(userFolder, "analytics.jsonl")) {}
+
+void Analytics::DesignEvent(const std::string& id) { Record(id, std::nullopt); }
+
+void Analytics::DesignEvent(const std::string& id, double value) { Record(id, value); }
+
+std::vector<AnalyticsEvent> Analytics::TakeEvents() {
+  std::vector<AnalyticsEvent> taken;
+  taken.swap(events_);
+  return taken;
+}
+
+void Analytics::Record(const std::string& id, std::optional<double> value) {
+  events_.push_back({id, value, initialized_, NextFeedbackSequence()});
+  Append(events_.back());
+}
+
+void Analytics::Append(const AnalyticsEvent& event) {
+  if (logPath_.empty() || logFailed_) return;
+  if (!log_.is_open()) {
+    std::error_code ignored;  // a failure shows when the file is opened
+    std::filesystem::create_directories(std::filesystem::path(logPath_).parent_path(), ignored);
+    log_.open(logPath_, std::ios::out | std::ios::app);
+  }
+  nlohmann::ordered_json line;
+  line["event"] = event.id;
+  line["value"] = event.value ? nlohmann::ordered_json(*event.value) : nlohmann::ordered_json(nullptr);
+  log_ << line.dump() << '\n';
+  log_.flush();
+  if (!log_) {
+    logFailed_ = true;
+    Log::Warning("could not append analytics events to '" + logPath_ + "'; they stay in memory only");
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/tween/tween.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/runtime.h"
+
+namespace engine::tween {
+namespace {
+
+float Lerp(float a, float b, float t) { return a * (1 - t) + b * t; }
+Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
+
+TweenHandle AddVector(const Object& target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
+                      float duration) {
+  TweenSetup setup;
+  setup.duration = duration;
+  setup.target = &target;
+  setup.start = [get = std::move(get), set = std::move(set), to]() -> std::function<void(float)> {
+    const Vec3 from = get();
+    return [set, from, to](float t) { set(Lerp(from, to, t)); };
+  };
+  return Runtime::Current().tweens().Add(std::move(setup));
+}
+
+// One axis of the world position; the other axes are read at every step so
+// that a tween of another axis can run alongside.
+TweenHandle AddAxis(GameObject& object, int axis, float to, float duration) {
+  GameObject* o = &object;
+  return To(
+      object, [o, axis] { return axis == 0 ? o->position().x : o->position().y; },
+      [o, axis](float v) {
+        Vec3 p = o->position();
+        (axis == 0 ? p.x : p.y) = v;
+        o->SetPosition(p);
+      },
+      to, duration);
+}
+
+}  // namespace
+
+TweenHandle Move(GameObject& object, Vec3 to, float duration) {
+  GameObject* o = &object;
+  return AddVector(
+      object, [o] { return o->position(); }, [o](Vec3 v) { o->SetPosition(v); }, to, duration);
+}
+
+TweenHandle MoveX(GameObject& object, float to, float duration) { return AddAxis(object, 0, to, duration); }
+TweenHandle MoveY(GameObject& object, float to, float duration) { return AddAxis(object, 1, to, duration); }
+
+TweenHandle Scale(GameObject& object, float to, float duration) { return Scale(object, Vec3{to, to, to}, duration); }
+
+TweenHandle Scale(GameObject& object, Vec3 to, float duration) {
+  GameObject* o = &object;
+  return AddVector(
+      object, [o] { return o->localScale(); }, [o](Vec3 v) { o->SetLocalScale(v); }, to, duration);
+}
+
+TweenHandle Rotate(GameObject& object, Vec3 to, float duration) {
+  GameObject* o = &object;
+  return AddVector(
+      object, [o] { return o->localEulerAngles(); }, [o](Vec3 v) { o->SetLocalEulerAngles(v); }, to, duration);
+}
+
+TweenHandle To(const Object& target, std::function<float()> get, std::function<void(float)> set, float to,
+               float duration) {
+  TweenSetup setup;
+  setup.duration = duration;
+  setup.target = &target;
+  setup.start = [get = std::move(get), set = std::move(set), to]() -> std::function<void(float)> {
+    const float from = get();
+    return [set, from, to](float t) { set(Lerp(from, to, t)); };
+  };
+  return Runtime::Current().tweens().Add(std::move(setup));
+}
+
+TweenHandle To(const Object& target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
+               float duration) {
+  return AddVector(target, std::move(get), std::move(set), to, duration);
+}
+
+TweenHandle DelayedCall(float seconds, std::function<void()> callback, const Object* owner) {
+  TweenSetup setup;
+  setup.duration = seconds;
+  setup.target = owner;
+  setup.options.unscaled = true;
+  setup.options.onComplete = std::move(callback);
+  return Runtime::Current().tweens().Add(std::move(setup));
+}
+
+TweenHandle ShakeRotation(GameObject& object, const ShakeSettings& settings) {
+  Runtime& rt = Runtime::Current();
+  auto path = std::make_shared<const std::vector<Vec3>>(MakeShakePath(settings, rt.random()));
+  GameObject* o = &object;
+  TweenSetup setup;
+  setup.duration = settings.duration;
+  setup.target = &object;
+  setup.options.ease = Ease::Linear;
+  setup.start = [o, path]() -> std::function<void(float)> {
+    const Vec3 from = o->localEulerAngles();
+    return [o, path, from](float t) { o->SetLocalEulerAngles(from + SampleShakePath(*path, t)); };
+  };
+  return rt.tweens().Add(std::move(setup));
+}
+
+int Kill(const Object& target, bool complete) { return Runtime::Current().tweens().Kill(target, complete); }
+
+}  // namespace engine::tween

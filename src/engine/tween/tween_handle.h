@@ -1,0 +1,52 @@
+#pragma once
+// A weak reference to a running tween or delayed call. It reads inactive once
+// the tween has completed or been killed (or the facility is gone); every call
+// through an inactive handle is a harmless no-op, so a stored handle can be
+// killed without asking first.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/tween/ease.h"
+
+namespace engine {
+
+class TweenCore;
+
+enum class LoopType {
+  Restart,  // every loop runs from the start value to the end value
+  Yoyo,     // loops alternate forwards and backwards
+};
+
+class TweenHandle {
+ public:
+  TweenHandle() = default;
+
+  bool IsActive() const;
+  // Ends the tween. Kill(false): leaves the value where it is, runs onKill.
+  // Kill(true): sets the end value, runs onComplete, then onKill.
+  void Kill(bool complete = false) const;
+
+  // Settings, applied to the tween itself; each returns the handle so that
+  // calls chain. A setting changed while the tween runs applies from its next
+  // step.
+  TweenHandle SetEase(Ease ease) const;
+  // count: how many times the tween plays; -1 plays without end.
+  TweenHandle SetLoops(int count, LoopType type = LoopType::Restart) const;
+  // true: advances on unscaled (real) time; false: on the game's scaled time.
+  TweenHandle SetUpdate(bool unscaled) const;
+  // Each replaces the previous callback of its kind.
+  TweenHandle OnComplete(std::function<void()> callback) const;
+  TweenHandle OnKill(std::function<void()> callback) const;
+
+ private:
+  friend class Tweens;
+  TweenHandle(std::weak_ptr<TweenCore> core, std::uint32_t slot, std::uint64_t serial)
+      : core_(std::move(core)), slot_(slot), serial_(serial) {}
+
+  std::weak_ptr<TweenCore> core_;
+  std::uint32_t slot_ = 0;
+  std::uint64_t serial_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// The root of an interface tree. Its object spans the reference area; every
+// active object below it is an element. Canvases draw after the world, in
+// ascending sort order (then in creation order), each above the ones before.
+// An object below a nested Canvas belongs to that canvas only.
+#include <cstdint>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+class World;
+
+class Canvas : public Component {
+ public:
+  int sortOrder = 0;
+
+  Canvas();
+  ~Canvas() override;
+  std::uint64_t creationOrder() const { return creation_; }
+
+ protected:
+  void Awake() override;  // makes sure an interface event system exists
+  void OnEnable() override;
+  void OnDisable() override;
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  const std::uint64_t creation_;
+  const World* registeredIn_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// What buttons and toggles share: the interactable switch, the tint of their
+// graphic and the click rules. A click (a finger's or a scripted Press())
+// happens only while the widget is interactable, its component enabled and its
+// object active in the hierarchy. Disabling the component switches the click
+// handling off while the widget stays visible and still catches touches.
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Image;
+class World;
+
+class Clickable : public Component {
+ public:
+  bool interactable = true;
+  Handle<Image> targetGraphic;  // tinted; empty: the widget's own graphic
+  Color normalColor = Color::White();
+  Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+  Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+
+  Clickable();
+  ~Clickable() override;
+
+  bool CanClick() const;
+  // A scripted click; does nothing where a finger's click would do nothing.
+  void Press();
+  bool pressed() const { return holds_ > 0; }  // a finger holds it down
+
+  Image* TintTarget() const;
+  // Multiplies the target's colour: disabled, pressed or normal. A widget whose
+  // component is disabled keeps its normal look.
+  Color CurrentTint() const;
+
+ protected:
+  virtual void OnClick() = 0;
+  virtual Image* DefaultTintTarget() const;  // the Image on this object
+  // Derived widgets that override these call them too.
+  void OnEnable() override;
+  void OnDisable() override;
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  friend class UIEventSystem;
+  int holds_ = 0;
+  const std::uint64_t creation_;
+  const World* registeredIn_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/ui/ui_rect.h"
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_layout.h"
+
+namespace engine {
+
+void UIRect::StretchToParent() {
+  anchorMin = {0, 0};
+  anchorMax = {1, 1};
+  anchoredPosition = {};
+  sizeDelta = {};
+}
+
+Rect UIRect::LocalRect(Rect parent) const {
+  const float ax0 = parent.x + anchorMin.x * parent.w, ax1 = parent.x + anchorMax.x * parent.w;
+  const float ay0 = parent.y + anchorMin.y * parent.h, ay1 = parent.y + anchorMax.y * parent.h;
+  const float w = ax1 - ax0 + sizeDelta.x;
+  const float h = ay1 - ay0 + sizeDelta.y;
+  // The pivot sits at the anchors' point of the same proportion, moved by anchoredPosition.
+  const float px = ax0 + pivot.x * (ax1 - ax0) + anchoredPosition.x;
+  const float py = ay0 + pivot.y * (ay1 - ay0) + anchoredPosition.y;
+  return {px - pivot.x * w, py - pivot.y * h, w, h};
+}
+
+Rect UIRect::ScreenRect() const {
+  const Vec2 screen = Runtime::HasCurrent() ? Runtime::Current().input().screenSize() : kReferenceResolution;
+  return ScreenRect(screen);
+}
+
+Rect UIRect::ScreenRect(Vec2 screenSize) const {
+  // From the canvas (or the topmost object) down to this one.
+  std::vector<const GameObject*> chain;
+  for (const GameObject* o = &gameObject(); o; o = o->parent()) {
+    chain.push_back(o);
+    if (o->GetComponent<Canvas>()) break;
+  }
+  UIFrame frame = CanvasFrame(screenSize);
+  for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) frame = ChildFrame(frame, **it, screenSize);
+  // A UIRect on the canvas object itself is not laid out: the canvas spans the reference area.
+  return frame.screenRect();
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// Reading and writing JSON records and whole text files. A path containing
+// "://" is a URL (how the app's data folder is reached on phones) and is read
+// through the platform's web request, synchronously.
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "game/framework/io/io_result.h"
+
+namespace zu::tarn::framework::io {
+
+class FileSystem {
+ public:
+  FileSystem() = delete;
+
+  // The record in the JSON text at `filePath`. An empty (or blank) text, or a
+  // JSON null, succeeds without a value; a text that does not parse or does
+  // not fit T fails with the reader's message.
+  template <class T>
+  static IoResult<T> Load(const std::string& filePath);
+
+  // Writes `value` as JSON (members in the record's order, no indentation),
+  // UTF-8 without a byte-order mark. Missing folders are made. The file is
+  // replaced atomically: a crash leaves the old content or the new, never a
+  // torn or empty file.
+  template <class T>
+  static IoStatus Save(const std::string& filePath, const T& value);
+
+  // The whole text, as UTF-8 (a byte-order mark selects UTF-16 or UTF-32 and is
+  // dropped).
+  static IoResult<std::string> ReadAllText(const std::string& filePath);
+
+ private:
+  // One path for every platform: phones reach the data folder by URL.
+  static IoResult<std::string> ReadAllTextOnAndroid(const std::string& filePath);
+  // Parses `text`; a blank text or a JSON null gives no value.
+  static IoResult<nlohmann::json> ParseJson(const std::string& text, const std::string& filePath);
+  static IoStatus WriteAllText(const std::string& filePath, const std::string& text);
+};
+
+template <class T>
+IoResult<T> FileSystem::Load(const std::string& filePath) {
+  auto text = ReadAllText(filePath);
+  if (!text.ok) return {false, std::nullopt, std::move(text.error)};
+  auto parsed = ParseJson(*text.value, filePath);
+  if (!parsed.ok) return {false, std::nullopt, std::move(parsed.error)};
+  if (!parsed.value) return {true, std::nullopt, {}};
+  try {
+    return {true, parsed.value->template get<T>(), {}};
+  } catch (const std::exception& e) {
+    return {false, std::nullopt, "'" + filePath + "' does not hold the expected record: " + e.what()};
+  }
+}
+
+template <class T>
+IoStatus FileSystem::Save(const std::string& filePath, const T& value) {
+  std::string text;
+  try {
+    const nlohmann::ordered_json json = value;
+    text = json.dump();
+  } catch (const std::exception& e) {
+    return {false, "cannot write '" + filePath + "' as JSON: " + e.what()};
+  }
+  return WriteAllText(filePath, text);
+}
+
+}  // namespace zu::tarn::framework::io

@@ -1,0 +1,13 @@
+#include "game/framework/utility/matrix_id.h"
+
+namespace zu::tarn::framework::utility {
+
+std::string MatrixId::ToString() const { return "[" + std::to_string(rowId_) + "," + std::to_string(colId_) + "]"; }
+
+void to_json(nlohmann::ordered_json& j, const MatrixId& id) {
+  j = nlohmann::ordered_json{{"RowId", id.RowId()}, {"ColId", id.ColId()}};
+}
+
+void from_json(const nlohmann::json& j, MatrixId& id) { id = MatrixId(j.value("RowId", 0), j.value("ColId", 0)); }
+
+}  // namespace zu::tarn::framework::utility

@@ -1,0 +1,68 @@
+#include "game/state/game_model.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/runtime.h"
+#include "game/state/level_data_json.h"
+
+namespace zu::tarn::game {
+namespace {
+
+// Stored levels 2 to 23 play the file one below their number: the first pass
+// through the levels starts with the tutorial file instead of file 0001.
+constexpr int kFirstShiftedLevel = 2;
+constexpr int kLastShiftedLevel = 23;
+
+// At least `digits` digits, zero-padded, the sign in front ("D4": -5 gives -0005).
+std::string PadDigits(std::int64_t value, std::size_t digits) {
+  std::string text = std::to_string(value < 0 ? -value : value);
+  if (text.size() < digits) text.insert(0, digits - text.size(), '0');
+  return value < 0 ? "-" + text : text;
+}
+
+}  // namespace
+
+GameModel::GameModel() : GameModel(engine::Runtime::Current().prefs()) {}
+
+GameModel::GameModel(engine::Preferences& store) : BaseGameModel(store) {
+  prefs().SetInt(prefKey_Tutorial, StoredOr(prefKey_Tutorial, 0));
+  prefs().SetInt(prefKey_Level, StoredOr(prefKey_Level, 1));
+  SetTotalMoney(StoredOr(prefKey_TotalMoney, 1000));
+  SetMoney(StoredOr(prefKey_Money, 0));
+  SetTotalLevel(StoredOr(prefKey_TotalLevel, 23));
+  SetScore(StoredOr(prefKey_Score, 0));
+  SetImageSetCount(StoredOr(prefKey_ImageSetCount, 5));
+}
+
+std::string GameModel::GetLevelFilePath(int levelID) const {
+  const int storedLevel = Level();
+  const bool shifted = storedLevel >= kFirstShiftedLevel && storedLevel <= kLastShiftedLevel;
+  const std::int64_t adjusted = shifted ? std::int64_t{levelID} - 1 : levelID;
+  const auto fileNumber =
+      adjusted == 1 ? std::int64_t{1} : static_cast<std::int64_t>(std::floor(static_cast<double>(adjusted) / jsonSize));
+  std::string name = "LevelDatas/LevelData_" + PadDigits(fileNumber, 4);
+  if (storedLevel == 1) name += "_Tutorial";
+  name += ".json";
+  return engine::JoinPath(DataFolder(), name);
+}
+
+std::optional<WrapperLevelData> GameModel::GetLevelData(int levelID) const {
+  // Quiet by design: the level start reports a missing level itself.
+  auto loaded = framework::io::FileSystem::Load<WrapperLevelData>(GetLevelFilePath(levelID));
+  if (!loaded.ok) return std::nullopt;
+  return std::move(loaded.value);
+}
+
+std::string GameModel::NumberFormtted(int count) const {
+  // Tenths of a thousand, the halfway case away from zero, in integers so
+  // that no binary fraction tips a rounding.
+  const std::int64_t magnitude = count < 0 ? -std::int64_t{count} : count;
+  const std::int64_t tenths = (magnitude + 50) / 100;
+  const std::string sign = count < 0 && tenths != 0 ? "-" : "";
+  return sign + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "K";
+}
+
+std::string GameModel::DataFolder() { return engine::Runtime::Current().options().dataFolder; }
+
+}  // namespace zu::tarn::game

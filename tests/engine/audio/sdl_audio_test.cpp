@@ -1,0 +1,95 @@
+// The SDL sound output: it opens under SDL's dummy driver and mixes on SDL's
+// audio thread, and without a usable driver the game runs silent after one
+// warning. The runtime connects the backend's output to the Audio service.
+#include "engine/sdl/sdl_audio.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "audio_test_support.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/runtime.h"
+#include "engine/headless/headless_backend.h"
+
+namespace {
+
+using audio_test::ConstantClip;
+using audio_test::WarningCapture;
+
+// Sets SDL_AUDIODRIVER for the length of a test.
+class DriverOverride {
+ public:
+  explicit DriverOverride(const char* driver) {
+    if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
+    ::setenv("SDL_AUDIODRIVER", driver, 1);
+  }
+  ~DriverOverride() {
+    if (old_)
+      ::setenv("SDL_AUDIODRIVER", old_->c_str(), 1);
+    else
+      ::unsetenv("SDL_AUDIODRIVER");
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+class SoundBackend : public engine::HeadlessBackend {
+ public:
+  engine::AudioOutput* Audio() override { return output.get(); }
+  std::unique_ptr<engine::AudioOutput> output = engine::sdl::OpenAudioOutput();
+};
+
+// The audio thread runs at its own pace: wait for it, with a generous limit.
+bool WaitFor(const std::function<bool()>& done) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+TEST(SdlAudioOutput, OpensUnderTheDummyDriverAndMixesOnItsThread) {
+  DriverOverride driver("dummy");
+  auto backend = std::make_unique<SoundBackend>();
+  ASSERT_NE(backend->output, nullptr) << "SDL's dummy driver is always there";
+  engine::Runtime rt{{}, std::move(backend), nullptr};
+  engine::Audio& audio = rt.audio();
+  ASSERT_TRUE(audio.hasOutput());
+  EXPECT_TRUE(WaitFor([&] { return audio.mixedFrames() > 0; })) << "the device pulls";
+
+  auto& music = rt.world().CreateObject("Music").AddComponent<engine::AudioSource>();
+  music.SetClip(ConstantClip("music", 0.1f, 4410));
+  music.SetLoop(true);
+  music.Play();
+  music.PlayOneShot(ConstantClip("match", 0.1f, 441000));
+  EXPECT_TRUE(WaitFor([&] { return audio.voiceCount() == 2; })) << "commands reach the audio thread";
+  rt.world().Destroy(&music.gameObject());
+  rt.StepFrames(1);
+  EXPECT_TRUE(WaitFor([&] { return audio.voiceCount() == 0; })) << "a destroyed source goes quiet";
+}
+
+TEST(SdlAudioOutput, WithoutAUsableDriverTheGameRunsSilent) {
+  DriverOverride driver("no_such_driver");
+  WarningCapture warnings;
+  auto backend = std::make_unique<SoundBackend>();
+  EXPECT_EQ(backend->output, nullptr);
+  EXPECT_EQ(warnings.lines.size(), 1u);
+
+  engine::Runtime rt{{}, std::move(backend), nullptr};
+  EXPECT_FALSE(rt.audio().hasOutput());
+  auto& sounds = rt.world().CreateObject("Sounds").AddComponent<engine::AudioSource>();
+  sounds.PlayOneShot(rt.audio().Clip("match"));
+  rt.StepFrames(3);
+  EXPECT_EQ(rt.audio().records().size(), 1u);
+  EXPECT_EQ(warnings.lines.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The window backend on SDL's dummy video driver (no display needed): input
+// from mouse and fingers, quitting, drawing and screenshots; and the single
+// line a user sees when no window can be opened.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/render/painter.h"
+#include "engine/sdl/backends.h"
+#include "engine/sdl/png_file.h"
+#include "engine/touch/input.h"
+
+namespace {
+
+using engine::PointerPhase;
+
+// Sets an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.which = which;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+SDL_Event MouseMotion(int x, int y, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.which = which;
+  e.motion.x = x;
+  e.motion.y = y;
+  return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = 1;
+  e.tfinger.fingerId = finger;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  return e;
+}
+
+class WindowBackendTest : public ::testing::Test {
+ protected:
+  ScopedEnv driver{"SDL_VIDEODRIVER", "dummy"};
+  ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+};
+
+TEST_F(WindowBackendTest, OpensPortraitAndFeedsMouseAndFingersToInput) {
+  auto backend = engine::CreateWindowBackend();
+  ASSERT_NE(backend, nullptr);
+  EXPECT_EQ(backend->ScreenSize(), (engine::Vec2{540, 960}));
+  EXPECT_FALSE(backend->UserDataFolder().empty());
+  EXPECT_EQ(backend->UserDataFolder().back(), '/');
+
+  engine::Input input;
+  Push(MouseMotion(5, 5));  // hovering: no contact
+  Push(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 200));
+  Push(MouseMotion(110, 220));
+  Push(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
+  // What SDL makes of a finger for mouse-only programs is ignored.
+  Push(MouseButton(SDL_MOUSEBUTTONDOWN, 270, 240, SDL_TOUCH_MOUSEID));
+  Push(Finger(SDL_FINGERMOTION, 77, 0.5f, 0.5f));
+  Push(Finger(SDL_FINGERUP, 77, 0.5f, 0.5f));
+  Push(MouseButton(SDL_MOUSEBUTTONUP, 110, 220));
+  ASSERT_TRUE(backend->PumpEvents(input));
+
+  const auto events = input.TakeEvents();
+  struct Want {
+    int id;
+    PointerPhase phase;
+    float x, y;
+  };
+  const Want want[] = {
+      {0, PointerPhase::Down, 100, 200}, {0, PointerPhase::Move, 110, 220}, {1, PointerPhase::Down, 270, 240},
+      {1, PointerPhase::Move, 270, 480}, {1, PointerPhase::Up, 270, 480},   {0, PointerPhase::Up, 110, 220},
+  };
+  ASSERT_EQ(events.size(), std::size(want));
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(events[i].id, want[i].id);
+    EXPECT_EQ(events[i].phase, want[i].phase);
+    EXPECT_FLOAT_EQ(events[i].screen.x, want[i].x);
+    EXPECT_FLOAT_EQ(events[i].screen.y, want[i].y);
+  }
+  EXPECT_TRUE(input.contacts().empty());
+
+  // A contact still down when the window loses focus is let go.
+  Push(Finger(SDL_FINGERDOWN, 5, 0.1f, 0.1f));
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  Push(focus);
+  ASSERT_TRUE(backend->PumpEvents(input));
+  EXPECT_TRUE(input.contacts().empty());
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  EXPECT_FALSE(backend->PumpEvents(input));
+}
+
+TEST_F(WindowBackendTest, SavesTheLastPresentedFrame) {
+  auto backend = engine::CreateWindowBackend({{64, 48}, "Blockfuze", false});
+  ASSERT_NE(backend, nullptr);
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("blockfuze_window_" + std::to_string(static_cast<long>(::getpid())) + ".png"))
+                               .string();
+  EXPECT_FALSE(backend->SaveScreenshot(path));
+  engine::Painter* painter = backend->BeginFrame();
+  ASSERT_NE(painter, nullptr);
+  painter->Clear(engine::Color::Hex(0x336699));
+  painter->FillRect({0, 0, 10, 10}, engine::Color::Hex(0xff8800));
+  backend->EndFrame();
+  ASSERT_TRUE(backend->SaveScreenshot(path));
+  const auto image = engine::ReadPng(path);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width, 64);
+  EXPECT_EQ(image->height, 48);
+  EXPECT_EQ(image->At(5, 5), (std::array<std::uint8_t, 4>{0xff, 0x88, 0x00, 255}));
+  EXPECT_EQ(image->At(40, 30), (std::array<std::uint8_t, 4>{0x33, 0x66, 0x99, 255}));
+  std::filesystem::remove(path);
+  EXPECT_GE(backend->PacingClockSeconds(), 0);
+}
+
+TEST(WindowBackendFailure, SaysInOneLineThatNoWindowCanBeOpened) {
+  ScopedEnv driver{"SDL_VIDEODRIVER", "x11"};
+  ScopedEnv display{"DISPLAY", nullptr};
+  ScopedEnv wayland{"WAYLAND_DISPLAY", nullptr};
+  ::testing::internal::CaptureStderr();
+  auto backend = engine::CreateWindowBackend();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(backend, nullptr);
+  EXPECT_EQ(said.rfind("blockfuze: cannot open a window (no display?): ", 0), 0u) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+}  // namespace

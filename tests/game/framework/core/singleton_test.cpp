@@ -1,0 +1,83 @@
+#include "game/framework/core/singleton.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/runtime.h"
+
+namespace {
+
+using zu::tarn::framework::core::Singleton;
+
+// One type per test: the instance and the quitting flag live per type.
+struct Made : Singleton<Made> {
+  static constexpr const char* kFullName = "Test.Made";
+};
+struct Found : Singleton<Found> {
+  static constexpr const char* kFullName = "Test.Found";
+};
+struct Twice : Singleton<Twice> {
+  static constexpr const char* kFullName = "Test.Twice";
+};
+struct Quitting : Singleton<Quitting> {
+  static constexpr const char* kFullName = "Test.Quitting";
+};
+struct AsksInAwake : Singleton<AsksInAwake> {
+  static constexpr const char* kFullName = "Test.AsksInAwake";
+  AsksInAwake* seen = nullptr;
+  void Awake() override { seen = Instance(); }
+};
+
+class SingletonTest : public ::testing::Test {
+ protected:
+  engine::Runtime rt{engine::RuntimeOptions{}, nullptr, nullptr};
+  engine::World& world = rt.world();
+};
+
+TEST_F(SingletonTest, MakesAPersistentObjectWhenThereIsNone) {
+  Made* made = Made::Instance();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->gameObject().name(), "Singleton Test.Made");
+  EXPECT_TRUE(made->gameObject().persistent());
+  EXPECT_EQ(Made::Instance(), made);
+  EXPECT_EQ(world.FindObjectsOfType<Made>().size(), 1u);
+}
+
+TEST_F(SingletonTest, TakesTheFirstActiveOneInTheWorld) {
+  auto& inactive = world.CreateObject("inactive");
+  inactive.AddComponent<Found>();
+  inactive.SetActive(false);
+  auto& scene = world.CreateObject("in the scene");
+  Found& placed = scene.AddComponent<Found>();
+  EXPECT_EQ(Found::Instance(), &placed);
+  EXPECT_TRUE(scene.persistent());
+  EXPECT_FALSE(inactive.persistent());
+  EXPECT_EQ(world.Find("Singleton Test.Found"), nullptr);
+}
+
+TEST_F(SingletonTest, WithTwoTheFirstServesAndNeitherIsKept) {
+  auto& a = world.CreateObject("a");
+  Twice& first = a.AddComponent<Twice>();
+  auto& b = world.CreateObject("b");
+  b.AddComponent<Twice>();
+  EXPECT_EQ(Twice::Instance(), &first);
+  EXPECT_FALSE(a.persistent());
+  EXPECT_FALSE(b.persistent());
+}
+
+TEST_F(SingletonTest, NothingOnceAnInstanceHasBeenDestroyed) {
+  Quitting* instance = Quitting::Instance();
+  ASSERT_NE(instance, nullptr);
+  world.Destroy(&instance->gameObject());
+  rt.StepFrames(1);
+  EXPECT_EQ(Quitting::Instance(), nullptr);
+  EXPECT_EQ(world.FindObjectsOfType<Quitting>().size(), 0u);  // and none was made again
+}
+
+TEST_F(SingletonTest, AnInstanceMayAskForItselfWhileItIsBeingMade) {
+  AsksInAwake* instance = AsksInAwake::Instance();
+  ASSERT_NE(instance, nullptr);
+  EXPECT_EQ(instance->seen, instance);
+  EXPECT_EQ(world.FindObjectsOfType<AsksInAwake>().size(), 1u);
+}
+
+}  // namespace
