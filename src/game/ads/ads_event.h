@@ -1,0 +1,33 @@
+#pragma once
+// The vocabulary of ad requests and reports.
+#include <string>
+
+namespace zu::tarn::plugins::googleads {
+
+enum class AdsType { Banner = 0, Interstitial = 1, Rewarded = 2 };
+
+namespace events {
+
+enum class AdsEventStatus {
+  Request = 0,
+  ResponseOpened = 1,
+  ResponseClosed = 2,
+  ResponseEarnReward = 3,
+  ResponseShowFail = 4,
+  ResponseLoadFail = 5,
+  NotReadyYet = 6,
+  NotRequestedYet = 7,
+};
+
+using AdsKind = googleads::AdsType;
+
+struct AdsEvent {
+  AdsEvent(AdsKind adsType, std::string from, int adId = -1) : AdsType(adsType), From(std::move(from)), AdId(adId) {}
+  AdsKind AdsType;
+  std::string From;
+  int AdId = -1;
+  bool IsEarnedReward = false;
+};
+
+}  // namespace events
+}  // namespace zu::tarn::plugins::googleads

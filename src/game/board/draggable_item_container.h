@@ -1,0 +1,85 @@
+#pragma once
+// One piece on the board: a rigid group of items that the player drags
+// sideways and that falls as one. Its position is its origin, the top-left
+// cell of its shape; its items sit at local x 0..Width-1 and local y
+// 0..-(Height-1).
+#include <array>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/tween/tween_handle.h"
+#include "game/board/board_arrays.h"
+
+class DraggableItem;
+
+class DraggableItemContainer : public engine::Component {
+ public:
+  static constexpr int kSplitPrefabId = 15;
+
+  engine::Event<DraggableItemContainer*> OnDraggableItemContainerDestroy;
+  engine::Event<DraggableItemContainer*> OnAddNewDraggableItemContainer;
+  engine::Vec3 StartPosition{};
+  int Width = 1;
+  int Height = 1;
+  int TargetPos = 0;
+
+  // Template settings.
+  bool _isFuze = false;
+  int _prefabID = 0;
+  std::vector<engine::Handle<DraggableItem>> _draggableItems;
+  std::vector<int> _draggableItemsIds;
+
+  bool IsFuze() const { return _isFuze; }
+  int PrefabID() const { return _prefabID; }
+  void SetPrefabID(int id) { _prefabID = id; }
+  const std::vector<engine::Handle<DraggableItem>>& DraggableItems() const { return _draggableItems; }
+  std::vector<int>& DraggableItemsIds() { return _draggableItemsIds; }
+  const TileArrayRef& Tiles() const { return _tiles; }
+  const ItemArrayRef& DraggableItemsArray() const { return _draggableItemsArray; }
+  int MaxX() const { return _maxX; }
+  int MinX() const { return _minX; }
+  void SetMaxX(int v) { _maxX = v; }
+  void SetMinX(int v) { _minX = v; }
+  int StartDraggableItemsCount() const { return _startDraggableItemsCount; }
+  const engine::TweenHandle& FallTween() const { return _tween; }
+
+  // Setup (0.02 s after start) and colliders.
+  void SetupItem();
+  void ActivateCollider(bool enabled);
+
+  // Reach, fall, removal and split.
+  int GetLeftPositionInfo();
+  int GetRightPositionInfo();
+  int GetDownPositionInfo();
+  bool CheckMoveDown();
+  void MoveDownPosition();
+  void RemoveDraggableItems(DraggableItem* item);
+  bool ControlSeparateItems() const;
+  bool SeparateItems();
+  void SeparationItemsController();
+  void DestroyContainerEvent();
+
+  // The last down scan's blocked items: [0] landing row, [1] local y.
+  const std::vector<std::array<int, 2>>& DirtyPosArray() const { return _dirtyPosArray; }
+
+ protected:
+  void Start() override;
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  void SetPositions(int i);
+  void SetEmptyInfo(DraggableItem* item);
+  void SplitOff(DraggableItem* item);
+  void KillFall();
+  bool Blocks(int c, int r) const;
+
+  TileArrayRef _tiles;
+  ItemArrayRef _draggableItemsArray;
+  int _maxX = 0;
+  int _minX = 0;
+  int _startDraggableItemsCount = 0;
+  engine::TweenHandle _tween;
+  std::vector<std::array<int, 2>> _dirtyPosArray;
+};

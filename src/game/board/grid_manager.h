@@ -1,0 +1,236 @@
+#pragma once
+// The board and every turn: level start and restart, the drag gesture, the
+// settle pipeline, matching, fuze pieces, feeding, the tutorial's limits and
+// the board effects. One class defined across several source files by concern
+// (board/, turn/).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/world.h"
+#include "engine/touch/finger.h"
+#include "engine/tween/tween_handle.h"
+#include "game/board/board_arrays.h"
+#include "game/board/padding.h"
+#include "game/board/wrapper_container_item.h"
+
+namespace engine {
+class Button;
+class Text;
+class TouchInput;
+class FingerSelect;
+}  // namespace engine
+namespace zu::tarn::game {
+class GameModel;
+}
+class DraggableItem;
+class DraggableItemContainer;
+class Fuze;
+class HapticManager;
+class SoundManager;
+class Tile;
+class UIManager;
+
+class GridManager : public engine::Component {
+ public:
+  GridManager();
+  ~GridManager() override;
+
+  // --- Scene settings -------------------------------------------------------
+  engine::Handle<SoundManager> _soundManager;
+  engine::Handle<UIManager> _uiManager;
+  engine::Handle<engine::TouchInput> _touchInput;
+  engine::Handle<engine::FingerSelect> _fingerSelection;
+  engine::Prefab _tilePrefab;
+  std::vector<ContainerTemplate> _fuzePrefabs;  // entry 1 is the tutorial's fuze
+  float _delayTime = 0.01f;
+  // Buttons wired at start.
+  engine::Handle<engine::Button> _restartButton_BoardFull, _restartButton_MoveCount, _hammerBoosterButton,
+      _explodeBoosterButton, _nextLevelButton, _extraMoveCountButton, _explodeLastRows, _shuffleButton,
+      _closeThunderBoosterPanel, Deneme;
+  std::vector<engine::Handle<engine::Button>> _thunderSelectionButtons;
+  // Tutorial backgrounds, hidden until a step shows them.
+  engine::Handle<engine::GameObject> _firstTutorialBG, _secondTutorialBG, _thirdTutorialBG, _fourthTutorialBG;
+  // The level-export button is shown only in level-maker mode.
+  bool _levelMakerMode = false;
+  // Where a level that cannot be built says why.
+  engine::Handle<engine::Text> _levelErrorText;
+
+  // --- Board (level start and restart) -------------------------------------
+  int GetLevel() const;
+  void RestartLevel();
+  void CreateLevel();
+  void GetBounds();
+  void SetCameraPosition();
+  void SetCameraSize();
+  void CreateGrid();
+  void GetLevelItem();
+  void GetGoals();
+  void GetMoveCount();
+  void GetGoalColorId();
+  Tile* GetTileValue(int posX, int posY) const;
+  void SetTileValue(int posX, int posY, bool isDirty);
+  const TileArrayRef& Tiles() const { return _tiles; }
+  const ItemArrayRef& DraggableItems() const { return _draggableItems; }
+  bool IsLevelEnd() const { return _isLevelEnd; }
+  void SetIsLevelEnd(bool value) { _isLevelEnd = value; }
+  void ExportLevel();  // the level-export button
+
+  // --- Drag input -----------------------------------------------------------
+  void FingerDown(const engine::Finger& finger);
+  void FingerTap(const engine::Finger& finger);
+  void FingerUp(const engine::Finger& finger);
+  engine::Vec2 GetSnap(DraggableItemContainer* item) const;
+
+  // --- Settle pipeline ------------------------------------------------------
+  void MoveAndSeparate();
+  void FindAndSeparate(float timer);
+  void FindAndSeparate();
+  void SortAndMoveDown();
+
+  // --- Feeding and fullness -------------------------------------------------
+  float CheckBoardFullness() const;
+  void ControlBoardFullness();
+  void ThrowFeederContainer(int tapWidth);
+  void ControlEmptyBoard();
+  void ControlUnderTenPercentage();
+  void FeedTheBoard();
+  DraggableItemContainer* CreateRandomContainer(int tapWidth);
+  std::vector<int> CheckBoardHeights(int tapWidth);
+  int GetWidthContainer(int width);
+  int GetContainer(int widthCount);
+  int GetRandomNumber();
+  void GetTotalColorCountOnBoard(int itemCounter);
+
+  // --- Board effects --------------------------------------------------------
+  void CameraShake();
+  void ExplodeAllItem();
+
+  // --- Read access for the interface, scripted play and tests --------------
+  zu::tarn::game::GameModel& gameModel() const { return *_gameModel; }
+  const std::vector<engine::Handle<DraggableItemContainer>>& draggableItemContainers() const {
+    return _draggableItemContainers;
+  }
+  int width() const { return _width; }
+  int height() const { return _height; }
+  bool touchEnabled() const;
+  engine::GameObject* currentLevel() const { return _currentLevel.get(); }
+  // Shown on screen (and printed headless) when the level cannot be built.
+  const std::string& levelError() const { return _levelError; }
+
+  // Fields of the turn, public like the scene's other settings so that the
+  // interface and tests can read them.
+  std::vector<int> _levelColorIdList;
+  std::vector<int> _randomList;
+  std::vector<int> NewColorIds;
+  std::vector<int> _feederContainerIdList;
+  int _moveAndSeperateCounter = 0;
+  int _instantiateCounter = 0;
+  int _feedCounter = 0;
+  bool _isUnderTenPercentage = false;
+  bool _isUnderPercentage = false;
+  bool _isMatched = false;
+  bool _isHammerUse = false;
+  bool _isTap = false;
+
+  // Numbers set on construction.
+  const int _extraMoveCount = 10;
+  const int _explodeRowsCount = 5;
+  const int _thunderPrice = 250;
+  const int _boosterPrice = 100;
+  const int _playOnPrice = 150;
+  const int _maxFeederContainerCount = 3;
+  const int _instantiateCount = 1;
+  const int _minimumMatchCount = 3;
+  const int _minumumCreateFuzeCount = 4;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  // Drag input.
+  void SetDragContainerPosition();
+  void TakeOffBoard(DraggableItemContainer* container);
+  void PutOnBoard(DraggableItemContainer* container);
+
+  // Settle pipeline steps.
+  void AfterFallStep(float dragDistance);
+  void ClearAndSplitStep();
+  void DecisionStep(float dragDistance);
+  void FeedStep(float dragDistance);
+  void EndStep();
+  void SetTouch(bool enabled);
+
+  // Matching and the container handlers.
+  void FindTileNeighbours();
+  bool FindNeighbours(DraggableItem* draggableItem);
+  void DestroyMatchList();
+  void OnAddNewDraggableItemContainerHandler(DraggableItemContainer* obj);
+  void OnDraggableItemContainerDestroyHandler(DraggableItemContainer* draggableContainer);
+  void Subscribe(DraggableItemContainer* container, bool addNewToo);
+  void Unsubscribe(DraggableItemContainer* container);
+
+  // Fuze pieces.
+  void CreateFuze(engine::Vec3 fuzePos);
+  void FindHorizontalFuzeTargets(int posX, int posY, Fuze* fuze);
+  void FindVerticalFuzeTargets(int posX, int posY, Fuze* fuze);
+  void DestroyFuzeTargets(const std::vector<DraggableItem*>& destroyList);
+  friend class FuzeParts;
+
+  // Feeding helper.
+  std::vector<int> CheckBoardWidths(const std::vector<int>& heightList, const std::vector<int>& counterArray,
+                                    int tapWidth);
+
+  // Tutorial limits.
+  void OpenTutorialBG();
+  void GetTutorialItems();
+  int GetTutorialMin();
+  int GetTutorialMax();
+  void DisableColliders(int index);
+  void ActivateAllColliders();
+
+  void BindButtons();
+  void ShowLevelError(const std::string& message);
+
+  std::shared_ptr<zu::tarn::game::GameModel> _gameModel;
+  std::shared_ptr<HapticManager> _hapticManager;
+  int _width = 0;
+  int _height = 0;
+  const Padding _padding{2, 0.3f, 2.1f, 0.5f};
+  TileArrayRef _tiles;
+  ItemArrayRef _draggableItems;
+  engine::Handle<engine::GameObject> _currentLevel;
+  std::shared_ptr<const WrapperContainerItem> _wrapperContainerItem;
+  std::vector<engine::Handle<DraggableItemContainer>> _draggableItemContainers;
+  std::vector<engine::Handle<DraggableItemContainer>> _newDraggableItemContainers;
+  bool _isLevelEnd = false;
+  std::string _levelError;
+
+  // Drag input.
+  engine::Handle<DraggableItem> _selectedDraggableItem;
+  engine::Handle<DraggableItemContainer> _selectedDraggableItemContainer;
+  engine::Handle<DraggableItemContainer> _selectableContainerCopy;
+  int _containerMin = 0;
+  int _containerMax = 0;
+  float offsetX = 0;
+  bool _isSnapped = false;
+
+  // Settle pipeline.
+  float _delayTimer = 0;
+  engine::TweenHandle _delayTween;
+
+  // Matching.
+  std::vector<std::vector<engine::Handle<DraggableItem>>> _draggableMergeItems;
+  std::vector<engine::Handle<DraggableItem>> _matchList;
+  std::vector<engine::Handle<DraggableItem>> _neighboursList;
+
+  // Tutorial.
+  std::vector<engine::Handle<DraggableItemContainer>> _tutorialDraggableItemContainers;
+
+  // Effects.
+  engine::TweenHandle _shakeTween;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Every sound effect of the game; the value is the clip's index in the list.
+
+enum class SoundTypes {
+  Match = 0,
+  Fuze = 1,
+  Success = 2,
+  Fail = 3,
+  FingerDown = 4,
+  FingerUp = 5,
+  Snap = 6,
+  LevelEnd = 7,
+  Stuck = 8,
+  CheckGoal = 9,
+};
+
+inline constexpr int kSoundTypeCount = 10;
+const char* SoundTypeName(SoundTypes type);

@@ -1,0 +1,80 @@
+#pragma once
+// The in-level display and the referee of a level: goals, moves, level
+// number, coins; decides win and loss on moves and opens the outcome panels.
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+
+namespace engine {
+class Text;
+class Image;
+class TouchInput;
+}  // namespace engine
+namespace zu::tarn::game {
+class GameModel;
+}
+class HapticManager;
+class SoundManager;
+class GridManager;
+
+class UIManager : public engine::Component {
+ public:
+  UIManager();
+
+  // Scene settings.
+  engine::Handle<SoundManager> _soundManager;
+  engine::Handle<GridManager> _gridManager;  // the board, for IsLevelEnd and the level-end clear
+  engine::Handle<engine::Text> MoveCounterText;
+  std::vector<engine::Handle<engine::Text>> GoalTexts;
+  std::vector<engine::Handle<engine::Image>> GoalImages;
+  engine::Handle<engine::Text> LevelText;
+  engine::Handle<engine::Text> TotalCoinText;
+  engine::Handle<engine::GameObject> _boardFullFailPanel;
+  engine::Handle<engine::GameObject> _moveCountFailPanel;
+  engine::Handle<engine::GameObject> _successPanel;
+  engine::Handle<engine::TouchInput> _touchInput;
+  engine::Handle<engine::GameObject> ThunderPanel;
+  engine::Handle<engine::GameObject> ThunderPanelBg;
+  std::vector<engine::Handle<engine::GameObject>> _checkGoalsImageList;
+
+  void Inject(std::shared_ptr<zu::tarn::game::GameModel> gameModel);
+  void Inject(std::shared_ptr<HapticManager> hapticManager);
+
+  engine::GameObject* BoardFullFailPanel() const { return _boardFullFailPanel.get(); }
+  int MoveCounter() const { return _moveCounter; }
+  void SetMoveCounter(int value);
+
+  void UpdateLevelText(int level);
+  void SetGoals(const std::vector<int>& goalCounters);
+  void SetMoveCount(int moveCount);
+  void ClearSoundList();
+  void CloseCheckGoalImages();
+  void CloseAllPanels();
+  void UpdateGoalText(int goalIndex, int goalCount);
+  void UpdateMoveCounterText(int moveCounter);
+  void UpdateTotalMoneyText();
+  int GetTotalGoal() const;
+  int GetGoalsWithIndex(int index) const;
+  void OpenThunderPanel();
+  void CloseThunderPanel();
+  void NextLevel();  // the success panel's next-level button
+
+  const std::vector<int>& goalCounters() const { return _goalCounters; }
+  const std::vector<bool>& checkSoundList() const { return _checkSoundList; }
+
+ protected:
+  void Start() override;
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  void MovesOutCheck(int moveCounter);
+  void RequestInterstitial();
+
+  std::vector<int> _goalCounters;
+  int _moveCounter = 0;
+  std::vector<bool> _checkSoundList;
+  std::shared_ptr<zu::tarn::game::GameModel> _gameModel;
+  std::shared_ptr<HapticManager> _hapticManager;
+};
