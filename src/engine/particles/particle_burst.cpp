@@ -14,7 +14,9 @@ namespace {
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
-Color Lerp(Color a, Color b, float t) { return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)}; }
+Color Lerp(Color a, Color b, float t) {
+  return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
 
 float Pick(Random& random, FloatRange range) {
   return range.max > range.min ? random.Range(range.min, range.max) : range.min;

@@ -19,7 +19,7 @@ struct ParticleEffect {
   float endSizeScale = 1;           // size at the end of life, as a factor of the start size
   Color startColor = Color::White();
   Color endColor = Color::White().WithAlpha(0);
-  float gravity = 0;           // world units per second squared, pulling down
+  float gravity = 0;            // world units per second squared, pulling down
   float directionDegrees = 90;  // the centre of the spread; 90 is up
   float spreadDegrees = 360;    // the full width of the cone of directions
   Sprite sprite = Sprite::Of(SpriteShape::Square);

@@ -2,13 +2,14 @@
 // A bounded map that forgets the least recently used entry first, for the
 // painter's texture and font caches.
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <unordered_map>
 #include <utility>
 
 namespace engine {
 
-template <class Key, class Value>
+template <class Key, class Value, class Hash = std::hash<Key>>
 class LruCache {
  public:
   explicit LruCache(std::size_t capacity) : capacity_(capacity ? capacity : 1) {}
@@ -44,7 +45,7 @@ class LruCache {
  private:
   std::size_t capacity_;
   std::list<std::pair<Key, Value>> order_;  // most recent first
-  std::unordered_map<Key, typename std::list<std::pair<Key, Value>>::iterator> index_;
+  std::unordered_map<Key, typename std::list<std::pair<Key, Value>>::iterator, Hash> index_;
 };
 
 }  // namespace engine

@@ -6,7 +6,8 @@ namespace engine {
 
 std::array<std::uint8_t, 4> RgbaImage::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
-  const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+  const std::size_t i =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
   if (i + 3 >= pixels.size()) return {0, 0, 0, 0};
   return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
 }

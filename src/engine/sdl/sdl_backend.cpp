@@ -167,9 +167,12 @@ bool SdlBackend::PumpEvents(Input& input) {
   bool keepRunning = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) keepRunning = false;
-    else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) keepRunning = false;
-    else HandleEvent(e, input);
+    if (e.type == SDL_QUIT)
+      keepRunning = false;
+    else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)
+      keepRunning = false;
+    else
+      HandleEvent(e, input);
   }
   return keepRunning;
 }
@@ -184,8 +187,10 @@ Painter* SdlBackend::BeginFrame() {
     frameW_ = w;
     frameH_ = h;
     drawn_ = false;
-    if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-    else Log::Warning(std::string("drawing straight to the window, screenshots are off: ") + SDL_GetError());
+    if (frame_)
+      SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    else
+      Log::Warning(std::string("drawing straight to the window, screenshots are off: ") + SDL_GetError());
   }
   SDL_SetRenderTarget(renderer_, frame_);
   return painter_.get();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -28,6 +27,12 @@ std::string ResolveAssetPath(const std::string& path) {
 
 }  // namespace
 
+std::size_t SpriteTextures::ShapeKeyHash::operator()(const ShapeKey& k) const {
+  std::size_t h = 0;
+  for (int v : {k.shape, k.radius, k.thickness, k.width, k.height}) h = h * 1000003u ^ std::hash<int>()(v);
+  return h;
+}
+
 const CachedTexture* SpriteTextures::Get(const Sprite& sprite, Vec2 drawnSize) {
   const CachedTexture* t = nullptr;
   if (sprite.shape == SpriteShape::Image)
@@ -42,7 +47,8 @@ const CachedTexture* SpriteTextures::Shape(const Sprite& sprite, Vec2 drawnSize)
   if (sprite.shape == SpriteShape::RoundedRect) {
     // Corners must stay round when the rect is long: keep its aspect, in
     // eighths, and pick the tier by its shorter side.
-    const float longer = std::max(drawnSize.x, drawnSize.y), shorter = std::max(1.f, std::min(drawnSize.x, drawnSize.y));
+    const float longer = std::max(drawnSize.x, drawnSize.y),
+                shorter = std::max(1.f, std::min(drawnSize.x, drawnSize.y));
     const float aspect = std::clamp(std::round(longer / shorter * 8.f) / 8.f, 1.f, 16.f);
     int side = Tier(shorter, 16, 256);
     while (side > 16 && side * aspect > 2048) side /= 2;
@@ -53,9 +59,8 @@ const CachedTexture* SpriteTextures::Shape(const Sprite& sprite, Vec2 drawnSize)
   } else {
     w = h = Tier(std::max(drawnSize.x, drawnSize.y), 32, 512);
   }
-  char key[96];
-  std::snprintf(key, sizeof key, "%d/%.3f/%.3f/%dx%d", static_cast<int>(sprite.shape), sprite.radius, sprite.thickness,
-                w, h);
+  const ShapeKey key{static_cast<int>(sprite.shape), static_cast<int>(std::lround(sprite.radius * 1000)),
+                     static_cast<int>(std::lround(sprite.thickness * 1000)), w, h};
   if (auto* hit = shapes_.Find(key)) return hit;
   const auto pixels = RasterizeShape(sprite, w, h);
   return &shapes_.Put(key, MakeTexture(renderer_, pixels.data(), w, h));

@@ -26,8 +26,16 @@ class SpriteTextures {
   const CachedTexture* Shape(const Sprite& sprite, Vec2 drawnSize);
   const CachedTexture* Image(const std::string& path);
 
+  struct ShapeKey {
+    int shape, radius, thickness, width, height;  // settings in thousandths
+    bool operator==(const ShapeKey&) const = default;
+  };
+  struct ShapeKeyHash {
+    std::size_t operator()(const ShapeKey& k) const;
+  };
+
   SDL_Renderer* renderer_;
-  LruCache<std::string, CachedTexture> shapes_{256};
+  LruCache<ShapeKey, CachedTexture, ShapeKeyHash> shapes_{256};
   LruCache<std::string, CachedTexture> images_{128};
 };
 

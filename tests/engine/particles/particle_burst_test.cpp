@@ -10,8 +10,8 @@
 #include "engine/camera/camera.h"
 #include "engine/core/runtime.h"
 #include "engine/headless/headless_backend.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/recording_painter.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace {
 

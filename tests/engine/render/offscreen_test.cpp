@@ -1,7 +1,6 @@
 // Off-screen drawing with the SDL painter on a software surface: whole frames
 // through the runtime saved as PNG, and the painter's primitives read back.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -140,22 +139,22 @@ TEST_F(PainterTest, ShapesKeepTheirOutline) {
   painter().DrawSprite(ring, {50, 50, 50, 50}, 0, Color::White());
   const auto img = canvas->Pixels();
   ExpectPixel(img, 25, 25, {255, 255, 255, 255});
-  ExpectPixel(img, 2, 2, {0, 0, 0, 255});         // outside the disc's corner
-  ExpectPixel(img, 75, 75, {0, 0, 0, 255});       // the ring's hole
+  ExpectPixel(img, 2, 2, {0, 0, 0, 255});              // outside the disc's corner
+  ExpectPixel(img, 75, 75, {0, 0, 0, 255});            // the ring's hole
   ExpectPixel(img, 75, 52, {255, 255, 255, 255}, 30);  // on the ring (edge softened by scaling)
 }
 
 TEST_F(PainterTest, RotatesCounterClockwiseAroundTheCentre) {
-  // A tall bar turned by 90 degrees lies across; a triangle turned by 180
-  // points down.
+  // A tall bar turned by 90 degrees lies across; a triangle pointing up,
+  // turned a quarter counter-clockwise, points left.
   painter().DrawSprite(Sprite::Of(SpriteShape::Square), {45, 10, 10, 40}, 90, Color::White());
-  painter().DrawSprite(Sprite::Of(SpriteShape::Triangle), {30, 60, 40, 40}, 180, Color::White());
+  painter().DrawSprite(Sprite::Of(SpriteShape::Triangle), {30, 60, 40, 40}, 90, Color::White());
   const auto img = canvas->Pixels();
   ExpectPixel(img, 33, 30, {255, 255, 255, 255});
   ExpectPixel(img, 50, 14, {0, 0, 0, 255});
-  ExpectPixel(img, 50, 92, {255, 255, 255, 255});  // near the apex, now at the bottom
-  ExpectPixel(img, 33, 96, {0, 0, 0, 255});
-  ExpectPixel(img, 36, 63, {255, 255, 255, 255});
+  ExpectPixel(img, 35, 80, {255, 255, 255, 255});  // near the apex, now on the left
+  ExpectPixel(img, 35, 63, {0, 0, 0, 255});
+  ExpectPixel(img, 66, 64, {255, 255, 255, 255});  // the base, now on the right
 }
 
 TEST_F(PainterTest, FillsFromTheLeft) {

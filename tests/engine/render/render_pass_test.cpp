@@ -11,8 +11,8 @@
 #include "engine/camera/camera.h"
 #include "engine/core/runtime.h"
 #include "engine/headless/headless_backend.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/recording_painter.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace {
 
@@ -127,8 +127,14 @@ TEST_F(RenderPassTest, SkipsRenderersThatAreNotActiveAndEnabled) {
          t.world.FlushDestroyed();
        }},
       {"empty sprite", [](RenderPassTest&, SpriteRenderer& r) { r.sprite = Sprite{}; }},
-      {"zero scale", [](RenderPassTest&, SpriteRenderer& r) { r.gameObject().SetLocalScale({0, 1, 1}); }},
-      {"off screen", [](RenderPassTest&, SpriteRenderer& r) { r.gameObject().SetPosition({40, 3, 0}); }},
+      {"zero scale",
+       [](RenderPassTest&, SpriteRenderer& r) {
+         r.gameObject().SetLocalScale({0, 1, 1});
+       }},
+      {"off screen",
+       [](RenderPassTest&, SpriteRenderer& r) {
+         r.gameObject().SetPosition({40, 3, 0});
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

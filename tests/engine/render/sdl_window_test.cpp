@@ -156,15 +156,21 @@ TEST_F(WindowBackendTest, SavesTheLastPresentedFrame) {
 }
 
 TEST(WindowBackendFailure, SaysInOneLineThatNoWindowCanBeOpened) {
-  ScopedEnv driver{"SDL_VIDEODRIVER", "x11"};
-  ScopedEnv display{"DISPLAY", nullptr};
-  ScopedEnv wayland{"WAYLAND_DISPLAY", nullptr};
-  ::testing::internal::CaptureStderr();
-  auto backend = engine::CreateWindowBackend();
-  const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(backend, nullptr);
-  EXPECT_EQ(said.rfind("blockfuze: cannot open a window (no display?): ", 0), 0u) << said;
-  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  // With no display, a named driver fails; with none named, SDL's invisible
+  // drivers must not stand in for a window nobody would see.
+  for (const char* driver : {"x11", static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(driver ? driver : "no driver named");
+    ScopedEnv named{"SDL_VIDEODRIVER", driver};
+    ScopedEnv display{"DISPLAY", nullptr};
+    ScopedEnv wayland{"WAYLAND_DISPLAY", nullptr};
+    ScopedEnv runtimeDir{"XDG_RUNTIME_DIR", nullptr};
+    ::testing::internal::CaptureStderr();
+    auto backend = engine::CreateWindowBackend();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(backend, nullptr);
+    EXPECT_EQ(said.rfind("blockfuze: cannot open a window (no display?): ", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
 }
 
 }  // namespace

@@ -37,12 +37,15 @@ TEST(ShapeRaster, EachShapeCoversWhereItShould) {
       {"circle", Sprite::Of(SpriteShape::Circle), {{0.5f, 0.5f, true}, {0.02f, 0.02f, false}, {0.5f, 0.03f, true}}},
       {"ring", ring, {{0.5f, 0.5f, false}, {0.5f, 0.05f, true}, {0.05f, 0.05f, false}, {0.5f, 0.25f, false}}},
       {"rounded rect", rounded, {{0.01f, 0.01f, false}, {0.5f, 0.02f, true}, {0.02f, 0.5f, true}, {0.2f, 0.2f, true}}},
-      {"triangle", Sprite::Of(SpriteShape::Triangle), {{0.05f, 0.05f, false}, {0.95f, 0.05f, false}, {0.5f, 0.1f, true},
-                                              {0.03f, 0.98f, true}, {0.97f, 0.98f, true}}},
-      {"diamond", Sprite::Of(SpriteShape::Diamond), {{0.1f, 0.1f, false}, {0.9f, 0.9f, false}, {0.5f, 0.5f, true},
-                                            {0.5f, 0.05f, true}, {0.05f, 0.5f, true}}},
-      {"star", Sprite::Of(SpriteShape::Star), {{0.5f, 0.5f, true}, {0.5f, 0.15f, true}, {0.5f, 0.95f, false},
-                                      {0.05f, 0.05f, false}, {0.15f, 0.37f, true}}},
+      {"triangle",
+       Sprite::Of(SpriteShape::Triangle),
+       {{0.05f, 0.05f, false}, {0.95f, 0.05f, false}, {0.5f, 0.1f, true}, {0.03f, 0.98f, true}, {0.97f, 0.98f, true}}},
+      {"diamond",
+       Sprite::Of(SpriteShape::Diamond),
+       {{0.1f, 0.1f, false}, {0.9f, 0.9f, false}, {0.5f, 0.5f, true}, {0.5f, 0.05f, true}, {0.05f, 0.5f, true}}},
+      {"star",
+       Sprite::Of(SpriteShape::Star),
+       {{0.5f, 0.5f, true}, {0.5f, 0.15f, true}, {0.5f, 0.95f, false}, {0.05f, 0.05f, false}, {0.15f, 0.37f, true}}},
   };
   constexpr int kSize = 128;
   for (const auto& c : cases) {

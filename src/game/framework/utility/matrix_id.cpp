@@ -2,7 +2,15 @@
 
 namespace zu::tarn::framework::utility {
 
-std::string MatrixId::ToString() const { return "[" + std::to_string(rowId_) + "," + std::to_string(colId_) + "]"; }
+std::string MatrixId::ToString() const {
+  // Built by appending: GCC 12 warns falsely on "[" + std::to_string(...) at -O3.
+  std::string s = "[";
+  s += std::to_string(rowId_);
+  s += ',';
+  s += std::to_string(colId_);
+  s += ']';
+  return s;
+}
 
 void to_json(nlohmann::ordered_json& j, const MatrixId& id) {
   j = nlohmann::ordered_json{{"RowId", id.RowId()}, {"ColId", id.ColId()}};
