@@ -31,15 +31,15 @@ void BM_FrameWithObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithObjects)->Arg(300)->Arg(3000);
 
-// Tween step with `n` running position tweens (falls, scale pulses).
+// A frame with `n` running position tweens (falls, scale pulses).
 void BM_TweenStep(benchmark::State& state) {
   engine::Runtime rt({}, nullptr, nullptr);
   for (int i = 0; i < state.range(0); ++i) {
     auto& o = rt.world().CreateObject("t");
-    engine::tween::MoveY(o, 10, 1000).SetEase(engine::Ease::OutBounce);
+    engine::tween::MoveY(o, 10, 0.5f).SetEase(engine::Ease::OutBounce).SetLoops(-1, engine::LoopType::Yoyo);
   }
   rt.StepFrames(1);
-  for (auto _ : state) rt.tweens().Update(rt.time());
+  for (auto _ : state) rt.Frame(engine::Runtime::kFixedStep);
 }
 BENCHMARK(BM_TweenStep)->Arg(100)->Arg(1000);
 

@@ -1,0 +1,62 @@
+// Frame work of the game on a full 7 x 14 board (84 items, nothing to clear):
+// one match check, one whole settle pass (all of its frames), and one frame
+// of the idle game scene.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "game/board/grid_manager.h"
+#include "game/state/level_data_json.h"
+#include "game/support/game_harness.h"
+#include "game/support/grid_manager_probe.h"
+
+namespace {
+
+std::string FullBoardLevel() {
+  zu::tarn::game::WrapperLevelData level;
+  level.Width = 7;
+  level.Height = 12;
+  level.MoveCount = 99;
+  level.TargetColorsCount = std::vector<int>{50, 50, 50, 50, 50};
+  level.LevelDataList.emplace();
+  for (int c = 0; c < 7; ++c)
+    for (int r = 0; r < 12; ++r)  // neighbours always differ: no group of three anywhere
+      level.LevelDataList->push_back(
+          {.PrefabID = 15, .ColorID = std::vector<int>{(c + 2 * r) % 5}, .PositionX = c, .PositionY = r});
+  nlohmann::ordered_json j = level;
+  return j.dump();
+}
+
+struct FullBoard {
+  FullBoard() {
+    harness.SetPref("Tutorial", 5);
+    harness.SetPref("Level", 2);
+    harness.WriteLevelFile("LevelData_0001", FullBoardLevel());
+    harness.Start(5);
+    harness.Settle();
+  }
+  blockfuze::testing::GameHarness harness;
+};
+
+void BM_MatchCheckFullBoard(benchmark::State& state) {
+  FullBoard board;
+  for (auto _ : state) GridManagerProbe::FindTileNeighbours(board.harness.grid());
+}
+BENCHMARK(BM_MatchCheckFullBoard);
+
+void BM_SettlePassFullBoard(benchmark::State& state) {
+  FullBoard board;
+  for (auto _ : state) {
+    board.harness.grid().MoveAndSeparate();
+    board.harness.Settle();
+  }
+}
+BENCHMARK(BM_SettlePassFullBoard)->Unit(benchmark::kMicrosecond);
+
+void BM_GameSceneFrame(benchmark::State& state) {
+  FullBoard board;
+  for (auto _ : state) board.harness.Frames(1);
+}
+BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
