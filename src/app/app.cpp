@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "app/scenes.h"
+#include "app/script/script_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/sdl/backends.h"
@@ -57,11 +58,13 @@ int Main(int argc, char** argv) {
   for (const auto& [key, value] : o.prefs) prefs->SetInt(key, value);
 
   engine::Runtime runtime(runtimeOptions, std::move(backend), std::move(prefs));
-  RegisterScenes(runtime.scenes());
+  RegisterScenes(runtime.scenes(), {.levelMaker = o.levelMaker});
   runtime.scenes().LoadSceneImmediate(0);
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
+
+  if (!o.script.empty()) return script::RunScriptFile(runtime, o.script);
 
   int exitCode = 0;
   if (o.frames) {

@@ -28,6 +28,8 @@ std::string UsageText() {
          "  --memory-prefs       keep preferences in memory only (default when headless)\n"
          "  --pref KEY=VALUE     set an integer preference before the game starts (repeatable)\n"
          "  --seed N             seed the global random generator\n"
+         "  --script FILE        play the commands of FILE headless ('-': standard input)\n"
+         "  --level-maker        show the level-export button\n"
          "  --help               show this text\n";
 }
 
@@ -74,6 +76,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       std::uint64_t n = 0;
       if (!value(v) || !ParseNumber(v, n)) return fail("--seed needs a non-negative integer");
       o.seed = n;
+    } else if (a == "--script") {
+      if (!value(o.script) || o.script.empty()) return fail("--script needs a file name, or - for standard input");
+      o.headless = true;
+    } else if (a == "--level-maker") {
+      o.levelMaker = true;
     } else if (a == "--size") {
       const auto x = value(v) ? v.find('x') : std::string::npos;
       int w = 0, h = 0;

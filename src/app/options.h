@@ -18,6 +18,8 @@ struct Options {
   bool memoryPrefs = false;                        // keep preferences in memory only
   std::vector<std::pair<std::string, int>> prefs;  // --pref KEY=VALUE, in order
   std::optional<std::uint64_t> seed;               // seeds the global random generator
+  std::string script;                              // --script FILE ("-": standard input); runs headless
+  bool levelMaker = false;                         // shows the level-export button
   int width = 540;
   int height = 960;
   bool help = false;

@@ -2,15 +2,21 @@
 
 #include "app/showcase_scene.h"
 #include "engine/core/world.h"
+#include "game/game_scene.h"
 #include "game/launch/scene_handover.h"
 
 namespace blockfuze::app {
 
-void RegisterScenes(engine::SceneManager& scenes) {
+void RegisterScenes(engine::SceneManager& scenes, const SceneOptions& options) {
   scenes.Register(
       0, [](engine::World& world) { world.CreateObject("Launch").AddComponent<zu::tarn::game::SceneHandover>(); });
-  // Until the game scene exists, scene 1 shows the platform at work.
-  scenes.Register(1, [](engine::World& world) { BuildShowcaseScene(world); });
+  if (options.showcase) {
+    scenes.Register(1, [](engine::World& world) { BuildShowcaseScene(world); });
+  } else {
+    scenes.Register(1, [levelMaker = options.levelMaker](engine::World& world) {
+      zu::tarn::game::BuildGameScene(world, {.levelMakerMode = levelMaker});
+    });
+  }
 }
 
 }  // namespace blockfuze::app

@@ -3,5 +3,12 @@
 #include "engine/core/scene_manager.h"
 
 namespace blockfuze::app {
-void RegisterScenes(engine::SceneManager& scenes);
-}
+
+struct SceneOptions {
+  bool levelMaker = false;  // the game scene shows the level-export button
+  bool showcase = false;    // scene 1 shows the platform showcase instead of the game
+};
+
+void RegisterScenes(engine::SceneManager& scenes, const SceneOptions& options = {});
+
+}  // namespace blockfuze::app

@@ -77,6 +77,13 @@ const TweenCore::Record* TweenCore::Find(Ref ref) const { return const_cast<Twee
 
 bool TweenCore::IsActive(Ref ref) const { return Find(ref) != nullptr; }
 
+int TweenCore::PendingDelayedCalls() const {
+  int count = 0;
+  for (const Record& r : slots_)
+    if (r.serial != 0 && !r.dying && !r.start && !r.apply && !TargetGone(r)) ++count;
+  return count;
+}
+
 TweenOptions* TweenCore::Options(Ref ref) {
   Record* r = Find(ref);
   return r ? &r->options : nullptr;

@@ -33,6 +33,8 @@ class TweenCore {
   void DropTarget(const Object* target);
   void Reserve(int count);
   int live() const { return live_; }
+  // Live delayed calls: records that set no value (no start, no setter).
+  int PendingDelayedCalls() const;
   int capacity() const { return capacity_; }
 
  private:

@@ -20,6 +20,7 @@ TweenHandle Tweens::Add(TweenSetup setup) {
 
 int Tweens::Kill(const Object& target, bool complete) { return core_->KillTarget(&target, complete); }
 int Tweens::ActiveCount() const { return core_->live(); }
+int Tweens::PendingDelayedCalls() const { return core_->PendingDelayedCalls(); }
 void Tweens::Update(const Time& time) { core_->Update(time); }
 void Tweens::OnDestroyed(const Object* target) { core_->DropTarget(target); }
 

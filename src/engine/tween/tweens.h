@@ -44,6 +44,9 @@ class Tweens {
   // many ended.
   int Kill(const Object& target, bool complete = false);
   int ActiveCount() const;
+  // Delayed calls made and not yet fired, killed or dropped (tweens of
+  // values are not counted): whether a chain of timed steps is still under way.
+  int PendingDelayedCalls() const;
 
   // Called by the runtime.
   void Update(const Time& time);

@@ -27,6 +27,9 @@ class DraggableItem : public engine::Component {
   std::vector<engine::Handle<engine::SpriteRenderer>> SpriteRenderers;
   engine::Handle<DraggableItemContainer> Parent;
   engine::ParticleEffect _startExplodeParticle;
+  // The renderer that SetColor tints (set by the template; it sits on a child
+  // so that it covers the item's square, see item_look.h).
+  engine::Handle<engine::SpriteRenderer> _ownRenderer;
 
   void SetPos();
   void SetColor();

@@ -72,8 +72,15 @@ class DraggableItemContainer : public engine::Component {
   void SetPositions(int i);
   void SetEmptyInfo(DraggableItem* item);
   void SplitOff(DraggableItem* item);
+  void SplitAll();
   void KillFall();
   bool Blocks(int c, int r) const;
+  // Board cell tests of the scans: a cell nobody occupies, a cell one of this
+  // container's own items occupies.
+  bool IsFree(int c, int r) const;
+  bool HoldsOwnItem(int c, int r) const;
+  Tile* TileAt(int c, int r) const;
+  void Register(DraggableItem* item);
 
   TileArrayRef _tiles;
   ItemArrayRef _draggableItemsArray;

@@ -152,6 +152,9 @@ class GridManager : public engine::Component {
   void Update() override;
 
  private:
+  // Tests and benchmarks reach the private steps of a turn through this.
+  friend class GridManagerProbe;
+
   // Drag input.
   void SetDragContainerPosition();
   void TakeOffBoard(DraggableItemContainer* container);
@@ -233,4 +236,12 @@ class GridManager : public engine::Component {
 
   // Effects.
   engine::TweenHandle _shakeTween;
+
+  // --- Turn (turn/): the held container -------------------------------------
+  // Input switched off while a finger holds a container drops that finger
+  // without a release; this puts the container back on the board instead.
+  void PutBackHeldContainer();
+  // Empties the item's registered cell in both arrays, if it still holds it.
+  void FreeCellOf(DraggableItem* item);
+  int _holdingFingerId = -1;  // the finger that took the held container
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 
 class DraggableItem;
 
@@ -12,6 +13,22 @@ class FuzeParts : public engine::Component {
  public:
   void ExplodeUp(std::vector<DraggableItem*> tmpDraggableItems);
 
+  // The half's flight is over. The half goes away with it, unless its side
+  // is still being removed (the removal waits on game time, the flight does
+  // not, so a paused game can outlast the flight): then the half hides and
+  // goes when the last step is done.
+  void FlightEnded();
+  bool removing() const { return _removing; }
+
  protected:
   bool WantsUpdate() const override { return false; }
+
+ private:
+  void ScheduleStep();
+  void Step();
+  void Finish();
+
+  std::vector<engine::Handle<DraggableItem>> _items;
+  bool _removing = false;
+  bool _flightEnded = false;
 };

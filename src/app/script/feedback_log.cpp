@@ -1,0 +1,44 @@
+#include "app/script/feedback_log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/ui/sound_clips.h"
+
+namespace blockfuze::app::script {
+
+nlohmann::ordered_json JsonNumber(double value) {
+  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9e15)
+    return static_cast<std::int64_t>(value);
+  return value;
+}
+
+nlohmann::ordered_json TakeFeedbackLog(engine::Runtime& runtime) {
+  struct Entry {
+    std::uint64_t sequence;
+    nlohmann::ordered_json json;
+  };
+  std::vector<Entry> entries;
+  for (const auto& play : runtime.audio().TakeRecords()) {
+    const auto type = SoundTypeOfClip(play.clip);
+    if (!type) continue;
+    entries.push_back({play.sequence, {{"sound", SoundTypeName(*type)}}});
+  }
+  for (const auto& haptic : runtime.haptics().TakeRecords())
+    entries.push_back({haptic.sequence, {{"haptic", std::string(engine::HapticPresetName(haptic.preset))}}});
+  for (const auto& event : runtime.analytics().TakeEvents()) {
+    nlohmann::ordered_json json = {{"event", event.id}, {"value", nullptr}};
+    if (event.value) json["value"] = JsonNumber(*event.value);
+    entries.push_back({event.sequence, std::move(json)});
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.sequence < b.sequence; });
+  nlohmann::ordered_json log = nlohmann::ordered_json::array();
+  for (auto& e : entries) log.push_back(std::move(e.json));
+  return log;
+}
+
+}  // namespace blockfuze::app::script

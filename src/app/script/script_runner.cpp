@@ -1,0 +1,240 @@
+#include "app/script/script_runner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+#include "app/script/feedback_log.h"
+#include "app/script/state_line.h"
+#include "engine/camera/camera.h"
+#include "engine/touch/touch_input.h"
+#include "engine/ui/button.h"
+#include "game/board/draggable_item.h"
+#include "game/board/draggable_item_container.h"
+#include "game/board/grid_manager.h"
+
+namespace blockfuze::app::script {
+namespace {
+
+constexpr double kDragStep = 0.1;  // world units per frame: a calm, steady slide
+// A press held this long is never taken for a tap.
+const int kHoldFrames = static_cast<int>(std::ceil(engine::TouchInput::kTapSeconds / engine::Runtime::kFixedStep)) + 1;
+
+engine::Vec2 CellCentre(int column, int row) {
+  return {static_cast<float>(column) + 0.5f, static_cast<float>(row) - 0.5f};
+}
+
+// By name, shown or hidden: a button on a closed panel exists all the same.
+engine::Clickable* ClickableNamed(const engine::World& world, const std::string& name) {
+  for (const engine::GameObject* object : world.Objects())
+    if (object->name() == name)
+      if (auto* clickable = object->GetComponent<engine::Clickable>()) return clickable;
+  return nullptr;
+}
+
+// The board's own buttons by their field names; everything else is found
+// by the name of its object (builders name button objects after their field,
+// a list entry as NAME[i]).
+engine::Clickable* FindButton(const engine::World& world, const GridManager& board, const std::string& name,
+                              std::optional<int> index) {
+  if (index) {
+    if (name == "_thunderSelectionButtons") {
+      const auto& list = board._thunderSelectionButtons;
+      return *index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(*index)].get() : nullptr;
+    }
+    return ClickableNamed(world, name + "[" + std::to_string(*index) + "]");
+  }
+  const std::pair<const char*, const engine::Handle<engine::Button>*> fields[] = {
+      {"_restartButton_BoardFull", &board._restartButton_BoardFull},
+      {"_restartButton_MoveCount", &board._restartButton_MoveCount},
+      {"_hammerBoosterButton", &board._hammerBoosterButton},
+      {"_explodeBoosterButton", &board._explodeBoosterButton},
+      {"_nextLevelButton", &board._nextLevelButton},
+      {"_extraMoveCountButton", &board._extraMoveCountButton},
+      {"_explodeLastRows", &board._explodeLastRows},
+      {"_shuffleButton", &board._shuffleButton},
+      {"_closeThunderBoosterPanel", &board._closeThunderBoosterPanel},
+      {"Deneme", &board.Deneme},
+  };
+  for (const auto& [field, handle] : fields)
+    if (name == field && handle->get()) return handle->get();
+  return ClickableNamed(world, name);
+}
+
+}  // namespace
+
+GridManager* ScriptRunner::Board() const { return runtime_.world().FindFirstObjectOfType<GridManager>(); }
+
+bool ScriptRunner::WaitForGameScene(double seconds) {
+  const int frames = static_cast<int>(std::lround(seconds / engine::Runtime::kFixedStep));
+  for (int i = 0; i < frames; ++i) {
+    const GridManager* board = Board();
+    if (board && (board->currentLevel() || !board->levelError().empty())) {
+      Settle();
+      return true;
+    }
+    Frame();
+  }
+  return false;
+}
+
+bool ScriptRunner::Settled() const {
+  const GridManager* board = Board();
+  if (!board) return true;
+  if (runtime_.tweens().PendingDelayedCalls() > 0) return false;
+  return board->touchEnabled() || board->IsLevelEnd();
+}
+
+void ScriptRunner::Settle() {
+  // At least one frame, so that what the last command made has started and
+  // scheduled its own steps before the board counts as quiet.
+  const int frames = static_cast<int>(std::lround(kMaxSettleSeconds / engine::Runtime::kFixedStep));
+  for (int i = 0; i < frames; ++i) {
+    Frame();
+    if (Settled()) return;
+  }
+}
+
+bool ScriptRunner::CameraReady(std::string& error) const {
+  if (engine::Camera::main()) return true;
+  error = "the scene has no main camera to aim the finger with";
+  return false;
+}
+
+bool ScriptRunner::Down(int column, int row, std::string& error) {
+  const engine::Vec2 at = CellCentre(column, row);
+  if (!CameraReady(error)) return false;
+  if (fingerDown_) Up();  // one finger: a second down lifts the first
+  finger_ = at;
+  runtime_.input().Press(kFingerId, engine::Camera::main()->WorldToScreenPoint({at.x, at.y, 0}));
+  fingerDown_ = true;
+  Frame();
+  return true;
+}
+
+bool ScriptRunner::MoveTo(double x, std::string& error) {
+  if (!CameraReady(error)) return false;
+  finger_.x = static_cast<float>(x);
+  const engine::Vec2 screen = engine::Camera::main()->WorldToScreenPoint({finger_.x, finger_.y, 0});
+  // A finger that is not down only moves the pointer.
+  if (fingerDown_) runtime_.input().Move(kFingerId, screen);
+  Frame();
+  return true;
+}
+
+void ScriptRunner::Up() {
+  if (fingerDown_) runtime_.input().Release(kFingerId);
+  fingerDown_ = false;
+  Frame();
+}
+
+bool ScriptRunner::Drag(const Command& c, std::string& error) {
+  // Where the finger must go for the held piece's origin to stand on the
+  // target column: it keeps the offset it had to the origin when it went down.
+  double offset = 0.5;
+  if (const GridManager* board = Board()) {
+    const ItemArray* items = board->DraggableItems().get();
+    const DraggableItem* item = items ? items->Get(c.column, c.row).get() : nullptr;
+    if (const DraggableItemContainer* container = item ? item->Parent.get() : nullptr)
+      offset = CellCentre(c.column, c.row).x - container->gameObject().position().x;
+  }
+  if (!Down(c.column, c.row, error)) return false;
+  int frames = 1;
+  const double target = c.targetColumn + offset;
+  while (std::fabs(target - finger_.x) > 1e-4) {
+    const double step = std::clamp(target - finger_.x, -kDragStep, kDragStep);
+    if (!MoveTo(finger_.x + step, error)) return false;
+    ++frames;
+  }
+  for (; frames < kHoldFrames; ++frames) Frame();
+  Up();
+  Settle();
+  return true;
+}
+
+bool ScriptRunner::Click(const Command& c, std::string& error) {
+  const GridManager* board = Board();
+  engine::Clickable* button = board ? FindButton(runtime_.world(), *board, c.name, c.index) : nullptr;
+  if (!button) {
+    error = "no button named '" + c.name + (c.index ? "[" + std::to_string(*c.index) + "]" : "") + "'";
+    return false;
+  }
+  button->Press();  // ignored, as a player's press would be, when it cannot click now
+  Frame();
+  return true;
+}
+
+void ScriptRunner::PrintState() {
+  const GridManager* board = Board();
+  nlohmann::ordered_json state = board ? GameState(runtime_.world(), *board) : nlohmann::ordered_json::object();
+  state["log"] = TakeFeedbackLog(runtime_);
+  out_ << state.dump() << '\n' << std::flush;
+}
+
+bool ScriptRunner::Run(const Command& c, std::string& error) {
+  switch (c.kind) {
+    case CommandKind::Wait:
+      runtime_.StepSeconds(c.seconds);
+      return true;
+    case CommandKind::Settle:
+      Settle();
+      return true;
+    case CommandKind::Down:
+      return Down(c.column, c.row, error);
+    case CommandKind::Move:
+      return MoveTo(c.x, error);
+    case CommandKind::Up:
+      Up();
+      return true;
+    case CommandKind::Drag:
+      return Drag(c, error);
+    case CommandKind::Tap:
+      if (!Down(c.column, c.row, error)) return false;
+      Up();
+      Settle();
+      return true;
+    case CommandKind::Click:
+      return Click(c, error);
+    case CommandKind::Restart:
+      if (GridManager* board = Board()) board->RestartLevel();
+      Frame();
+      return true;
+    case CommandKind::State:
+      PrintState();
+      return true;
+  }
+  return true;
+}
+
+int RunScript(engine::Runtime& runtime, std::istream& in, std::ostream& out, std::ostream& err) {
+  ScriptRunner runner(runtime, out);
+  if (!runner.WaitForGameScene()) {
+    err << "blockfuze: the game scene did not come up; the script was not run\n";
+    return 1;
+  }
+  std::string text;
+  for (int line = 1; std::getline(in, text); ++line) {
+    const ParsedLine parsed = ParseScriptLine(text, line);
+    std::string error = parsed.error;
+    if (error.empty() && parsed.command && !runner.Run(*parsed.command, error))
+      error = "line " + std::to_string(line) + ": " + error;
+    if (!error.empty()) {
+      err << "blockfuze: script " << error << '\n';
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int RunScriptFile(engine::Runtime& runtime, const std::string& path) {
+  if (path == "-") return RunScript(runtime, std::cin, std::cout, std::cerr);
+  std::ifstream file(path);
+  if (!file) {
+    std::cerr << "blockfuze: cannot read the script " << path << '\n';
+    return 1;
+  }
+  return RunScript(runtime, file, std::cout, std::cerr);
+}
+
+}  // namespace blockfuze::app::script

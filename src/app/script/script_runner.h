@@ -1,0 +1,60 @@
+#pragma once
+// Plays a script (see script_command.h) on the running headless game: the
+// finger goes through engine::Input at the screen point of a cell's centre,
+// time goes by in fixed frames of 1/60 s. down, move, up, click and restart
+// each take one frame, so that what they start has been handled when the next
+// command comes.
+#include <iosfwd>
+#include <string>
+
+#include "app/script/script_command.h"
+#include "engine/core/math.h"
+#include "engine/core/runtime.h"
+
+class GridManager;
+
+namespace blockfuze::app::script {
+
+class ScriptRunner {
+ public:
+  static constexpr int kFingerId = 1;
+  static constexpr double kMaxSettleSeconds = 60;
+
+  ScriptRunner(engine::Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {}
+
+  // Steps frames until the game scene's board has been built (at most
+  // `seconds`), then settles. False when no board came up.
+  bool WaitForGameScene(double seconds = 10);
+  // Runs one command. False, with the reason in `error`, when it cannot run.
+  bool Run(const Command& command, std::string& error);
+
+  // Whether settle would stop now: no delayed call is pending and touch is on,
+  // or the level is over and no delayed call is pending.
+  bool Settled() const;
+
+ private:
+  GridManager* Board() const;
+  void Frame() { runtime_.Frame(engine::Runtime::kFixedStep); }
+  bool CameraReady(std::string& error) const;
+  bool Down(int column, int row, std::string& error);
+  bool MoveTo(double x, std::string& error);
+  void Up();
+  bool Drag(const Command& c, std::string& error);
+  void Settle();
+  bool Click(const Command& c, std::string& error);
+  void PrintState();
+
+  engine::Runtime& runtime_;
+  std::ostream& out_;
+  engine::Vec2 finger_{};  // the finger's world point
+  bool fingerDown_ = false;
+};
+
+// Reads and runs the script line by line from `in`. A malformed line or a
+// command that cannot run stops it with a message naming the line on `err`:
+// answers 1; 0 once the script has run to its end.
+int RunScript(engine::Runtime& runtime, std::istream& in, std::ostream& out, std::ostream& err);
+// The same from a file, or from standard input for "-".
+int RunScriptFile(engine::Runtime& runtime, const std::string& path);
+
+}  // namespace blockfuze::app::script

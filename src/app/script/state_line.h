@@ -1,0 +1,17 @@
+#pragma once
+// The game's state as a script prints it: the stored level and the level
+// played, tutorial step, coins, moves, goals, whether the level has ended and
+// touch is on, the board (the colour id registered at each cell, and how many
+// tiles disagree with it), the containers, and which panels are shown.
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+
+class GridManager;
+
+namespace blockfuze::app::script {
+
+// Without the feedback log; the runner appends it.
+nlohmann::ordered_json GameState(const engine::World& world, const GridManager& board);
+
+}  // namespace blockfuze::app::script

@@ -1,0 +1,79 @@
+#pragma once
+// The ads plugin's single instance of a component for the whole app.
+// Instance() finds the one active T of the loaded scenes, or makes an object
+// "(singleton) <full name>" for it, and keeps it across scene loads. T names
+// itself: `static constexpr const char* kFullName` (namespace-qualified).
+//
+// Once an instance's object has been destroyed (the app is quitting)
+// Instance() answers nullptr for good, so a late caller cannot bring a new one
+// to life. A derived class that overrides OnDestroy calls Singleton<T>::OnDestroy.
+#include <concepts>
+#include <mutex>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/world.h"
+
+namespace zu::tarn::plugins::googleads {
+
+template <class T>
+concept NamesItsType = requires {
+  { T::kFullName } -> std::convertible_to<const char*>;
+};
+
+template <class T>
+class Singleton : public engine::Component {
+ public:
+  static T* Instance();
+  virtual void Initialize() {}
+
+  // A process that starts the app again (each test with its own runtime)
+  // begins without the quit mark of the previous run.
+  static void ForgetApplicationQuit() { applicationIsQuitting = false; }
+
+ protected:
+  void OnDestroy() override { applicationIsQuitting = true; }
+  bool WantsUpdate() const override { return false; }
+
+ private:
+  static inline engine::Handle<T> _instance;
+  // Recursive: making the instance runs its Awake, which may ask again.
+  static inline std::recursive_mutex _lock;
+  static inline bool applicationIsQuitting = false;
+};
+
+template <class T>
+T* Singleton<T>::Instance() {
+  static_assert(NamesItsType<T>, "a Singleton<T> declares static constexpr const char* kFullName");
+  const std::string fullName = T::kFullName;
+  if (applicationIsQuitting) {
+    engine::Log::Warning("[Singleton] Instance '" + fullName +
+                         "' already destroyed on application quit. Won't create again - returning null.");
+    return nullptr;
+  }
+  const std::lock_guard guard(_lock);
+  if (!_instance) {
+    engine::World& world = engine::Runtime::Current().world();
+    _instance = world.FindFirstObjectOfType<T>();
+    if (world.FindObjectsOfType<T>().size() >= 2) {
+      engine::Log::Error(
+          "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the "
+          "scene might fix it.");
+    } else if (!_instance) {
+      engine::GameObject& object = world.CreateObject("(singleton) " + fullName);
+      _instance = &object.AddComponent<T>();
+      object.MarkPersistent();
+      engine::Log::Info("[Singleton] An instance of " + fullName + " is needed in the scene, so '" + object.name() +
+                        "' was created to survive scene changes.");
+    } else {
+      engine::Log::Info("[Singleton] Using instance already created: " + _instance->gameObject().name());
+      _instance->gameObject().MarkPersistent();
+    }
+  }
+  return _instance.get();
+}
+
+}  // namespace zu::tarn::plugins::googleads

@@ -1,0 +1,225 @@
+// The container's board mechanics: sideways reach, the downward scan and the
+// fall, item removal and the split into one-item containers.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/tween/tween.h"
+#include "game/board/draggable_item.h"
+#include "game/board/draggable_item_container.h"
+
+namespace {
+
+constexpr float kFallSeconds = 0.11f;
+constexpr float kMustFallDistance = 0.5f;
+
+int Column(const DraggableItem& item) { return static_cast<int>(std::trunc(item.gameObject().position().x)); }
+int Row(const DraggableItem& item) { return static_cast<int>(std::trunc(item.gameObject().position().y)); }
+
+// The least room any item recorded (0 when none did).
+class LeastRoom {
+ public:
+  void Record(int room) { least_ = std::min(least_, room); }
+  int value() const { return least_ == INT_MAX ? 0 : least_; }
+
+ private:
+  int least_ = INT_MAX;
+};
+
+}  // namespace
+
+int DraggableItemContainer::GetLeftPositionInfo() {
+  LeastRoom room;
+  for (const auto& handle : _draggableItems) {
+    const DraggableItem* item = handle.get();
+    if (!item) continue;
+    const int x = Column(*item);
+    const int r = static_cast<int>(item->StartPositionY);
+    if (x - 1 < 0) {
+      room.Record(std::abs(_minX - x));
+      continue;
+    }
+    for (int b = x - 1; b >= 0; --b) {
+      if (Blocks(b, r)) {
+        room.Record(std::abs((b + 1) - x));
+        break;
+      }
+      // Reaching the edge over free cells; an own item there leaves the limit
+      // to the item further left.
+      if (b == 0 && IsFree(b, r)) room.Record(std::abs(_minX - x));
+    }
+  }
+  return static_cast<int>(std::trunc(gameObject().position().x)) - room.value();
+}
+
+int DraggableItemContainer::GetRightPositionInfo() {
+  LeastRoom room;
+  const int M = _maxX;
+  for (const auto& handle : _draggableItems) {
+    const DraggableItem* item = handle.get();
+    if (!item) continue;
+    const int x = Column(*item);
+    const int r = static_cast<int>(item->StartPositionY);
+    if (x + 1 > M) {
+      room.Record(std::abs(M - x));
+      continue;
+    }
+    for (int i = x + 1; i <= M; ++i) {
+      if (Blocks(i, r)) {
+        room.Record(std::abs((i - 1) - x));
+        break;
+      }
+      if (IsFree(i, r) && i + 1 >= M) room.Record(std::abs(M - x));
+    }
+  }
+  return static_cast<int>(std::trunc(gameObject().position().x)) + room.value();
+}
+
+int DraggableItemContainer::GetDownPositionInfo() {
+  const std::size_t n = _draggableItems.size();
+  _dirtyPosArray.assign(n, {0, 0});
+  std::size_t count = 0;
+  std::vector<int> freeRows;
+  std::vector<int> landingRows;
+  for (const auto& handle : _draggableItems) {
+    const DraggableItem* item = handle.get();
+    if (!item) continue;
+    const int c = static_cast<int>(item->StartPositionX);
+    for (int i = Row(*item) - 1; i >= 0; --i) {
+      if (Blocks(c, i)) {
+        _dirtyPosArray[count] = {i + 1, static_cast<int>(std::trunc(item->gameObject().localPosition().y))};
+        landingRows.push_back(i + 1);
+        ++count;
+        break;
+      }
+      if (IsFree(c, i)) freeRows.push_back(i);
+    }
+  }
+  if (count == 0) {
+    if (freeRows.empty()) return Height - 1;
+    return *std::min_element(freeRows.begin(), freeRows.end()) + Height - 1;
+  }
+  // The highest landing row wins; on a tie the item lower in the shape does.
+  std::size_t kept = 0;
+  for (std::size_t k = 1; k < count; ++k) {
+    const auto& entry = _dirtyPosArray[k];
+    const auto& best = _dirtyPosArray[kept];
+    if (entry[0] > best[0] || (entry[0] == best[0] && entry[1] < best[1])) kept = k;
+  }
+  return _dirtyPosArray[kept][0] - _dirtyPosArray[kept][1];
+}
+
+bool DraggableItemContainer::CheckMoveDown() {
+  TargetPos = GetDownPositionInfo();
+  const engine::Vec3 p = gameObject().position();
+  return engine::Distance(p, {p.x, static_cast<float>(TargetPos), 0}) >= kMustFallDistance;
+}
+
+void DraggableItemContainer::MoveDownPosition() {
+  // A running fall first ends on its own landing row (its kill step).
+  KillFall();
+  TargetPos = GetDownPositionInfo();
+  const engine::Vec3 p = gameObject().position();
+  const float y = p.y;
+  const float d = y - static_cast<float>(TargetPos);
+  const float newY = y - d;
+  if (d == 0 || std::trunc(newY) == std::trunc(y)) return;
+
+  for (const auto& handle : _draggableItems)
+    if (DraggableItem* item = handle.get()) SetEmptyInfo(item);
+  // The arrays show the landing cells at once; the picture catches up.
+  for (const auto& handle : _draggableItems) {
+    DraggableItem* item = handle.get();
+    if (!item) continue;
+    item->StartPositionX = static_cast<float>(Column(*item));
+    item->StartPositionY = item->StartPositionY - d;
+    Register(item);
+  }
+
+  const engine::Vec3 landing{p.x, newY, 0};
+  const engine::Handle<DraggableItemContainer> self(this);
+  _tween = engine::tween::MoveY(gameObject(), newY, kFallSeconds)
+               .SetEase(engine::Ease::OutBounce)
+               .OnComplete([self, landing] {
+                 if (!self) return;
+                 self->gameObject().SetPosition(landing);
+                 self->StartPosition = landing;
+               })
+               .OnKill([self, landing] {
+                 if (!self) return;
+                 self->StartPosition = landing;
+                 self->gameObject().SetPosition(landing);
+               });
+}
+
+void DraggableItemContainer::RemoveDraggableItems(DraggableItem* item) {
+  if (!item) return;
+  SetEmptyInfo(item);
+  std::erase_if(_draggableItems, [item](const engine::Handle<DraggableItem>& h) { return h.get() == item; });
+  if (_draggableItems.empty()) {
+    KillFall();
+    OnDraggableItemContainerDestroy.Invoke(this);
+  }
+}
+
+bool DraggableItemContainer::ControlSeparateItems() const { return _draggableItems.size() > 1; }
+
+bool DraggableItemContainer::SeparateItems() {
+  if (_draggableItems.size() == 1) return false;
+  SplitAll();
+  return true;
+}
+
+void DraggableItemContainer::SeparationItemsController() {
+  const int n = static_cast<int>(_draggableItems.size());
+  if (n == _startDraggableItemsCount) return;
+  if (n == 0) {
+    KillFall();
+    OnDraggableItemContainerDestroy.Invoke(this);
+    return;
+  }
+  // More items than at setup: a fuze piece (count 0) or a piece not set up yet.
+  if (n > _startDraggableItemsCount) return;
+  SplitAll();
+}
+
+void DraggableItemContainer::DestroyContainerEvent() {
+  KillFall();
+  OnDraggableItemContainerDestroy.Invoke(this);
+}
+
+void DraggableItemContainer::SplitAll() {
+  // A split in the middle of a fall first puts the container on its landing
+  // row, so that every piece starts exactly at its cell.
+  KillFall();
+  const auto items = _draggableItems;
+  for (const auto& handle : items)
+    if (DraggableItem* item = handle.get()) SplitOff(item);
+  KillFall();
+  OnDraggableItemContainerDestroy.Invoke(this);
+}
+
+void DraggableItemContainer::SplitOff(DraggableItem* item) {
+  engine::World& world = gameObject().world();
+  engine::GameObject& object = world.CreateObject("DraggableItemContainer(Split)");
+  object.SetActive(false);
+  auto& piece = object.AddComponent<DraggableItemContainer>();
+  piece.SetPrefabID(kSplitPrefabId);
+  piece.Width = 1;
+  piece.Height = 1;
+  object.SetPosition(item->gameObject().position());
+  item->SetParent(&piece);
+  item->gameObject().SetLocalPosition({0, 0, 0});
+  piece._draggableItems.emplace_back(item);
+  item->CloseAllNeighbourSprites();
+  item->RemoveAllNeighbours();
+  piece._draggableItemsIds.push_back(item->ID);
+  std::erase_if(_draggableItems, [item](const engine::Handle<DraggableItem>& h) { return h.get() == item; });
+  // Starts next frame and sets up 0.02 s later: the item is registered again
+  // at the same cell with the same colour.
+  object.SetActive(true);
+  OnAddNewDraggableItemContainer.Invoke(&piece);
+}

@@ -1,0 +1,273 @@
+// The board part of GridManager: creation and start-up of the game scene, the
+// level build from its file (tiles, containers, goals, moves, tutorial step),
+// restart, the camera fit, the tile lookups and the level export.
+#include <cmath>
+#include <string>
+
+#include "engine/camera/camera.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/touch/touch_input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/board/draggable_item.h"
+#include "game/board/draggable_item_container.h"
+#include "game/board/grid_manager.h"
+#include "game/board/layout_settings.h"
+#include "game/board/level_file_check.h"
+#include "game/board/tile.h"
+#include "game/board/tile_prefab.h"
+#include "game/state/game_model.h"
+#include "game/ui/haptic_manager.h"
+#include "game/ui/ui_manager.h"
+
+namespace {
+
+constexpr int kTutorialOver = 5;
+constexpr int kTweenCapacity = 10000;
+constexpr int kSequenceCapacity = 10000;
+constexpr int kTargetFrameRate = 60;
+constexpr float kCameraDropBelowCentre = 1.75f;
+constexpr int kExportMoveCount = 30;
+const char* const kExportFileName = "LevelData_0001";
+
+// A button callback that outlives the board does nothing.
+template <class F>
+void Bind(const engine::Handle<engine::Button>& button, GridManager* grid, F action) {
+  if (engine::Button* b = button.get())
+    b->onClick.Add([self = engine::Handle<GridManager>(grid), action] {
+      if (GridManager* g = self.get()) action(*g);
+    });
+}
+
+}  // namespace
+
+GridManager::GridManager() = default;
+GridManager::~GridManager() = default;
+
+void GridManager::Awake() {
+  engine::Runtime& runtime = engine::Runtime::Current();
+  _gameModel = std::make_shared<zu::tarn::game::GameModel>();
+  _hapticManager = std::make_shared<HapticManager>();
+  // The home screen takes the model too once it is part of the scene.
+  if (UIManager* ui = _uiManager.get()) {
+    ui->Inject(_hapticManager);
+    ui->Inject(_gameModel);
+    ui->UpdateTotalMoneyText();
+  }
+  runtime.tweens().SetCapacity(kTweenCapacity, kSequenceCapacity);
+  runtime.time().targetFrameRate = kTargetFrameRate;
+  engine::Log::SetEnabled(false);
+  // A tutorial left half way is not resumed.
+  if (_gameModel->Tutorial() != 0) _gameModel->SetTutorial(kTutorialOver);
+}
+
+void GridManager::Start() {
+  _wrapperContainerItem = LoadWrapperContainerItem();
+  BindButtons();
+  CreateLevel();
+  Bind(Deneme, this, [](GridManager& g) { g.ExportLevel(); });
+  // A level-making aid only.
+  if (engine::Button* exportButton = Deneme.get()) exportButton->gameObject().SetActive(_levelMakerMode);
+}
+
+void GridManager::BindButtons() {
+  Bind(_restartButton_BoardFull, this, [](GridManager& g) { g.RestartLevel(); });
+  Bind(_restartButton_MoveCount, this, [](GridManager& g) { g.RestartLevel(); });
+  Bind(_nextLevelButton, this, [](GridManager& g) {
+    if (UIManager* ui = g._uiManager.get()) ui->NextLevel();
+  });
+  // The booster buttons (_hammerBoosterButton, _explodeBoosterButton,
+  // _shuffleButton, _thunderSelectionButtons, _closeThunderBoosterPanel) and
+  // the play-on offers (_extraMoveCountButton, _explodeLastRows) are wired by
+  // the booster code.
+}
+
+int GridManager::GetLevel() const {
+  const int level = _gameModel->Level();
+  const int total = _gameModel->TotalLevel();
+  if (total <= 0 || level <= total) return level;
+  const int wrapped = level % total;
+  return wrapped == 0 ? total : wrapped;
+}
+
+void GridManager::RestartLevel() {
+  if (UIManager* ui = _uiManager.get()) {
+    ui->CloseAllPanels();
+    ui->CloseCheckGoalImages();
+  }
+  engine::World& world = gameObject().world();
+  for (DraggableItemContainer* container : world.FindObjectsOfType<DraggableItemContainer>(true)) {
+    Unsubscribe(container);
+    world.Destroy(&container->gameObject());
+  }
+  for (DraggableItem* item : world.FindObjectsOfType<DraggableItem>(true)) world.Destroy(&item->gameObject());
+  _draggableItemContainers.clear();
+  if (engine::GameObject* level = _currentLevel.get()) world.Destroy(level);
+  _currentLevel.Reset();
+  CreateLevel();
+}
+
+void GridManager::CreateLevel() {
+  _feedCounter = 0;
+  _isUnderTenPercentage = false;
+  _isUnderPercentage = false;
+  _isLevelEnd = false;
+  UIManager* ui = _uiManager.get();
+  if (ui) ui->UpdateLevelText(_gameModel->Level());
+  if (_touchInput) _touchInput->SetEnabled(true);
+  _currentLevel.Reset(&gameObject().world().CreateObject("Level"));
+
+  const std::string fault = CheckLevelFile(_gameModel->GetLevelFilePath(GetLevel()),
+                                           _wrapperContainerItem ? *_wrapperContainerItem : WrapperContainerItem{});
+  if (!fault.empty()) {
+    // Nothing is built; the interface shows a level without goals or moves.
+    ShowLevelError(fault);
+    _width = 0;
+    _height = 0;
+    _tiles = std::make_shared<TileArray>(0, 2);
+    _draggableItems = std::make_shared<ItemArray>(0, 2);
+    _levelColorIdList.clear();
+    if (ui) {
+      ui->SetGoals({});
+      ui->SetMoveCount(0);
+      ui->ClearSoundList();
+    }
+    return;
+  }
+  _levelError.clear();
+  if (engine::Text* text = _levelErrorText.get()) {
+    text->text.clear();
+    text->gameObject().SetActive(false);
+  }
+
+  GetBounds();
+  _tiles = std::make_shared<TileArray>(_width, _height + 2);
+  _draggableItems = std::make_shared<ItemArray>(_width, _height + 2);
+  SetCameraPosition();
+  SetCameraSize();
+  CreateGrid();
+  GetGoals();
+  GetMoveCount();
+  GetGoalColorId();
+  // The booster bar's check of this level runs with the booster code.
+  if (ui) ui->ClearSoundList();
+  if (_gameModel->Tutorial() != 0)
+    _gameModel->SetTutorial(kTutorialOver);
+  else
+    OpenTutorialBG();
+}
+
+void GridManager::GetBounds() {
+  const auto level = _gameModel->GetLevelData(GetLevel());
+  _width = level ? level->Width : 0;
+  _height = level ? level->Height + 2 : 0;
+}
+
+void GridManager::SetCameraPosition() {
+  if (engine::Camera* camera = engine::Camera::main())
+    camera->gameObject().SetPosition(
+        {static_cast<float>(_width) * 0.5f, static_cast<float>(_height) * 0.5f - kCameraDropBelowCentre, -1});
+}
+
+void GridManager::SetCameraSize() {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  LayoutSettings::Initialize(_height, _width, camera->aspect(), _padding);
+  camera->orthographicSize = LayoutSettings::OrthographicSize;
+}
+
+void GridManager::CreateGrid() {
+  engine::World& world = gameObject().world();
+  const engine::Prefab prefab = _tilePrefab ? _tilePrefab : MakeTilePrefab();
+  for (int c = 0; c < _width; ++c) {
+    for (int r = 0; r < _height; ++r) {
+      engine::GameObject& object =
+          world.Instantiate(prefab, _currentLevel.get(), {static_cast<float>(c), static_cast<float>(r), 0});
+      object.SetName("Tile(" + std::to_string(c) + "," + std::to_string(r) + ")");
+      Tile* tile = object.GetComponent<Tile>();
+      if (!tile) tile = &object.AddComponent<Tile>();
+      _tiles->Set(c, r, tile);
+      tile->X = c;
+      tile->Y = r;
+    }
+  }
+  GetLevelItem();
+}
+
+void GridManager::GetLevelItem() {
+  const auto level = _gameModel->GetLevelData(GetLevel());
+  if (!level || !level->LevelDataList || !_wrapperContainerItem) return;
+  const auto& templates = _wrapperContainerItem->DraggableItemContainers;
+  for (const auto& entry : *level->LevelDataList) {
+    // The level was checked before the build: every PrefabID names a template.
+    if (entry.PrefabID < 0 || static_cast<std::size_t>(entry.PrefabID) >= templates.size()) continue;
+    const ContainerTemplate& t = templates[static_cast<std::size_t>(entry.PrefabID)];
+    DraggableItemContainer& container =
+        InstantiateContainer(gameObject().world(), t, entry.PrefabID, _currentLevel.get(),
+                             {static_cast<float>(entry.PositionX), static_cast<float>(entry.PositionY), 0});
+    if (entry.ColorID) {
+      auto& ids = container.DraggableItemsIds();
+      for (std::size_t k = 0; k < entry.ColorID->size() && k < ids.size(); ++k) ids[k] = (*entry.ColorID)[k];
+    }
+    _draggableItemContainers.emplace_back(&container);
+    Subscribe(&container, true);
+  }
+}
+
+void GridManager::GetGoals() {
+  const auto level = _gameModel->GetLevelData(GetLevel());
+  if (UIManager* ui = _uiManager.get())
+    ui->SetGoals(level && level->TargetColorsCount ? *level->TargetColorsCount : std::vector<int>{});
+}
+
+void GridManager::GetMoveCount() {
+  const auto level = _gameModel->GetLevelData(GetLevel());
+  if (UIManager* ui = _uiManager.get()) ui->SetMoveCount(level ? level->MoveCount : 0);
+}
+
+void GridManager::GetGoalColorId() {
+  _levelColorIdList.clear();
+  const auto level = _gameModel->GetLevelData(GetLevel());
+  if (!level || !level->TargetColorsCount) return;
+  const auto& goals = *level->TargetColorsCount;
+  for (std::size_t i = 0; i < goals.size(); ++i)
+    if (goals[i] != 0) _levelColorIdList.push_back(static_cast<int>(i));
+}
+
+Tile* GridManager::GetTileValue(int posX, int posY) const {
+  if (posX < 0 || posY < 0 || posX >= _width || posY >= _height || !_tiles) return nullptr;
+  return _tiles->Get(posX, posY).get();
+}
+
+void GridManager::SetTileValue(int posX, int posY, bool isDirty) {
+  if (Tile* tile = _tiles ? _tiles->Get(posX, posY).get() : nullptr) tile->IsDirty = isDirty;
+}
+
+void GridManager::ExportLevel() {
+  zu::tarn::game::WrapperLevelData record;
+  record.Height = _height;
+  record.Width = _width;
+  record.MoveCount = kExportMoveCount;
+  record.TargetColorsCount = std::vector<int>{10, 10, 10};
+  record.LevelDataList = std::vector<zu::tarn::game::LevelData>{};
+  for (const auto& handle : _draggableItemContainers) {
+    DraggableItemContainer* container = handle.get();
+    if (!container) continue;
+    const engine::Vec3 p = container->gameObject().position();
+    record.LevelDataList->push_back({container->PrefabID(), container->DraggableItemsIds(),
+                                     static_cast<int>(std::trunc(p.x)), static_cast<int>(std::trunc(p.y))});
+  }
+  _gameModel->SaveData(kExportFileName, record);
+}
+
+void GridManager::ShowLevelError(const std::string& message) {
+  _levelError = message;
+  engine::ReportToUser(message);
+  if (engine::Text* text = _levelErrorText.get()) {
+    text->text = message;
+    text->gameObject().SetActive(true);
+  }
+}
+
+bool GridManager::touchEnabled() const { return _touchInput && _touchInput->enabled(); }

@@ -1,0 +1,11 @@
+#pragma once
+// Why a level file cannot be built, in one line that names the file (and the
+// entry of LevelDataList at fault); empty when it can be. A level is refused
+// whole: a file that is missing, empty, not a level record or without a board,
+// a PrefabID that names no template, or a ColorID list longer than its
+// template's item list.
+#include <string>
+
+#include "game/board/wrapper_container_item.h"
+
+std::string CheckLevelFile(const std::string& path, const WrapperContainerItem& templates);

@@ -1,0 +1,54 @@
+#include "game/board/wrapper_container_item.h"
+
+#include <string>
+
+#include "game/board/table_cache.h"
+
+namespace {
+
+using nlohmann::json;
+
+template <class T>
+void ReadIf(const json& j, const char* key, T& out) {
+  if (const auto it = j.find(key); it != j.end()) out = it->get<T>();
+}
+
+void RequireObject(const json& j, const char* what) {
+  if (!j.is_object()) throw json::type_error::create(302, std::string(what) + " must be an object", &j);
+}
+
+ContainerItemTemplate ReadItem(const json& j) {
+  RequireObject(j, "a template item");
+  ContainerItemTemplate item;
+  ReadIf(j, "X", item.X);
+  ReadIf(j, "Y", item.Y);
+  ReadIf(j, "ID", item.ID);
+  return item;
+}
+
+// Members missing from an entry keep their defaults; "Name" and other extra
+// members are for the level maker's eyes only.
+ContainerTemplate ReadTemplate(const json& j) {
+  RequireObject(j, "a container template");
+  ContainerTemplate t;
+  ReadIf(j, "Width", t.Width);
+  ReadIf(j, "Height", t.Height);
+  ReadIf(j, "IsFuze", t.IsFuze);
+  ReadIf(j, "FuzeHorizontal", t.FuzeHorizontal);
+  if (const auto it = j.find("Items"); it != j.end())
+    for (const json& item : *it) t.Items.push_back(ReadItem(item));
+  return t;
+}
+
+WrapperContainerItem ReadWrapper(const json& j) {
+  WrapperContainerItem wrapper;
+  for (const json& entry : j.at("DraggableItemContainers"))
+    wrapper.DraggableItemContainers.push_back(ReadTemplate(entry));
+  return wrapper;
+}
+
+}  // namespace
+
+std::shared_ptr<const WrapperContainerItem> LoadWrapperContainerItem() {
+  return board_assets::CachedTable<WrapperContainerItem>("WrapperContainerItem", ReadWrapper);
+}

@@ -1,0 +1,69 @@
+#include "game/game_scene.h"
+
+#include "engine/camera/camera.h"
+#include "engine/touch/finger_select.h"
+#include "engine/touch/touch_input.h"
+#include "game/board/grid_manager.h"
+#include "game/board/tile_prefab.h"
+#include "game/turn/fuze_prefab.h"
+#include "game/ui/game_interface.h"
+#include "game/ui/ui_manager.h"
+
+namespace zu::tarn::game {
+namespace {
+
+// Objects are made inactive and switched on at the end, in the order a scene
+// load wakes them, so every setting is in place before Awake runs.
+engine::GameObject& Inactive(engine::World& world, const char* name) {
+  engine::GameObject& o = world.CreateObject(name);
+  o.SetActive(false);
+  return o;
+}
+
+}  // namespace
+
+void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
+  engine::GameObject& cameraObject = Inactive(world, "Main Camera");
+  cameraObject.SetPosition({0, 0, -1});
+  auto& camera = cameraObject.AddComponent<engine::Camera>();
+  camera.background = engine::Color::Hex(0x1b1f2e);
+
+  engine::GameObject& touchObject = Inactive(world, "TouchInput");
+  auto& touch = touchObject.AddComponent<engine::TouchInput>();
+  auto& select = touchObject.AddComponent<engine::FingerSelect>();
+  select.Bind(&touch);
+
+  const GameInterface ui = BuildGameInterface(world, GameInterfaceSettings{.levelMaker = settings.levelMakerMode});
+
+  engine::GameObject& uiObject = Inactive(world, "UIManager");
+  auto& uiManager = uiObject.AddComponent<UIManager>();
+
+  engine::GameObject& gridObject = Inactive(world, "GridManager");
+  auto& grid = gridObject.AddComponent<GridManager>();
+
+  AssignInterface(ui, uiManager);
+  uiManager._touchInput = &touch;
+  uiManager._gridManager = &grid;
+
+  AssignInterface(ui, grid);
+  grid._uiManager = &uiManager;
+  grid._touchInput = &touch;
+  grid._fingerSelection = &select;
+  grid._tilePrefab = MakeTilePrefab();
+  grid._fuzePrefabs = DefaultFuzePrefabs();
+  grid._delayTime = 0.01f;
+  grid._levelMakerMode = settings.levelMakerMode;
+
+  touch.onFingerDown.Add(&grid, &GridManager::FingerDown);
+  touch.onFingerTap.Add(&grid, &GridManager::FingerTap);
+  touch.onFingerUp.Add(&grid, &GridManager::FingerUp);
+
+  // Wake order of the scene: the board is created and starts before the
+  // referee, which starts before the rest of the interface logic.
+  cameraObject.SetActive(true);
+  touchObject.SetActive(true);
+  gridObject.SetActive(true);
+  uiObject.SetActive(true);
+}
+
+}  // namespace zu::tarn::game

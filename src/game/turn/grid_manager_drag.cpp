@@ -1,0 +1,291 @@
+// The drag gesture: a finger takes a container off the board, slides it
+// along its row within its room with snapping clicks, and the release puts it
+// back on a whole column and starts the settle pass. A tap on a fuze piece
+// fires it; during the tutorial the room is fixed and releases advance steps.
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/touch/finger_select.h"
+#include "engine/touch/touch_input.h"
+#include "engine/tween/tween.h"
+#include "game/board/draggable_item.h"
+#include "game/board/draggable_item_container.h"
+#include "game/board/grid_manager.h"
+#include "game/board/tile.h"
+#include "game/state/game_model.h"
+#include "game/turn/fuze.h"
+#include "game/turn/turn_feedback.h"
+#include "game/ui/ui_manager.h"
+
+namespace {
+
+constexpr int kTutorialOver = 5;
+constexpr float kSnapDistance = 0.2f;
+
+void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* o = object.get()) o->SetActive(shown);
+}
+
+// The platform pointer (the first touch) in world units, through the main
+// camera; the drag reads only its x.
+float PointerWorldX(const engine::TouchInput* touch) {
+  if (touch) return touch->PointerWorld().x;
+  return engine::TouchInput::ScreenToWorld(engine::Runtime::Current().input().pointerPosition()).x;
+}
+
+engine::GameObject* FirstSelected(const engine::FingerSelect* selection) {
+  if (!selection || selection->selection().empty()) return nullptr;
+  return selection->selection().front().get();
+}
+
+}  // namespace
+
+void GridManager::Update() {
+  // The booster bar's availability step runs here, before the drag (booster
+  // source files).
+  if (_selectedDraggableItemContainer && _touchInput && !_touchInput->isActiveAndEnabled()) PutBackHeldContainer();
+  if (_fingerSelection && !_fingerSelection->selection().empty()) SetDragContainerPosition();
+}
+
+void GridManager::FingerDown(const engine::Finger& finger) {
+  // One container at a time: a second finger takes nothing.
+  if (_selectedDraggableItemContainer) return;
+  engine::GameObject* selected = FirstSelected(_fingerSelection.get());
+  if (!selected) return;
+  DraggableItem* item = selected->GetComponent<DraggableItem>();
+  if (!item || !item->Parent) return;
+  DraggableItemContainer* container = item->Parent.get();
+
+  _selectedDraggableItem = item;
+  _selectedDraggableItemContainer = container;
+  _selectableContainerCopy = container;
+  _holdingFingerId = finger.id;
+  container->StartPosition = container->gameObject().position();
+  container->SetMaxX(_width - 1);
+  container->SetMinX(0);
+
+  if (_gameModel && _gameModel->Tutorial() < kTutorialOver) {
+    _containerMin = GetTutorialMin();
+    _containerMax = GetTutorialMax();
+  } else {
+    _containerMax = container->GetRightPositionInfo();
+    _containerMin = container->GetLeftPositionInfo();
+  }
+
+  const bool stuck = _containerMax == _containerMin || _containerMax == -1;
+  if (stuck)
+    turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Failure, SoundTypes::Stuck);
+  else
+    turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact,
+                       SoundTypes::FingerDown);
+
+  offsetX = PointerWorldX(_touchInput.get()) - container->gameObject().position().x;
+  // It is taken standing on its column: the first click is for the next
+  // column it comes to, not for the one it is lifted from.
+  _isSnapped = true;
+  TakeOffBoard(container);
+}
+
+void GridManager::SetDragContainerPosition() {
+  DraggableItemContainer* container = _selectedDraggableItemContainer.get();
+  if (!container) return;
+  engine::GameObject& object = container->gameObject();
+
+  const float a = PointerWorldX(_touchInput.get()) - offsetX;
+  // Outside the room the container stays at the last accepted place.
+  if (a < 0 || a + static_cast<float>(container->Width) > static_cast<float>(_width) ||
+      a < static_cast<float>(_containerMin) || a > static_cast<float>(_containerMax))
+    return;
+
+  const engine::Vec3 current = object.position();
+  const engine::Vec2 snap = GetSnap(container);
+  float x = a;
+  if (std::fabs(snap.x - a) < kSnapDistance) {
+    x = snap.x;
+    if (!_isSnapped) {
+      _isSnapped = true;
+      turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact,
+                         SoundTypes::Snap);
+    }
+  } else {
+    _isSnapped = false;
+  }
+  const float y = std::fabs(snap.y - current.y) < kSnapDistance ? snap.y : current.y;
+  object.SetPosition({x, y, 0});
+}
+
+engine::Vec2 GridManager::GetSnap(DraggableItemContainer* item) const {
+  if (!item) return {};
+  const engine::Vec3 p = item->gameObject().position();
+  const float w = static_cast<float>(_width);
+  const float h = static_cast<float>(_height);
+  return {engine::RoundHalfEven(p.x + w) - w, engine::RoundHalfEven(p.y + h) - h};
+}
+
+void GridManager::FingerTap(const engine::Finger& finger) {
+  if (_selectedDraggableItemContainer && finger.id != _holdingFingerId) return;
+  engine::GameObject* selected = FirstSelected(_fingerSelection.get());
+  if (!selected) return;
+  Fuze* fuze = selected->GetComponent<Fuze>();
+  if (!fuze) return;
+
+  if (_gameModel && _gameModel->Tutorial() == 3) {
+    ActivateAllColliders();
+    _gameModel->SetTutorial(_gameModel->Tutorial() + 1);
+    SetShown(_thirdTutorialBG, false);
+    engine::tween::DelayedCall(
+        1.0f,
+        [this] {
+          SetShown(_firstTutorialBG, false);
+          SetShown(_secondTutorialBG, false);
+          SetShown(_thirdTutorialBG, false);
+          SetShown(_fourthTutorialBG, true);
+        },
+        this);
+  }
+
+  turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), std::nullopt, SoundTypes::Fuze);
+  _isTap = true;
+  CameraShake();
+
+  const engine::Vec3 p = fuze->gameObject().position();
+  const int x = static_cast<int>(p.x);
+  const int y = static_cast<int>(p.y);
+  if (fuze->IsHorizontal())
+    FindHorizontalFuzeTargets(x, y, fuze);
+  else
+    FindVerticalFuzeTargets(x, y, fuze);
+}
+
+void GridManager::FingerUp(const engine::Finger& finger) {
+  if (!_fingerSelection || _fingerSelection->selection().empty()) return;
+  if (_selectedDraggableItemContainer && finger.id != _holdingFingerId) return;
+  DraggableItemContainer* container = _selectedDraggableItemContainer.get();
+  // The held container is gone (a restart under the finger) or nothing was
+  // taken: there is nothing to release and no turn to start.
+  if (!container && !_isTap) {
+    _selectedDraggableItem = nullptr;
+    _holdingFingerId = -1;
+    _fingerSelection->DeselectAll();
+    return;
+  }
+
+  if (_containerMin == _containerMax || _containerMax == -1)
+    turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Failure, std::nullopt);
+  else
+    turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact,
+                       SoundTypes::FingerUp);
+
+  // Released here, so switching input off below must not put it back again.
+  _selectedDraggableItemContainer = nullptr;
+  SetTouch(false);
+  float distance = 0;
+  if (container) {
+    PutOnBoard(container);
+    distance = engine::Distance(container->StartPosition, container->gameObject().position());
+  }
+
+  if (_isTap) {
+    if (UIManager* ui = _uiManager.get()) ui->SetMoveCounter(ui->MoveCounter() - 1);
+    FindAndSeparate(0.4f);
+    engine::tween::DelayedCall(
+        0.45f, [this] { MoveAndSeparate(); }, this);
+  } else {
+    _moveAndSeperateCounter = 0;
+    MoveAndSeparate();
+  }
+
+  const int tutorial = _gameModel ? _gameModel->Tutorial() : kTutorialOver;
+  if (tutorial == 1 && distance >= 1) {
+    _gameModel->SetTutorial(2);
+    engine::tween::DelayedCall(
+        1.0f,
+        [this] {
+          SetShown(_firstTutorialBG, false);
+          SetShown(_secondTutorialBG, true);
+        },
+        this);
+    SetShown(_firstTutorialBG, false);
+    DisableColliders(1);
+  } else if (tutorial == 2 && distance >= 1) {
+    _gameModel->SetTutorial(3);
+    SetShown(_secondTutorialBG, false);
+    engine::tween::DelayedCall(
+        1.0f,
+        [this] {
+          SetShown(_firstTutorialBG, false);
+          SetShown(_secondTutorialBG, false);
+          SetShown(_thirdTutorialBG, true);
+        },
+        this);
+  } else if (tutorial == 4) {
+    DisableColliders(2);
+    if (distance >= 1) {
+      _gameModel->SetTutorial(kTutorialOver);
+      SetShown(_fourthTutorialBG, false);
+      engine::tween::DelayedCall(
+          0.1f, [this] { ActivateAllColliders(); }, this);
+    }
+  }
+
+  _selectedDraggableItem = nullptr;
+  _selectedDraggableItemContainer = nullptr;
+  _holdingFingerId = -1;
+  _fingerSelection->DeselectAll();
+}
+
+void GridManager::TakeOffBoard(DraggableItemContainer* container) {
+  if (!container) return;
+  // Only its own cells: a container taken before it has set itself up has
+  // none yet, and the cells it records may belong to someone else.
+  for (const auto& handle : container->DraggableItems()) FreeCellOf(handle.get());
+}
+
+void GridManager::FreeCellOf(DraggableItem* item) {
+  if (!item || !_draggableItems) return;
+  const int c = static_cast<int>(item->StartPositionX);
+  const int r = static_cast<int>(item->StartPositionY);
+  if (_draggableItems->Get(c, r).get() != item) return;
+  if (Tile* tile = GetTileValue(c, r)) tile->IsDirty = false;
+  _draggableItems->Set(c, r, nullptr);
+}
+
+void GridManager::PutOnBoard(DraggableItemContainer* container) {
+  if (!container) return;
+  engine::GameObject& object = container->gameObject();
+  const engine::Vec3 p = object.position();
+  object.SetPosition({engine::RoundHalfEven(p.x), engine::RoundHalfEven(p.y), 0});
+  if (!_tiles || !_draggableItems) return;
+  for (const auto& handle : container->DraggableItems()) {
+    DraggableItem* item = handle.get();
+    if (!item) continue;
+    const engine::Vec3 w = item->gameObject().position();
+    item->StartPositionX = static_cast<float>(static_cast<int>(w.x));
+    item->StartPositionY = static_cast<float>(static_cast<int>(w.y));
+    const int c = static_cast<int>(item->StartPositionX);
+    const int r = static_cast<int>(item->StartPositionY);
+    Tile* tile = GetTileValue(c, r);
+    if (!tile) {
+      engine::Log::Warning("PutOnBoard: an item would stand outside the board; it is not registered");
+      continue;
+    }
+    tile->IsDirty = true;
+    _draggableItems->Set(c, r, item);
+  }
+}
+
+// A player who loses the finger to the game (a booster pressed with another
+// finger, the level ending) expects the piece to drop where it hovers, as if
+// let go there: so it lands on its nearest column and is registered, but no
+// sound plays and no pass starts here. Whoever switched input off runs the
+// board on from there; a pass that follows counts the move as for a release.
+void GridManager::PutBackHeldContainer() {
+  DraggableItemContainer* container = _selectedDraggableItemContainer.get();
+  _selectedDraggableItem = nullptr;
+  _selectedDraggableItemContainer = nullptr;
+  _holdingFingerId = -1;
+  _isSnapped = false;
+  if (_fingerSelection) _fingerSelection->DeselectAll();
+  PutOnBoard(container);
+}

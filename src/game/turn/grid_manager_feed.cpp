@@ -1,0 +1,258 @@
+// Feeding the board: which template enters, in which column and with which
+// colours; how full the board is; and the loss when an item is left in the
+// top row once the board has settled.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "game/board/draggable_item_container.h"
+#include "game/board/grid_manager.h"
+#include "game/board/tile.h"
+#include "game/framework/extensions/list_extensions.h"
+#include "game/state/game_model.h"
+#include "game/turn/turn_feedback.h"
+#include "game/ui/ui_manager.h"
+
+namespace {
+
+constexpr int kRepicks = 21;  // further picks while the choice is a recent one
+
+int RandomRange(int minInclusive, int maxExclusive) {
+  return engine::Runtime::Current().random().Range(minInclusive, maxExclusive);
+}
+
+// The level number of the analytics ids: at least five digits, zero-padded.
+std::string LevelD5(int level) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%05d", level);
+  return text;
+}
+
+bool Contains(const std::vector<int>& list, int value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// A uniform pick that avoids the recent choices while it can.
+int PickAvoiding(const std::vector<int>& candidates, const std::vector<int>& recent) {
+  int choice = candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size())))];
+  for (int i = 0; i < kRepicks && Contains(recent, choice); ++i)
+    choice = candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size())))];
+  return choice;
+}
+
+}  // namespace
+
+float GridManager::CheckBoardFullness() const {
+  std::size_t items = 0;
+  for (const auto& handle : _draggableItemContainers)
+    if (const DraggableItemContainer* c = handle.get()) items += c->DraggableItems().size();
+  const int cells = _width * _height;
+  const float percent = cells > 0 ? static_cast<float>(items) / static_cast<float>(cells) * 100.f : 0.f;
+  engine::Log::Info("percent: " + std::to_string(percent));
+  return percent;
+}
+
+void GridManager::ControlBoardFullness() {
+  bool topRowOccupied = false;
+  for (int c = 0; c < _width && !topRowOccupied; ++c)
+    if (const Tile* tile = GetTileValue(c, _height - 1)) topRowOccupied = tile->IsDirty;
+  if (!topRowOccupied || _isLevelEnd) return;
+
+  turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Failure, SoundTypes::Fail);
+  _isLevelEnd = true;
+  UIManager* ui = _uiManager.get();
+  const int level = _gameModel ? _gameModel->Level() : 0;
+  engine::Runtime::Current().analytics().DesignEvent("Fail:Grid:GoalLeft:" + LevelD5(level),
+                                                     ui ? ui->GetTotalGoal() : 0);
+  if (ui && ui->BoardFullFailPanel()) ui->BoardFullFailPanel()->SetActive(true);
+}
+
+void GridManager::ThrowFeederContainer(int tapWidth) { CreateRandomContainer(tapWidth); }
+
+void GridManager::ControlEmptyBoard() {
+  if (CheckBoardFullness() > 25 || !_isUnderPercentage) return;
+  _isUnderPercentage = false;
+  CreateRandomContainer(GetRandomNumber());
+}
+
+void GridManager::ControlUnderTenPercentage() { CreateRandomContainer(GetRandomNumber()); }
+
+void GridManager::FeedTheBoard() { CreateRandomContainer(0); }
+
+DraggableItemContainer* GridManager::CreateRandomContainer(int tapWidth) {
+  UIManager* ui = _uiManager.get();
+  if (!ui || ui->MoveCounter() <= 0) return nullptr;
+  if (!_wrapperContainerItem || _wrapperContainerItem->DraggableItemContainers.empty()) {
+    engine::Log::Error("CreateRandomContainer: no container templates are loaded; nothing is fed");
+    return nullptr;
+  }
+  _instantiateCounter = 0;
+
+  const std::vector<int> entry = CheckBoardHeights(tapWidth);
+  const auto& templates = _wrapperContainerItem->DraggableItemContainers;
+  const int p = entry[0];
+  const int t = entry[1];
+  if (t < 0 || t >= static_cast<int>(templates.size())) {
+    engine::Log::Error("CreateRandomContainer: template " + std::to_string(t) + " does not exist; nothing is fed");
+    return nullptr;
+  }
+  const ContainerTemplate& shape = templates[static_cast<std::size_t>(t)];
+  const int w = shape.Width;
+  const int h = shape.Height;
+  const int x = p + w - 1 > _width - 1 ? _width - w : p;
+  // The origin is the top row; a two-row shape's lower row is the other entry row.
+  const int y = h == 1 ? _height - 1 : _height + h - 3;
+
+  DraggableItemContainer& container = InstantiateContainer(gameObject().world(), shape, t, _currentLevel.get(),
+                                                           {static_cast<float>(x), static_cast<float>(y), 0});
+  Subscribe(&container, true);
+  _draggableItemContainers.emplace_back(&container);
+  GetTotalColorCountOnBoard(static_cast<int>(container.DraggableItems().size()));
+  std::vector<int>& ids = container.DraggableItemsIds();
+  for (std::size_t k = 0; k < ids.size() && k < NewColorIds.size(); ++k) ids[k] = NewColorIds[k];
+  return &container;
+}
+
+std::vector<int> GridManager::CheckBoardHeights(int tapWidth) {
+  // Per column: the free cells above its highest occupied tile, and how many
+  // of its tiles are occupied.
+  std::vector<int> heightList(static_cast<std::size_t>(std::max(_width, 0)), 0);
+  std::vector<int> counterArray(heightList.size(), 0);
+  for (int c = 0; c < _width; ++c) {
+    int highest = -1;
+    for (int r = 0; r < _height; ++r) {
+      const Tile* tile = GetTileValue(c, r);
+      if (!tile || !tile->IsDirty) continue;
+      highest = r;
+      ++counterArray[static_cast<std::size_t>(c)];
+    }
+    heightList[static_cast<std::size_t>(c)] = _height - 1 - highest;
+  }
+  return CheckBoardWidths(heightList, counterArray, tapWidth);
+}
+
+std::vector<int> GridManager::CheckBoardWidths(const std::vector<int>& heightList, const std::vector<int>& counterArray,
+                                               int tapWidth) {
+  // A column takes part when its top tile is free and it holds an item.
+  auto takesPart = [&](int c) {
+    const auto i = static_cast<std::size_t>(c);
+    return i < heightList.size() && heightList[i] > 0 && counterArray[i] > 0;
+  };
+  const int r = RandomRange(0, _width);
+  bool all = true;
+  for (int c = 0; c <= r && all; ++c) all = takesPart(c);
+  const int p = all ? r : 0;
+
+  int t = 0;
+  if (tapWidth != 0)
+    t = GetWidthContainer(GetRandomNumber());
+  else
+    t = GetContainer(r <= 2 ? r : GetRandomNumber());
+  return {p, t};
+}
+
+int GridManager::GetWidthContainer(int width) {
+  std::vector<int> candidates;
+  if (_wrapperContainerItem) {
+    const auto& templates = _wrapperContainerItem->DraggableItemContainers;
+    for (std::size_t i = 0; i < templates.size(); ++i)
+      if (templates[i].Width == width && !templates[i].IsFuze) candidates.push_back(static_cast<int>(i));
+  }
+  if (candidates.empty()) {
+    engine::Log::Error("GetWidthContainer: no template of width " + std::to_string(width) + "; template 0 is used");
+    return 0;
+  }
+  const int choice = PickAvoiding(candidates, _feederContainerIdList);
+  _feederContainerIdList.push_back(choice);
+  if (static_cast<int>(_feederContainerIdList.size()) > _maxFeederContainerCount)
+    _feederContainerIdList.erase(_feederContainerIdList.begin());
+  engine::Log::Info("widthCount: " + std::to_string(choice));
+  return choice;
+}
+
+int GridManager::GetContainer(int widthCount) {
+  const int d = RandomRange(0, 100);
+  // The width list for the class and the draw: 61 % / 20 % / 19 %.
+  int listWidth = 0;
+  const int band = d <= 60 ? 0 : (d <= 80 ? 1 : 2);
+  switch (widthCount) {
+    case 1:
+      listWidth = 1;
+      break;
+    case 2:
+      listWidth = band == 0 ? 1 : 2;
+      break;
+    case 3:
+      listWidth = band == 0 ? 1 : (band == 1 ? 2 : 3);
+      break;
+    case 4:
+      listWidth = band == 0 ? 3 : 4;
+      break;
+    case 5:
+      listWidth = band == 0 ? 3 : (band == 1 ? 4 : 5);
+      break;
+    default:
+      break;
+  }
+
+  int choice = widthCount;  // no list: the class itself is the template index
+  if (listWidth != 0) {
+    std::vector<int> candidates;
+    if (_wrapperContainerItem) {
+      const auto& templates = _wrapperContainerItem->DraggableItemContainers;
+      for (std::size_t i = 0; i < templates.size(); ++i)
+        if (templates[i].Width == listWidth && !templates[i].IsFuze) candidates.push_back(static_cast<int>(i));
+    }
+    if (candidates.empty()) {
+      engine::Log::Error("GetContainer: no template of width " + std::to_string(listWidth) + "; template 0 is used");
+      return 0;
+    }
+    choice = PickAvoiding(candidates, _feederContainerIdList);
+  }
+  _feederContainerIdList.push_back(choice);
+  if (static_cast<int>(_feederContainerIdList.size()) > _maxFeederContainerCount)
+    _feederContainerIdList.erase(_feederContainerIdList.begin());
+  engine::Log::Info("widthCount: " + std::to_string(choice));
+  return choice;
+}
+
+int GridManager::GetRandomNumber() {
+  int number = 0;
+  do {
+    number = RandomRange(3, 6);
+  } while (Contains(_randomList, number));
+  _randomList.push_back(number);
+  if (_randomList.size() == 3) _randomList.clear();
+  return number;
+}
+
+void GridManager::GetTotalColorCountOnBoard(int itemCounter) {
+  using zu::tarn::framework::extensions::ListExtensions;
+  NewColorIds.clear();
+  std::vector<int> candidates = _levelColorIdList;
+  if (candidates.empty()) {
+    engine::Log::Error(
+        "GetTotalColorCountOnBoard: the level has no goal colour; fed items keep their template colours");
+    return;
+  }
+  for (int i = 0; i < itemCounter; ++i) {
+    ListExtensions::Shuffle(candidates);
+    const int colour = candidates.front();
+    NewColorIds.push_back(colour);
+    if (std::count(NewColorIds.begin(), NewColorIds.end(), colour) <= 2) continue;
+    // A third item of one colour: drop its first one, and take that colour
+    // out of the choice for the rest of this container.
+    NewColorIds.erase(std::find(NewColorIds.begin(), NewColorIds.end(), colour));
+    std::erase(candidates, colour);
+    if (candidates.empty()) {
+      // A level with one goal colour has no other to give; the item keeps it.
+      NewColorIds.push_back(colour);
+      candidates.push_back(colour);
+      continue;
+    }
+    ListExtensions::Shuffle(candidates);
+    NewColorIds.push_back(candidates.front());
+  }
+}

@@ -1,0 +1,355 @@
+#include "game/ui/game_interface.h"
+
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/ui_rect.h"
+#include "game/board/grid_manager.h"
+#include "game/board/item_tables.h"
+#include "game/ui/centred_row_layout.h"
+#include "game/ui/sound_clips.h"
+#include "game/ui/sound_manager.h"
+#include "game/ui/ui_manager.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Sprite;
+using engine::SpriteShape;
+using engine::Vec2;
+
+// Interface palette.
+constexpr Color kBarColor{0.08f, 0.1f, 0.16f, 0.85f};
+constexpr Color kCardColor = Color::Hex(0xf4f1ea);
+constexpr Color kInkColor = Color::Hex(0x23283a);
+constexpr Color kMutedInk = Color::Hex(0x8a90a6);
+constexpr Color kGoColor = Color::Hex(0x2fae62);
+constexpr Color kOfferColor = Color::Hex(0xf0a020);
+constexpr Color kRestartColor = Color::Hex(0x2f7fe0);
+constexpr Color kTickColor = Color::Hex(0x2fae62);
+constexpr Color kCoinColor = Color::Hex(0xffc83a);
+constexpr Color kDim{0, 0, 0, 0.6f};
+
+// Used only when the colour table is missing (its loader has said so).
+constexpr Color kFallbackColors[kGoalSlotCount] = {Color::Hex(0x2f7fe0), Color::Hex(0xf0a020), Color::Hex(0x20b890),
+                                                   Color::Hex(0xf5e050), Color::Hex(0xd070b0)};
+
+// Interface coordinates: origin top-left, y down, in reference pixels.
+struct Place {
+  Vec2 anchor{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 position{};
+  Vec2 size{100, 100};
+};
+
+GameObject& Element(GameObject& parent, const std::string& name, const Place& place) {
+  GameObject& o = parent.world().CreateObject(name, &parent);
+  auto& rect = o.AddComponent<engine::UIRect>();
+  rect.anchorMin = rect.anchorMax = place.anchor;
+  rect.pivot = place.pivot;
+  rect.anchoredPosition = place.position;
+  rect.sizeDelta = place.size;
+  return o;
+}
+
+engine::Image& AddImage(GameObject& o, Sprite sprite, Color color) {
+  auto& image = o.AddComponent<engine::Image>();
+  image.sprite = std::move(sprite);
+  image.color = color;
+  return image;
+}
+
+engine::Text& AddText(GameObject& o, std::string text, float size, Color color, bool bold = false) {
+  auto& t = o.AddComponent<engine::Text>();
+  t.text = std::move(text);
+  t.fontSize = size;
+  t.color = color;
+  t.bold = bold;
+  return t;
+}
+
+engine::Text& Label(GameObject& parent, const std::string& name, std::string text, const Place& place, float size,
+                    Color color, bool bold = false) {
+  return AddText(Element(parent, name, place), std::move(text), size, color, bold);
+}
+
+Sprite Rounded(float radius = 0.25f) {
+  Sprite s = Sprite::Of(SpriteShape::RoundedRect);
+  s.radius = radius;
+  return s;
+}
+
+engine::Button& MakeButton(GameObject& parent, const std::string& name, const std::string& caption, const Place& place,
+                           Color color, float fontSize = 56) {
+  GameObject& o = Element(parent, name, place);
+  AddImage(o, Rounded(0.3f), color);
+  auto& button = o.AddComponent<engine::Button>();
+  Label(o, "Label", caption, {.size = place.size}, fontSize, Color::White(), true);
+  return button;
+}
+
+// A full-screen dimmed panel (catching every touch) with a centred card.
+struct Dialog {
+  GameObject* panel;
+  GameObject* card;
+};
+
+Dialog MakeDialog(GameObject& canvas, const std::string& name, const std::string& title, const std::string& message,
+                  float cardHeight) {
+  engine::Panel& panel = engine::Panel::Create(canvas, name, kDim);
+  GameObject& card = Element(panel.gameObject(), "Card", {.size = {860, cardHeight}});
+  AddImage(card, Rounded(0.08f), kCardColor).blocksTouches = true;
+  Label(card, "Title", title, {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 60}, .size = {780, 110}}, 84,
+        kInkColor, true);
+  Label(card, "Message", message, {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 180}, .size = {780, 70}},
+        44, kMutedInk);
+  panel.gameObject().SetActive(false);
+  return {&panel.gameObject(), &card};
+}
+
+// The button at row `slot` of a dialog card, counted from the card's bottom.
+Place DialogButton(int slot) {
+  return {.anchor = {0.5f, 1},
+          .pivot = {0.5f, 1},
+          .position = {0, -60.f - 170.f * static_cast<float>(slot)},
+          .size = {640, 140}};
+}
+
+Color GoalColor(int colour) {
+  const auto table = LoadWrapperColor();
+  if (table && colour < static_cast<int>(table->Colors.size())) return table->Colors[static_cast<std::size_t>(colour)];
+  return kFallbackColors[colour];
+}
+
+// The colour's symbol as the board's items draw it: layer 1 of its sprite
+// set, in that layer's own colour.
+Sprite GoalSymbol(int colour) {
+  const auto table = LoadWrapperAllDragItemSprites();
+  constexpr std::size_t kSymbolLayer = 1;
+  if (table && colour < static_cast<int>(table->WrapperDragItemSpritesList.size())) {
+    const auto& layers = table->WrapperDragItemSpritesList[static_cast<std::size_t>(colour)].SpriteList;
+    if (layers.size() > kSymbolLayer) return layers[kSymbolLayer];
+  }
+  Sprite fallback = Sprite::Of(SpriteShape::Circle);
+  fallback.color = Color{1, 1, 1, 0.9f};
+  return fallback;
+}
+
+// "NAME[i]", the object name of entry i of a list field.
+std::string Indexed(const char* name, int i) {
+  std::string s(name);
+  s += '[';
+  s += std::to_string(i);
+  s += ']';
+  return s;
+}
+
+// A coloured square with the colour's symbol: a goal slot or a colour button.
+GameObject& ColourSquare(GameObject& parent, const std::string& name, int colour, float size) {
+  GameObject& o = Element(parent, name, {.size = {size, size}});
+  AddImage(o, Rounded(0.22f), GoalColor(colour));
+  AddImage(Element(o, "Symbol", {.size = {size * 0.55f, size * 0.55f}}), GoalSymbol(colour), Color::White());
+  return o;
+}
+
+void BuildHud(GameObject& canvas, GameInterface& ui) {
+  GameObject& bar =
+      Element(canvas, "HUD", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 30}, .size = {1020, 170}});
+  AddImage(bar, Rounded(0.2f), kBarColor);
+
+  const auto box = [&bar](const std::string& name, float anchorX) -> GameObject& {
+    return Element(bar, name, {.anchor = {anchorX, 0.5f}, .size = {300, 150}});
+  };
+  GameObject& level = box("LevelBox", 1.f / 6);
+  Label(level, "Caption", "LEVEL", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 10}, .size = {300, 50}},
+        36, kMutedInk, true);
+  ui.LevelText =
+      &Label(level, "LevelText", "1", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -8}, .size = {300, 90}},
+             76, Color::White(), true);
+
+  GameObject& moves = box("MovesBox", 0.5f);
+  Label(moves, "Caption", "MOVES", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 10}, .size = {300, 50}},
+        36, kMutedInk, true);
+  ui.MoveCounterText = &Label(moves, "MoveCounterText", "0",
+                              {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -8}, .size = {300, 90}}, 76,
+                              Color::White(), true);
+
+  GameObject& coins = box("CoinBox", 5.f / 6);
+  AddImage(Element(coins, "Coin", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {10, 0}, .size = {70, 70}}),
+           Sprite::Of(SpriteShape::Circle), kCoinColor);
+  ui.TotalCoinText = &Label(coins, "TotalCoinText", "0",
+                            {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {95, 0}, .size = {200, 90}}, 60,
+                            Color::White(), true);
+  ui.TotalCoinText->alignment = engine::TextAlign::Left;
+
+  // Goal slots under the bar; the row closes up around colours without a goal.
+  GameObject& row =
+      Element(canvas, "Goals", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 215}, .size = {1020, 110}});
+  row.AddComponent<CentredRowLayout>().spacing = 16;
+  for (int i = 0; i < kGoalSlotCount; ++i) {
+    // The slot: the colour with its symbol, then its count, which the tick
+    // replaces once the goal is met.
+    GameObject& slot = Element(row, Indexed("GoalImages", i), {.size = {190, 110}});
+    ui.GoalImages.emplace_back(&AddImage(slot, Rounded(0.3f), kBarColor));
+    GameObject& colour = ColourSquare(slot, "Colour", i, 86);
+    auto& colourRect = *colour.GetComponent<engine::UIRect>();
+    colourRect.anchorMin = colourRect.anchorMax = {0, 0.5f};
+    colourRect.pivot = {0, 0.5f};
+    colourRect.anchoredPosition = {12, 0};
+    const Place right{.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {104, 0}, .size = {76, 80}};
+    engine::Text& count = Label(slot, Indexed("GoalTexts", i), "0", right, 52, Color::White(), true);
+    ui.GoalTexts.emplace_back(&count);
+    GameObject& tick = Element(slot, Indexed("_checkGoalsImageList", i),
+                               {.anchor = right.anchor, .pivot = right.pivot, .position = {112, 0}, .size = {60, 60}});
+    AddImage(tick, Sprite::Of(SpriteShape::Circle), kTickColor);
+    Label(tick, "Mark", "\u2713", {.size = {60, 60}}, 44, Color::White(), true);
+    tick.SetActive(false);
+    ui._checkGoalsImageList.emplace_back(&tick);
+    slot.SetActive(false);  // shown by the goals of the level
+  }
+}
+
+void BuildOutcomePanels(GameObject& canvas, GameInterface& ui) {
+  const Dialog success = MakeDialog(canvas, "_successPanel", "Level Complete!", "Every goal is met", 560);
+  ui._successPanel = success.panel;
+  ui._nextLevelButton = &MakeButton(*success.card, "_nextLevelButton", "Next Level", DialogButton(0), kGoColor);
+
+  const Dialog moves = MakeDialog(canvas, "_moveCountFailPanel", "Out of Moves", "Goals are still open", 730);
+  ui._moveCountFailPanel = moves.panel;
+  ui._extraMoveCountButton =
+      &MakeButton(*moves.card, "_extraMoveCountButton", "+10 Moves for 150", DialogButton(1), kOfferColor);
+  ui._restartButton_MoveCount =
+      &MakeButton(*moves.card, "_restartButton_MoveCount", "Restart", DialogButton(0), kRestartColor);
+
+  const Dialog full = MakeDialog(canvas, "_boardFullFailPanel", "Board Full", "A piece is stuck in the top row", 730);
+  ui._boardFullFailPanel = full.panel;
+  ui._explodeLastRows =
+      &MakeButton(*full.card, "_explodeLastRows", "Clear Top Rows for 150", DialogButton(1), kOfferColor);
+  ui._restartButton_BoardFull =
+      &MakeButton(*full.card, "_restartButton_BoardFull", "Restart", DialogButton(0), kRestartColor);
+}
+
+void BuildThunderPanel(GameObject& canvas, GameInterface& ui) {
+  engine::Panel& backdrop = engine::Panel::Create(canvas, "ThunderPanelBg", kDim);
+  backdrop.gameObject().SetActive(false);
+  ui.ThunderPanelBg = &backdrop.gameObject();
+
+  GameObject& panel = Element(canvas, "ThunderPanel",
+                              {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -420}, .size = {960, 420}});
+  AddImage(panel, Rounded(0.1f), kCardColor).blocksTouches = true;
+  Label(panel, "Title", "Pick a colour to clear",
+        {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 44}, .size = {700, 90}}, 54, kInkColor, true);
+  ui._closeThunderBoosterPanel =
+      &MakeButton(panel, "_closeThunderBoosterPanel", "X",
+                  {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-24, 24}, .size = {96, 96}}, kMutedInk, 52);
+  GameObject& row =
+      Element(panel, "Colours", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -60}, .size = {900, 150}});
+  row.AddComponent<CentredRowLayout>().spacing = 36;
+  for (int i = 0; i < kGoalSlotCount; ++i) {
+    GameObject& button = ColourSquare(row, Indexed("_thunderSelectionButtons", i), i, 140);
+    ui._thunderSelectionButtons.emplace_back(&button.AddComponent<engine::Button>());
+    button.SetActive(false);  // the lightning shows the colours on the board
+  }
+  panel.SetActive(false);
+  ui.ThunderPanel = &panel;
+}
+
+void BuildTutorialBackgrounds(GameObject& canvas, GameInterface& ui) {
+  const char* texts[] = {"Slide the piece to line up three", "Line up four to make a fuze",
+                         "Tap the fuze to blast its line", "Slide the last piece into place"};
+  const char* names[] = {"_firstTutorialBG", "_secondTutorialBG", "_thirdTutorialBG", "_fourthTutorialBG"};
+  engine::Handle<GameObject>* fields[] = {&ui._firstTutorialBG, &ui._secondTutorialBG, &ui._thirdTutorialBG,
+                                          &ui._fourthTutorialBG};
+  for (int i = 0; i < 4; ++i) {
+    // A banner over the booster bar's place: it lets touches reach the board.
+    GameObject& bg =
+        Element(canvas, names[i], {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -70}, .size = {1000, 200}});
+    AddImage(bg, Rounded(0.2f), kBarColor);
+    Label(bg, "Text", texts[i], {.size = {940, 180}}, 44, Color::White(), true);
+    bg.SetActive(false);
+    *fields[i] = &bg;
+  }
+}
+
+void BuildSound(engine::World& world, GameInterface& ui) {
+  GameObject& root = world.CreateObject("Sound");
+  ui.effectsSource = &world.CreateObject("SoundEffects", &root).AddComponent<engine::AudioSource>();
+  ui.goalSource = &world.CreateObject("GoalSound", &root).AddComponent<engine::AudioSource>();
+  auto& music = world.CreateObject("Music", &root).AddComponent<engine::AudioSource>();
+  music.SetClip(engine::Runtime::Current().audio().Clip(std::string(kMusicClipName)));
+  music.SetLoop(true);
+  music.SetPlayOnAwake(true);
+  ui.musicSource = &music;
+
+  auto& sound = world.CreateObject("SoundManager", &root).AddComponent<SoundManager>();
+  sound._audioSource = ui.effectsSource;
+  sound._goalSource = ui.goalSource;
+  sound._audioClips = LoadSoundClips();
+  ui.soundManager = &sound;
+}
+
+}  // namespace
+
+GameInterface BuildGameInterface(engine::World& world, const GameInterfaceSettings& settings) {
+  GameInterface ui;
+  GameObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<engine::UIRect>().StretchToParent();
+  canvas.AddComponent<engine::Canvas>();
+  ui.canvas = &canvas;
+
+  BuildHud(canvas, ui);
+  BuildTutorialBackgrounds(canvas, ui);
+
+  ui._levelErrorText = &Label(canvas, "_levelErrorText", "", {.size = {1000, 120}}, 44, Color::Hex(0xff6b6b), true);
+
+  GameObject& export_ =
+      MakeButton(canvas, "Deneme", "Export Level",
+                 {.anchor = {0, 0}, .pivot = {0, 0}, .position = {30, 400}, .size = {320, 100}}, kMutedInk, 40)
+          .gameObject();
+  export_.SetActive(settings.levelMaker);
+  ui.Deneme = export_.GetComponent<engine::Button>();
+  ui.levelMaker = settings.levelMaker;
+
+  // Dialogs last: they are drawn over everything else.
+  BuildThunderPanel(canvas, ui);
+  BuildOutcomePanels(canvas, ui);
+
+  BuildSound(world, ui);
+  return ui;
+}
+
+void AssignInterface(const GameInterface& ui, UIManager& m) {
+  m._soundManager = ui.soundManager;
+  m.MoveCounterText = ui.MoveCounterText;
+  m.GoalTexts = ui.GoalTexts;
+  m.GoalImages = ui.GoalImages;
+  m.LevelText = ui.LevelText;
+  m.TotalCoinText = ui.TotalCoinText;
+  m._boardFullFailPanel = ui._boardFullFailPanel;
+  m._moveCountFailPanel = ui._moveCountFailPanel;
+  m._successPanel = ui._successPanel;
+  m.ThunderPanel = ui.ThunderPanel;
+  m.ThunderPanelBg = ui.ThunderPanelBg;
+  m._checkGoalsImageList = ui._checkGoalsImageList;
+}
+
+void AssignInterface(const GameInterface& ui, GridManager& g) {
+  g._soundManager = ui.soundManager;
+  g._restartButton_BoardFull = ui._restartButton_BoardFull;
+  g._restartButton_MoveCount = ui._restartButton_MoveCount;
+  g._nextLevelButton = ui._nextLevelButton;
+  g._extraMoveCountButton = ui._extraMoveCountButton;
+  g._explodeLastRows = ui._explodeLastRows;
+  g._closeThunderBoosterPanel = ui._closeThunderBoosterPanel;
+  g._thunderSelectionButtons = ui._thunderSelectionButtons;
+  g._firstTutorialBG = ui._firstTutorialBG;
+  g._secondTutorialBG = ui._secondTutorialBG;
+  g._thirdTutorialBG = ui._thirdTutorialBG;
+  g._fourthTutorialBG = ui._fourthTutorialBG;
+  g._levelErrorText = ui._levelErrorText;
+  g.Deneme = ui.Deneme;
+  g._levelMakerMode = ui.levelMaker;
+}

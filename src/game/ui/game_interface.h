@@ -1,0 +1,63 @@
+#pragma once
+// The interface of the game scene: one Canvas (portrait 1080 x 1920
+// reference) with the HUD (level, moves, coins, five goal slots), the three
+// outcome panels with their buttons, the lightning's colour choice, the four
+// tutorial backgrounds, the level-error text and the level-export button; and
+// the sound objects (effects source, goal source, looping music, the
+// SoundManager). Every object is named after the field it goes into, so a
+// script or a test can find it by that name.
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+class GridManager;
+class SoundManager;
+class UIManager;
+
+struct GameInterfaceSettings {
+  bool levelMaker = false;  // shows the level-export button
+};
+
+struct GameInterface {
+  engine::Handle<engine::GameObject> canvas;
+
+  // HUD.
+  engine::Handle<engine::Text> LevelText, MoveCounterText, TotalCoinText;
+  std::vector<engine::Handle<engine::Image>> GoalImages;  // per colour id
+  std::vector<engine::Handle<engine::Text>> GoalTexts;
+  std::vector<engine::Handle<engine::GameObject>> _checkGoalsImageList;
+
+  // Outcome panels (hidden) and their buttons.
+  engine::Handle<engine::GameObject> _successPanel, _moveCountFailPanel, _boardFullFailPanel;
+  engine::Handle<engine::Button> _nextLevelButton, _restartButton_MoveCount, _extraMoveCountButton,
+      _restartButton_BoardFull, _explodeLastRows;
+
+  // The lightning's colour choice (hidden; the colour buttons too).
+  engine::Handle<engine::GameObject> ThunderPanel, ThunderPanelBg;
+  std::vector<engine::Handle<engine::Button>> _thunderSelectionButtons;  // per colour id
+  engine::Handle<engine::Button> _closeThunderBoosterPanel;
+
+  // Tutorial backgrounds (hidden, they let touches through to the board).
+  engine::Handle<engine::GameObject> _firstTutorialBG, _secondTutorialBG, _thirdTutorialBG, _fourthTutorialBG;
+
+  engine::Handle<engine::Text> _levelErrorText;  // empty until a level cannot be built
+  engine::Handle<engine::Button> Deneme;         // shown in level-maker mode only
+  bool levelMaker = false;
+
+  // Sound.
+  engine::Handle<SoundManager> soundManager;
+  engine::Handle<engine::AudioSource> effectsSource, goalSource, musicSource;
+};
+
+inline constexpr int kGoalSlotCount = 5;
+
+GameInterface BuildGameInterface(engine::World& world, const GameInterfaceSettings& settings = {});
+
+// Puts the interface into the scene fields of the referee and the board.
+void AssignInterface(const GameInterface& ui, UIManager& uiManager);
+void AssignInterface(const GameInterface& ui, GridManager& gridManager);

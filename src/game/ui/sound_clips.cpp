@@ -1,0 +1,33 @@
+#include "game/ui/sound_clips.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/runtime.h"
+
+namespace {
+
+constexpr std::array<std::string_view, kSoundTypeCount> kClipNames = {
+    "match", "fuze", "success", "fail", "finger_down", "finger_up", "snap", "level_end", "stuck", "check_goal",
+};
+
+}  // namespace
+
+std::string_view SoundClipName(SoundTypes type) {
+  const auto index = static_cast<std::size_t>(type);
+  return index < kClipNames.size() ? kClipNames[index] : std::string_view();
+}
+
+std::optional<SoundTypes> SoundTypeOfClip(std::string_view clipName) {
+  for (std::size_t i = 0; i < kClipNames.size(); ++i)
+    if (kClipNames[i] == clipName) return static_cast<SoundTypes>(i);
+  return std::nullopt;
+}
+
+std::vector<engine::AudioClipPtr> LoadSoundClips() {
+  std::vector<engine::AudioClipPtr> clips;
+  clips.reserve(kClipNames.size());
+  for (const std::string_view name : kClipNames)
+    clips.push_back(engine::Runtime::Current().audio().Clip(std::string(name)));
+  return clips;
+}

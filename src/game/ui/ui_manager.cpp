@@ -1,0 +1,232 @@
+#include "game/ui/ui_manager.h"
+
+#include <cstdio>
+#include <numeric>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/touch/touch_input.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/ads/tarn_google_ads_controller.h"
+#include "game/board/grid_manager.h"
+#include "game/state/game_model.h"
+#include "game/ui/abbrevation_utility.h"
+#include "game/ui/haptic_manager.h"
+#include "game/ui/sound_manager.h"
+
+namespace {
+
+constexpr int kColorCount = 5;
+constexpr float kCheckGoalDelay = 0.3f;
+constexpr float kLevelEndDelay = 0.75f;
+constexpr float kSuccessDelay = 2.f;
+constexpr float kMovesOutDelay = 1.25f;
+
+// Analytics ids end in the level with at least five digits: 7 is "00007".
+std::string LevelEventId(const char* prefix, int level) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%s%05d", prefix, level);
+  return buffer;
+}
+
+void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+  if (auto* o = object.get()) o->SetActive(shown);
+}
+
+template <class T>
+void SetObjectShown(const engine::Handle<T>& component, bool shown) {
+  if (auto* c = component.get()) c->gameObject().SetActive(shown);
+}
+
+void SetText(const engine::Handle<engine::Text>& text, std::string value) {
+  if (auto* t = text.get()) t->text = std::move(value);
+}
+
+}  // namespace
+
+UIManager::UIManager() : _checkSoundList(kColorCount, false) {}
+
+void UIManager::Inject(std::shared_ptr<zu::tarn::game::GameModel> gameModel) { _gameModel = std::move(gameModel); }
+
+void UIManager::Inject(std::shared_ptr<HapticManager> hapticManager) { _hapticManager = std::move(hapticManager); }
+
+void UIManager::Start() {
+  // Looking the controller up makes it, so it exists before the first request.
+  zu::tarn::plugins::googleads::TarnGoogleAdsController::Instance();
+}
+
+void UIManager::SetMoveCounter(int value) {
+  _moveCounter = value;
+  UpdateMoveCounterText(value);
+}
+
+void UIManager::UpdateLevelText(int level) { SetText(LevelText, std::to_string(level)); }
+
+void UIManager::SetGoals(const std::vector<int>& goalCounters) {
+  _goalCounters.clear();
+  for (std::size_t i = 0; i < GoalTexts.size(); ++i) {
+    // Level files hold one target per slot; a missing one counts as no goal.
+    const int goal = i < goalCounters.size() ? goalCounters[i] : 0;
+    _goalCounters.push_back(goal);
+    const engine::Handle<engine::Image> image = i < GoalImages.size() ? GoalImages[i] : nullptr;
+    if (goal != 0) {
+      SetObjectShown(image, true);
+      SetText(GoalTexts[i], std::to_string(goal));
+    } else {
+      SetObjectShown(image, false);
+    }
+  }
+}
+
+void UIManager::SetMoveCount(int moveCount) {
+  _moveCounter = moveCount;
+  SetText(MoveCounterText, std::to_string(moveCount));
+}
+
+void UIManager::ClearSoundList() {
+  for (const auto& text : GoalTexts) SetObjectShown(text, true);
+  _checkSoundList.assign(kColorCount, false);
+}
+
+void UIManager::CloseCheckGoalImages() {
+  for (const auto& tick : _checkGoalsImageList) SetShown(tick, false);
+}
+
+void UIManager::CloseAllPanels() {
+  SetShown(_boardFullFailPanel, false);
+  SetShown(_moveCountFailPanel, false);
+  SetShown(_successPanel, false);
+}
+
+void UIManager::UpdateGoalText(int goalIndex, int goalCount) {
+  if (_gameModel) {
+    _gameModel->SetTotalMoney(_gameModel->TotalMoney() + goalCount);
+    UpdateTotalMoneyText();
+  }
+  if (goalIndex < 0 || goalIndex >= static_cast<int>(_goalCounters.size())) {
+    engine::Log::Warning("UIManager has no goal slot for colour " + std::to_string(goalIndex));
+    return;
+  }
+  const auto index = static_cast<std::size_t>(goalIndex);
+  _goalCounters[index] -= goalCount;
+  if (_goalCounters[index] > 0) {
+    SetText(GoalTexts[index], std::to_string(_goalCounters[index]));
+    return;
+  }
+
+  if (index < _checkSoundList.size() && !_checkSoundList[index]) {
+    engine::tween::DelayedCall(
+        kCheckGoalDelay,
+        [this] {
+          if (auto* sound = _soundManager.get()) sound->PlaySound(SoundTypes::CheckGoal);
+        },
+        this);
+    _checkSoundList[index] = true;
+  }
+  if (index < _checkGoalsImageList.size()) SetShown(_checkGoalsImageList[index], true);
+  SetObjectShown(GoalTexts[index], false);
+  _goalCounters[index] = 0;  // an overshoot only counts as coins
+  SetText(GoalTexts[index], "0");
+
+  const int total = GetTotalGoal();
+  engine::Log::Info("GoalCounts: " + std::to_string(total));
+  GridManager* board = _gridManager.get();
+  if (total >= 1 || (board && board->IsLevelEnd())) return;
+
+  // Every goal is met: the level is won.
+  if (board) board->SetIsLevelEnd(true);
+  engine::tween::DelayedCall(
+      kLevelEndDelay,
+      [this] {
+        // The scene's sound player as it is now, not the one set in the scene.
+        if (auto* sound = gameObject().world().FindFirstObjectOfType<SoundManager>())
+          sound->PlaySound(SoundTypes::LevelEnd);
+        if (auto* grid = _gridManager.get()) grid->ExplodeAllItem();
+      },
+      this);
+  engine::tween::DelayedCall(
+      kSuccessDelay,
+      [this] {
+        if (_hapticManager) _hapticManager->Haptic(engine::HapticPreset::Success);
+        if (auto* sound = _soundManager.get()) sound->PlaySound(SoundTypes::Success);
+        SetShown(_successPanel, true);
+      },
+      this);
+  if (auto* touch = _touchInput.get()) touch->SetEnabled(false);
+}
+
+void UIManager::UpdateMoveCounterText(int moveCounter) {
+  if (moveCounter <= 0) {
+    // Credits nothing; repeats the all-goals check when colour 0 is already met.
+    UpdateGoalText(0, 0);
+    engine::tween::DelayedCall(
+        kMovesOutDelay, [this, moveCounter] { MovesOutCheck(moveCounter); }, this);
+  }
+  SetText(MoveCounterText, std::to_string(moveCounter));
+}
+
+void UIManager::MovesOutCheck(int /*moveCounter*/) {
+  GridManager* board = _gridManager.get();
+  // Won by the last move's clears, or already lost.
+  if (board && board->IsLevelEnd()) return;
+  if (board) board->SetIsLevelEnd(true);
+  if (_hapticManager) _hapticManager->Haptic(engine::HapticPreset::Failure);
+  if (auto* sound = _soundManager.get()) sound->PlaySound(SoundTypes::Fail);
+  const int level = _gameModel ? _gameModel->Level() : 0;
+  engine::Runtime::Current().analytics().DesignEvent(LevelEventId("Fail:Move:GoalLeft:", level), GetTotalGoal());
+  SetShown(_moveCountFailPanel, true);
+  if (auto* touch = _touchInput.get()) touch->SetEnabled(false);
+  engine::Log::Info("GameFailed");
+  SetText(MoveCounterText, "0");  // the stored count may be below zero
+  RequestInterstitial();
+}
+
+void UIManager::UpdateTotalMoneyText() {
+  if (!_gameModel) return;
+  SetText(TotalCoinText,
+          zu::tarn::game::AbbrevationUtility::AbbreviateNumber(static_cast<float>(_gameModel->TotalMoney())));
+}
+
+int UIManager::GetTotalGoal() const { return std::accumulate(_goalCounters.begin(), _goalCounters.end(), 0); }
+
+int UIManager::GetGoalsWithIndex(int index) const {
+  if (index < 0 || index >= static_cast<int>(_goalCounters.size())) return 0;
+  return _goalCounters[static_cast<std::size_t>(index)];
+}
+
+void UIManager::OpenThunderPanel() {
+  SetShown(ThunderPanelBg, true);
+  SetShown(ThunderPanel, true);
+}
+
+void UIManager::CloseThunderPanel() {
+  // Until the lightning's first use the colour choice cannot be closed.
+  if (engine::Runtime::Current().prefs().GetInt("UseThunder") == 0) return;
+  SetShown(ThunderPanelBg, false);
+  SetShown(ThunderPanel, false);
+}
+
+void UIManager::NextLevel() {
+  auto& analytics = engine::Runtime::Current().analytics();
+  if (_gameModel) {
+    const int level = _gameModel->Level();
+    analytics.DesignEvent(LevelEventId("Completed:MovesLeft:", level), _moveCounter);
+    analytics.DesignEvent(LevelEventId("Completed:Currency:", level), _gameModel->TotalMoney());
+    _gameModel->SetLevel(level + 1);
+  }
+  // The home screen shows the new level here: HomeScreenManager::UpdateLevelTexts(Level).
+  CloseAllPanels();
+  // The home screen opens here (HomeScreenManager::OpenHomeScreen) and its Play
+  // button builds the next level. Until the home screen exists the next level
+  // is built at once.
+  if (auto* board = _gridManager.get()) board->RestartLevel();
+  RequestInterstitial();
+}
+
+void UIManager::RequestInterstitial() {
+  using namespace zu::tarn::plugins::googleads;
+  if (auto* ads = TarnGoogleAdsController::Instance()) ads->ShowAds(events::AdsEvent(AdsType::Interstitial, "", -1));
+}

@@ -1,0 +1,250 @@
+// Scripts played on the real game scene, headless: the state line after a
+// drag that clears, what stops a script, and the binary's --script option.
+#include "app/script/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "engine/services/temp_folder.h"
+#include "engine/tween/tween.h"
+#include "game/board/grid_manager.h"
+#include "game/support/game_harness.h"
+
+namespace {
+
+using blockfuze::app::script::RunScript;
+using blockfuze::testing::GameHarness;
+using nlohmann::json;
+
+// Five columns, four rows (six with the entry rows). Sliding the single blue
+// item from column 3 to column 2 lines up three blue; the yellow single above
+// it drops into its place and the orange pair falls onto the floor.
+//   row 1:  1 1 . 3 .
+//   row 0:  0 0 . 0 2
+constexpr const char* kLevel =
+    R"({"Height":4,"Width":5,"MoveCount":10,"TargetColorsCount":[3,6,0,0,0],"LevelDataList":[)"
+    R"({"PrefabID":2,"ColorID":[0,0],"PositionX":0,"PositionY":0},)"
+    R"({"PrefabID":1,"ColorID":[0],"PositionX":3,"PositionY":0},)"
+    R"({"PrefabID":1,"ColorID":[2],"PositionX":4,"PositionY":0},)"
+    R"({"PrefabID":2,"ColorID":[1,1],"PositionX":0,"PositionY":1},)"
+    R"({"PrefabID":1,"ColorID":[3],"PositionX":3,"PositionY":1}]})";
+
+class ScriptRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.WriteLevelFile("LevelData_0001", kLevel);  // played at Level 2
+    game.SetPref("Level", 2);
+    game.SetPref("Tutorial", 5);
+    game.Start();
+  }
+
+  int Run(const std::string& script) {
+    std::istringstream in(script);
+    return RunScript(game.runtime(), in, out, err);
+  }
+  std::vector<json> States() const {
+    std::vector<json> states;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) states.push_back(json::parse(line));
+    return states;
+  }
+
+  GameHarness game;
+  std::ostringstream out, err;
+};
+
+TEST_F(ScriptRunTest, ADragThatClearsShowsInTheStateLine) {
+  ASSERT_EQ(Run("state\ndrag 3 0 2\nstate\n"), 0) << err.str();
+  const auto states = States();
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0]["moves"], 10);
+  EXPECT_EQ(states[0]["log"], json::array());
+
+  const json& s = states[1];
+  EXPECT_EQ(s["level"], 2);
+  EXPECT_EQ(s["levelPlayed"], 2);
+  EXPECT_EQ(s["tutorial"], 5);
+  EXPECT_EQ(s["coins"], 1003);
+  EXPECT_EQ(s["moves"], 9);
+  EXPECT_EQ(s["goals"], json({0, 6, 0, 0, 0}));
+  EXPECT_EQ(s["isLevelEnd"], false);
+  EXPECT_EQ(s["touch"], true);
+  EXPECT_EQ(s["width"], 5);
+  EXPECT_EQ(s["height"], 6);
+  const json empty(nullptr);
+  EXPECT_EQ(s["cells"], json({{1, empty, empty, empty, empty, empty},
+                              {1, empty, empty, empty, empty, empty},
+                              {empty, empty, empty, empty, empty, empty},
+                              {3, empty, empty, empty, empty, empty},
+                              {2, empty, empty, empty, empty, empty}}));
+  EXPECT_EQ(s["dirtyMismatch"], 0);
+  EXPECT_EQ(s["containers"], json::parse(R"([
+      {"prefab":1,"x":4,"y":0,"fuze":false,"items":[[4,0,2]]},
+      {"prefab":2,"x":0,"y":0,"fuze":false,"items":[[0,0,1],[1,0,1]]},
+      {"prefab":1,"x":3,"y":0,"fuze":false,"items":[[3,0,3]]}])"));
+  EXPECT_EQ(s["panels"], json::parse(R"({"success":false,"moveFail":false,"boardFull":false,"thunder":false,
+                                        "home":false,"settings":false})"));
+
+  // The feedback in order; the clicks while passing columns are left out.
+  std::vector<json> log;
+  for (const json& entry : s["log"])
+    if (entry != json({{"haptic", "MediumImpact"}}) && entry != json({{"sound", "Snap"}})) log.push_back(entry);
+  const json light = {{"haptic", "LightImpact"}}, match = {{"sound", "Match"}};
+  EXPECT_EQ(json(log), json({{{"sound", "FingerDown"}},
+                             {{"sound", "FingerUp"}},
+                             light,
+                             match,
+                             light,
+                             match,
+                             light,
+                             match,
+                             {{"sound", "CheckGoal"}}}));
+  EXPECT_EQ(s["log"][0], json({{"haptic", "MediumImpact"}}));  // with the finger going down
+}
+
+TEST_F(ScriptRunTest, EachStateLineLogsOnlyWhatHappenedSinceThePreviousOne) {
+  ASSERT_EQ(Run("down 3 0\nstate\nup\nsettle\nstate\nstate\n"), 0) << err.str();
+  const auto states = States();
+  ASSERT_EQ(states.size(), 3u);
+  EXPECT_EQ(states[0]["log"], json::parse(R"([{"haptic":"MediumImpact"},{"sound":"FingerDown"}])"));
+  EXPECT_EQ(states[0]["touch"], true);
+  EXPECT_EQ(states[0]["cells"][3][0], nullptr);  // held: off the board
+  // Released where it was taken: no move is spent.
+  EXPECT_EQ(states[1]["log"], json::parse(R"([{"haptic":"MediumImpact"},{"sound":"FingerUp"}])"));
+  EXPECT_EQ(states[1]["cells"][3][0], 0);
+  EXPECT_EQ(states[1]["moves"], 10);
+  EXPECT_EQ(states[2]["log"], json::array());
+}
+
+TEST_F(ScriptRunTest, RestartBuildsTheLevelFromItsFileAgain) {
+  ASSERT_EQ(Run("drag 3 0 2\nrestart\nsettle\nstate\n"), 0) << err.str();
+  const auto states = States();
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_EQ(states[0]["moves"], 10);
+  EXPECT_EQ(states[0]["goals"], json({3, 6, 0, 0, 0}));
+  EXPECT_EQ(states[0]["cells"][3][0], 0);
+  EXPECT_EQ(states[0]["containers"].size(), 5u);
+  EXPECT_EQ(states[0]["dirtyMismatch"], 0);
+}
+
+TEST_F(ScriptRunTest, AButtonThatCannotBePressedNowIgnoresTheClick) {
+  // The success panel is closed, so its button is not pressable.
+  ASSERT_EQ(Run("click _nextLevelButton\nclick _thunderSelectionButtons[1]\nstate\n"), 0) << err.str();
+  const auto states = States();
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_EQ(states[0]["level"], 2);
+  EXPECT_EQ(states[0]["log"], json::array());
+}
+
+TEST_F(ScriptRunTest, SettleWaitsForPendingDelayedCallsButNotForEndlessAnimations) {
+  ASSERT_EQ(Run("settle\n"), 0) << err.str();
+  engine::Tweens& tweens = game.runtime().tweens();
+  EXPECT_EQ(tweens.PendingDelayedCalls(), 0);
+
+  engine::GameObject& spinner = game.runtime().world().CreateObject("spinner");
+  engine::tween::Rotate(spinner, {0, 0, 360}, 1).SetLoops(-1);
+  bool fired = false;
+  engine::tween::DelayedCall(0.5f, [&fired] { fired = true; });
+  engine::tween::DelayedCall(0.5f, [] {}).Kill();
+  EXPECT_EQ(tweens.PendingDelayedCalls(), 1);
+
+  const double before = game.runtime().time().unscaledTime;
+  ASSERT_EQ(Run("settle\n"), 0) << err.str();
+  EXPECT_TRUE(fired);
+  EXPECT_EQ(tweens.PendingDelayedCalls(), 0);
+  EXPECT_LT(game.runtime().time().unscaledTime - before, 1.0);
+}
+
+TEST_F(ScriptRunTest, WhatCannotBeReadOrRunStopsTheScriptAtItsLine) {
+  const struct {
+    const char* script;
+    std::size_t statesBefore;
+    const char* message;
+  } cases[] = {
+      {"state\nwait soon\nstate\n", 1, "script line 2: expected 'wait SECONDS', got 'wait soon'"},
+      {"# comment\n\nstate\nclick _noSuchButton\nstate\n", 1, "script line 4: no button named '_noSuchButton'"},
+      {"click _thunderSelectionButtons[9]\n", 0, "script line 1: no button named '_thunderSelectionButtons[9]'"},
+  };
+  for (const auto& c : cases) {
+    out.str("");
+    err.str("");
+    EXPECT_EQ(Run(c.script), 1) << c.script;
+    EXPECT_EQ(States().size(), c.statesBefore) << c.script;
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+  }
+}
+
+// The binary itself: --script runs headless, answers 0 at the end of the
+// script and 1 for a malformed line.
+std::string RunBinary(const std::string& arguments, int& status) {
+  const std::string command = std::string(BLOCKFUZE_BINARY) + " " + arguments + " 2>&1";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  std::string output;
+  if (!pipe) {
+    status = -1;
+    return output;
+  }
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  const int raw = ::pclose(pipe);
+  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return output;
+}
+
+TEST(ScriptOption, TheBinaryPlaysAScriptFileOrStandardInputHeadless) {
+  testing_support::TempFolder folder;
+  testing_support::WriteText(folder / "LevelDatas/LevelData_0001.json", kLevel);
+  const std::string common = "--data " + folder.path().string() + " --pref Level=2 --pref Tutorial=5 --seed 3";
+
+  testing_support::WriteText(folder / "good.txt", "drag 3 0 2\nstate\n");
+  int status = 0;
+  const std::string output = RunBinary(common + " --script " + (folder / "good.txt"), status);
+  EXPECT_EQ(status, 0) << output;
+  const json state = json::parse(output);
+  EXPECT_EQ(state["goals"], json({0, 6, 0, 0, 0}));
+
+  const std::string piped = RunBinary(common + " --script - < /dev/null", status);
+  EXPECT_EQ(status, 0) << piped;
+  EXPECT_TRUE(piped.empty()) << piped;
+
+  testing_support::WriteText(folder / "bad.txt", "state\nfly 3\n");
+  const std::string refused = RunBinary(common + " --script " + (folder / "bad.txt"), status);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(refused.find("line 2: unknown command 'fly'"), std::string::npos) << refused;
+}
+
+TEST(ScriptOption, TheExportButtonWorksOnlyInLevelMakerMode) {
+  for (const bool levelMaker : {false, true}) {
+    testing_support::TempFolder folder;
+    testing_support::WriteText(folder / "LevelDatas/LevelData_0002.json", kLevel);  // played at Level 3
+    testing_support::WriteText(folder / "export.txt", "click Deneme\n");
+    int status = 0;
+    const std::string output =
+        RunBinary("--data " + folder.path().string() + " --pref Level=3 --pref Tutorial=5" +
+                      (levelMaker ? " --level-maker" : "") + " --script " + (folder / "export.txt"),
+                  status);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(std::filesystem::exists(folder / "LevelDatas/LevelData_0001.json"), levelMaker);
+  }
+}
+
+TEST(ScriptOption, IsReadFromTheCommandLine) {
+  using blockfuze::app::ParseOptions;
+  const auto script = ParseOptions({"--script", "play.txt", "--level-maker"});
+  ASSERT_TRUE(script.error.empty()) << script.error;
+  EXPECT_EQ(script.options.script, "play.txt");
+  EXPECT_TRUE(script.options.headless);  // a script always runs headless
+  EXPECT_TRUE(script.options.levelMaker);
+  EXPECT_EQ(ParseOptions({"--script", "-"}).options.script, "-");
+  EXPECT_FALSE(ParseOptions({"--script"}).error.empty());
+  EXPECT_FALSE(ParseOptions({}).options.levelMaker);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#pragma once
+// Runs the real game scene headless on the fixed-step clock, with level files
+// written to a temporary data folder and preferences in memory. Drives it the
+// way a player would: fingers on cells, button presses, waiting for the board
+// to settle.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/runtime.h"
+
+class GridManager;
+class UIManager;
+class DraggableItem;
+class DraggableItemContainer;
+namespace engine {
+class Button;
+}
+
+namespace blockfuze::testing {
+
+class GameHarness {
+ public:
+  GameHarness();
+  ~GameHarness();
+  GameHarness(const GameHarness&) = delete;
+  GameHarness& operator=(const GameHarness&) = delete;
+
+  // Before Start.
+  void WriteLevelFile(const std::string& fileName, const std::string& json);  // LevelDatas/<fileName>.json
+  void SetPref(const std::string& key, int value);
+  void SetSeed(std::uint64_t seed) { seed_ = seed; }
+  void SetLevelMakerMode(bool on) { levelMaker_ = on; }
+  const std::string& dataFolder() const { return dataFolder_; }
+
+  // Makes the runtime and loads the game scene; runs `frames` frames so the
+  // level is built and its containers are set up.
+  void Start(int frames = 3);
+
+  engine::Runtime& runtime() { return *runtime_; }
+  GridManager& grid();
+  UIManager& ui();
+
+  void Frames(int n);
+  void Seconds(double s);
+  // Until no delayed call is pending and touch input is on, or the level has
+  // ended and no delayed call is pending; false after maxSeconds.
+  bool Settle(double maxSeconds = 60);
+
+  // Fingers, at the centre of a cell (c, r).
+  void Down(int c, int r);
+  void MoveTo(float worldX);  // and one frame
+  void Up();
+  // Down on (c, r), move until the held container's origin would be on
+  // `column`, up, settle.
+  void Drag(int c, int r, int column);
+  // A short press reported as a tap, then settle.
+  void Tap(int c, int r);
+  // A scripted press of the button (ignored when it cannot be pressed).
+  void Press(engine::Button* button);
+
+  DraggableItem* ItemAt(int c, int r);
+  // Cells whose tile's dirty flag disagrees with the item array.
+  int DirtyMismatch();
+
+ private:
+  engine::Vec2 CellScreen(int c, int r) const;
+  engine::Vec2 WorldToScreen(engine::Vec3 world) const;
+
+  std::string dataFolder_;
+  std::vector<std::pair<std::string, int>> prefs_;
+  std::optional<std::uint64_t> seed_ = 1;
+  bool levelMaker_ = false;
+  std::unique_ptr<engine::Runtime> runtime_;
+  engine::Vec2 pointer_;
+  bool down_ = false;
+};
+
+}  // namespace blockfuze::testing

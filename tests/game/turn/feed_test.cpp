@@ -1,0 +1,192 @@
+// Feeding the board: where a piece enters, which colours it gets, the memory
+// of recent templates and numbers, and the loss when the top row stays taken.
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "game/turn/turn_fixture.h"
+
+namespace turn_test {
+namespace {
+
+// Draws from the game's generator until its next draw from [0, n) would give
+// `value`, so that a test can choose the feed's column draw.
+void ForceNextDraw(engine::Random& random, int n, int value) {
+  for (int i = 0; i < 10000; ++i) {
+    engine::Random probe = random;
+    if (probe.Range(0, n) == value) return;
+    random.Range(0, n);
+  }
+  FAIL() << "no draw of " << value;
+}
+
+class FeedTest : public TurnTest {
+ protected:
+  // One item in each column of row 0 (but `emptyColumn`), none near the top.
+  void PlayRowBoard(int emptyColumn = -1) {
+    LevelSpec level;
+    for (int c = 0; c < 7; ++c)
+      if (c != emptyColumn) level.pieces.push_back(Single(c, 0, c % 4));
+    Play(level);
+  }
+};
+
+struct EntryCase {
+  const char* name;
+  int emptyColumn;
+  int draw;  // the column draw r
+  int x;     // where a three-wide piece enters
+};
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+
+class EntryColumnTest : public FeedTest, public ::testing::WithParamInterface<EntryCase> {};
+
+TEST_P(EntryColumnTest, APieceEntersAtTheDrawnColumnWhileTheColumnsUpToItAreInPlay) {
+  const EntryCase& t = GetParam();
+  PlayRowBoard(t.emptyColumn);
+  grid()._randomList = {4, 5};  // the wide piece's width comes out as 3
+  ForceNextDraw(rt().random(), 7, t.draw);
+  DraggableItemContainer* fed = grid().CreateRandomContainer(1);
+  ASSERT_NE(fed, nullptr);
+  EXPECT_EQ(fed->Width, 3);
+  EXPECT_FLOAT_EQ(fed->gameObject().position().x, static_cast<float>(t.x));
+  EXPECT_FLOAT_EQ(fed->gameObject().position().y, static_cast<float>(grid().height() - 1))
+      << "its origin row is the top row";
+  const auto live = Containers();
+  EXPECT_NE(std::find(live.begin(), live.end(), fed), live.end());
+  EXPECT_EQ(fed->DraggableItemsIds(), grid().NewColorIds);
+  grid().MoveAndSeparate();
+  ASSERT_TRUE(h.Settle());
+  EXPECT_TRUE(BoardConsistent());
+  EXPECT_TRUE(InEntryRows().empty()) << "it fell out of the entry rows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Feed, EntryColumnTest,
+                         ::testing::Values(EntryCase{"SticksOutOnTheRight", -1, 5, 4},
+                                           EntryCase{"FitsAtTheDraw", -1, 3, 3}, EntryCase{"DrawZero", -1, 0, 0},
+                                           EntryCase{"EmptyColumnBeforeTheDraw", 2, 4, 0},
+                                           EntryCase{"EmptyColumnIsTheDraw", 2, 2, 0},
+                                           EntryCase{"EmptyColumnAfterTheDraw", 2, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FeedTest, TwoGoalColoursAlternateStartingWithTheHigherOne) {
+  PlayRowBoard();
+  grid()._levelColorIdList = {1, 3};
+  const std::vector<std::vector<int>> expected = {
+      {3}, {3, 1}, {3, 1, 3}, {3, 1, 3, 1}, {1, 3, 1, 3, 1},  // a third 3 is dropped for a 1
+  };
+  for (int round = 0; round < 10; ++round)
+    for (std::size_t n = 1; n <= expected.size(); ++n) {
+      grid().GetTotalColorCountOnBoard(static_cast<int>(n));
+      EXPECT_EQ(grid().NewColorIds, expected[n - 1]) << n << " items";
+    }
+}
+
+// Every colouring starts from the goal colours in ascending order and moves
+// every entry at each draw. Up to four items of three colours never need a
+// replacement (a third item of one colour, which drops that colour's first
+// one and can put the lowest colour first).
+TEST_F(FeedTest, FedColoursAreGoalColoursThatNeverRepeatSideBySideNorStartWithTheLowest) {
+  PlayRowBoard();
+  const std::vector<int> goalColours = {0, 2, 3};
+  grid()._levelColorIdList = goalColours;
+  for (int round = 0; round < 400; ++round) {
+    const int items = 1 + round % 5;
+    grid().GetTotalColorCountOnBoard(items);
+    const std::vector<int>& colours = grid().NewColorIds;
+    ASSERT_EQ(static_cast<int>(colours.size()), items);
+    for (int colour : colours) EXPECT_NE(std::find(goalColours.begin(), goalColours.end(), colour), goalColours.end());
+    if (items > 4) continue;
+    EXPECT_NE(colours.front(), 0);
+    EXPECT_EQ(std::adjacent_find(colours.begin(), colours.end()), colours.end());
+  }
+}
+
+TEST_F(FeedTest, TheNextTemplateAvoidsTheLastThreeChoices) {
+  PlayRowBoard();
+  std::vector<int> widthFive;
+  const auto templates = LoadWrapperContainerItem();
+  for (std::size_t i = 0; i < templates->DraggableItemContainers.size(); ++i)
+    if (templates->DraggableItemContainers[i].Width == 5) widthFive.push_back(static_cast<int>(i));
+  ASSERT_GE(widthFive.size(), 2u);
+  const int recent = widthFive.front();
+  for (int round = 0; round < 50; ++round) {
+    grid()._feederContainerIdList = {recent, 7, 9};
+    const int choice = grid().GetWidthContainer(5);
+    EXPECT_NE(choice, recent);
+    EXPECT_NE(std::find(widthFive.begin(), widthFive.end(), choice), widthFive.end());
+    EXPECT_EQ(grid()._feederContainerIdList, (std::vector<int>{7, 9, choice})) << "the oldest is forgotten";
+  }
+  // Width class 0 (an ordinary feed's draw of column 0) names template 0.
+  grid()._feederContainerIdList.clear();
+  EXPECT_EQ(grid().GetContainer(0), 0);
+  EXPECT_EQ(grid()._feederContainerIdList, std::vector<int>{0});
+  // Class 1 is always a one-column piece.
+  for (int round = 0; round < 20; ++round)
+    EXPECT_EQ(templates->DraggableItemContainers[static_cast<std::size_t>(grid().GetContainer(1))].Width, 1);
+}
+
+TEST_F(FeedTest, TheNoRepeatNumbersComeInCyclesOfThreeFiveAndFour) {
+  PlayRowBoard();
+  grid()._randomList.clear();
+  for (int cycle = 0; cycle < 20; ++cycle) {
+    std::vector<int> three = {grid().GetRandomNumber(), grid().GetRandomNumber(), grid().GetRandomNumber()};
+    std::sort(three.begin(), three.end());
+    EXPECT_EQ(three, (std::vector<int>{3, 4, 5}));
+    EXPECT_TRUE(grid()._randomList.empty());
+  }
+}
+
+TEST_F(FeedTest, APieceLeftInTheTopRowLosesTheLevelOnceWithItsEvent) {
+  // Column 1 is stacked up to the lower entry row, column 0 nearly so; over
+  // a quarter of the board is full, so the feed is an ordinary piece.
+  LevelSpec level;
+  level.goals = {0, 0, 7, 0, 9};
+  for (int r = 0; r < 11; ++r) level.pieces.push_back(Single(1, r, r % 2 == 0 ? 0 : 3));
+  for (int r = 0; r < 10; ++r) level.pieces.push_back(Single(0, r, r % 2 == 0 ? 1 : 4));
+  level.pieces.push_back(Single(4, 0, 1));
+  Play(level);
+  // A one-row, one-column piece over column 1: the column draw is 1 and the
+  // two-row template of that width was the last choice.
+  grid()._feederContainerIdList = {kUpright2};
+  ForceNextDraw(rt().random(), 7, 1);
+  grid().ThrowFeederContainer(0);
+  grid().MoveAndSeparate();
+  ASSERT_TRUE(h.Settle());
+
+  EXPECT_TRUE(grid().IsLevelEnd());
+  const DraggableItemContainer* fed = ContainerAt(1, grid().height() - 1);
+  ASSERT_NE(fed, nullptr) << "the fed piece stayed in the top row";
+  EXPECT_EQ(fed->Height, 1);
+  ASSERT_NE(ui().BoardFullFailPanel(), nullptr);
+  EXPECT_TRUE(ui().BoardFullFailPanel()->activeSelf());
+
+  const auto& events = rt().analytics().events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events.front().id, "Fail:Grid:GoalLeft:00024");
+  ASSERT_TRUE(events.front().value.has_value());
+  EXPECT_EQ(*events.front().value, ui().GetTotalGoal());
+  EXPECT_GT(*events.front().value, 0);
+
+  // The failure preset, then the Fail sound.
+  const auto& haptics = rt().haptics().records();
+  const auto failure = std::find_if(haptics.begin(), haptics.end(),
+                                    [](const auto& r) { return r.preset == engine::HapticPreset::Failure; });
+  const auto& sounds = rt().audio().records();
+  const auto fail = std::find_if(sounds.begin(), sounds.end(),
+                                 [](const auto& r) { return SoundTypeOfClip(r.clip) == SoundTypes::Fail; });
+  ASSERT_NE(failure, haptics.end());
+  ASSERT_NE(fail, sounds.end());
+  EXPECT_LT(failure->sequence, fail->sequence);
+  EXPECT_EQ(Sounds(SoundTypes::Fail), 1);
+
+  // Once per level: a later turn end finds the level over.
+  grid().ControlBoardFullness();
+  EXPECT_EQ(rt().analytics().events().size(), 1u);
+  EXPECT_TRUE(grid().touchEnabled()) << "the end step gives input back under the panel";
+  grid().MoveAndSeparate();
+  EXPECT_TRUE(grid().touchEnabled()) << "a pass on a finished level touches nothing";
+  EXPECT_TRUE(BoardConsistent());
+}
+
+}  // namespace
+}  // namespace turn_test

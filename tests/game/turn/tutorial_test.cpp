@@ -1,0 +1,125 @@
+// The first level's tutorial, played through from a fresh install: a guided
+// drag, a second one that makes a fuze, the fuze tap, and the last drag.
+#include "engine/physics/collider_2d.h"
+#include "game/turn/fuze.h"
+#include "game/turn/turn_fixture.h"
+
+namespace turn_test {
+namespace {
+
+// Containers 0, 7 and 5 are taught. Step 1 moves container 0 (colour 0) onto
+// a colour-0 pair in column 2, which clears it; step 2 moves container 1 (an
+// upright pair of colour 2) beside another pair of colour 2, which makes a
+// fuze at (3, 0); the fuze blasts row 0; step 4 moves container 2 from column
+// 6 to 7. The fillers (colours 3 and 4, side by side never equal) keep the
+// board over 10 % full throughout, so that nothing is fed at a turn's end.
+LevelSpec TutorialLevel() {
+  LevelSpec level;
+  level.width = 9;
+  level.height = 6;
+  level.pieces = {
+      Single(1, 4, 0),  // 0: taught first
+      Single(1, 0, 3), Single(1, 1, 4),
+      Single(1, 2, 3), Single(1, 3, 4),
+      Single(6, 1, 1),                                  // 5: taught last
+      Single(6, 0, 3), Piece{kUpright2, 2, 1, {2, 2}},  // 7: taught second
+      Single(2, 2, 0), Single(2, 3, 0),
+      Single(4, 0, 2), Single(5, 0, 2),
+      Single(7, 0, 4), Single(8, 0, 3),
+      Single(8, 1, 4), Single(8, 2, 3),
+      Single(8, 3, 4), Single(8, 4, 3),
+      Single(0, 0, 4), Single(0, 1, 3),
+      Single(0, 2, 4), Single(0, 3, 3),
+  };
+  return level;
+}
+
+class TutorialTest : public TurnTest {
+ protected:
+  void PlayFreshInstall() {
+    h.WriteLevelFile("LevelData_0001_Tutorial", LevelJson(TutorialLevel()));
+    h.SetPref("Level", 1);
+    h.SetPref("TotalMoney", 0);
+    h.Start(6);
+    ClearFeedback();
+    for (DraggableItemContainer* c : Containers()) start_.emplace_back(c);
+  }
+  int Tutorial() { return grid().gameModel().Tutorial(); }
+  bool Takeable(const engine::Handle<DraggableItemContainer>& c) {
+    const DraggableItem* item = c ? c->DraggableItems().front().get() : nullptr;
+    const auto* collider = item ? item->gameObject().GetComponent<engine::Collider2D>() : nullptr;
+    return collider && collider->enabled();
+  }
+  bool Shown(const engine::Handle<engine::GameObject>& background) { return background && background->activeSelf(); }
+  std::vector<engine::Handle<DraggableItemContainer>> start_;  // in level file order
+};
+
+TEST_F(TutorialTest, TeachesFourStepsAndThenFreesEveryPiece) {
+  PlayFreshInstall();
+  GridManager& g = grid();
+  ASSERT_EQ(start_.size(), 22u);
+  const auto first = start_[0], second = start_[7], last = start_[5], filler = start_[2];
+
+  // Step 1: only the first taught piece can be taken, within columns 1 to 2.
+  EXPECT_EQ(Tutorial(), 1);
+  EXPECT_TRUE(Shown(g._firstTutorialBG));
+  EXPECT_TRUE(Takeable(first));
+  EXPECT_FALSE(Takeable(second));
+  EXPECT_FALSE(Takeable(filler));
+  // A release where it was taken keeps the step and costs nothing.
+  h.Drag(1, 4, 1);
+  EXPECT_EQ(Tutorial(), 1);
+  EXPECT_EQ(ui().MoveCounter(), 20);
+  // Pulled far right, it stops at column 2, onto the colour-0 pair.
+  DragAndRelease(1, 4, 5);
+  EXPECT_EQ(Tutorial(), 2);
+  EXPECT_FALSE(Shown(g._firstTutorialBG));
+  EXPECT_FALSE(Shown(g._secondTutorialBG)) << "shown 1 s later";
+  EXPECT_TRUE(Takeable(second));
+  EXPECT_FALSE(Takeable(filler));
+  ASSERT_TRUE(h.Settle());
+  EXPECT_FALSE(first) << "it cleared with the pair";
+  h.Seconds(1);
+  EXPECT_TRUE(Shown(g._secondTutorialBG));
+  EXPECT_TRUE(BoardConsistent());
+
+  // Step 2: the upright pair moves from column 2 to 3 and makes a fuze at
+  // (3, 0), from the tutorial's fuze template.
+  h.Drag(2, 0, 3);
+  EXPECT_EQ(Tutorial(), 3);
+  EXPECT_FALSE(second);
+  Fuze* fuze = h.ItemAt(3, 0) ? h.ItemAt(3, 0)->gameObject().GetComponent<Fuze>() : nullptr;
+  ASSERT_NE(fuze, nullptr);
+  EXPECT_EQ(fuze->IsHorizontal(), g._fuzePrefabs[1].FuzeHorizontal);
+  h.Seconds(1);
+  EXPECT_TRUE(Shown(g._thirdTutorialBG));
+  EXPECT_FALSE(Shown(g._secondTutorialBG));
+
+  // Step 3: a piece taken now is stuck; the tap on the fuze moves on.
+  ClearFeedback();
+  h.Down(3, 0);
+  EXPECT_EQ(Sounds(SoundTypes::Stuck), 1);
+  h.Up();
+  EXPECT_EQ(Tutorial(), 4);
+  EXPECT_FALSE(Shown(g._thirdTutorialBG));
+  EXPECT_TRUE(Takeable(last)) << "after the tap's release only the last taught piece";
+  EXPECT_FALSE(Takeable(filler));
+  ASSERT_TRUE(h.Settle());
+  h.Seconds(1);
+  EXPECT_TRUE(Shown(g._fourthTutorialBG));
+  EXPECT_TRUE(BoardConsistent());
+
+  // Step 4: the last piece, blasted down onto row 0, moves from 6 to 7.
+  ASSERT_EQ(ContainerAt(6, 0), last.get());
+  DragAndRelease(6, 0, 7);
+  EXPECT_EQ(Tutorial(), 5);
+  EXPECT_FALSE(Shown(g._fourthTutorialBG));
+  EXPECT_FALSE(Takeable(filler));
+  h.Frames(6);  // 0.1 s
+  EXPECT_TRUE(Takeable(filler)) << "every piece can be taken again";
+  ASSERT_TRUE(h.Settle());
+  EXPECT_TRUE(BoardConsistent());
+}
+
+}  // namespace
+}  // namespace turn_test
