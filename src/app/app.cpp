@@ -58,13 +58,20 @@ int Main(int argc, char** argv) {
   for (const auto& [key, value] : o.prefs) prefs->SetInt(key, value);
 
   engine::Runtime runtime(runtimeOptions, std::move(backend), std::move(prefs));
-  RegisterScenes(runtime.scenes(), {.levelMaker = o.levelMaker});
+  RegisterScenes(runtime.scenes(), {.levelMaker = o.levelMaker, .showcase = o.showcase});
   runtime.scenes().LoadSceneImmediate(0);
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
-  if (!o.script.empty()) return script::RunScriptFile(runtime, o.script);
+  if (!o.script.empty()) {
+    int code = script::RunScriptFile(runtime, o.script);
+    if (!o.screenshot.empty() && !runtime.backend()->SaveScreenshot(o.screenshot)) {
+      engine::ReportToUser("could not write the screenshot " + o.screenshot);
+      code = code ? code : 1;
+    }
+    return code;
+  }
 
   int exitCode = 0;
   if (o.frames) {

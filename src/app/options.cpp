@@ -20,7 +20,7 @@ std::string UsageText() {
   return "usage: blockfuze [options]\n"
          "  --headless           run without a window\n"
          "  --frames N           run N frames (1/60 s each when headless), then quit\n"
-         "  --screenshot FILE    write the last frame as PNG (with --frames)\n"
+         "  --screenshot FILE    write the last frame as PNG (with --frames or --script)\n"
          "  --size WxH           window or screen size in pixels (default 540x960)\n"
          "  --data DIR           the app's data folder, holding LevelDatas/\n"
          "  --assets DIR         the data assets folder\n"
@@ -30,6 +30,7 @@ std::string UsageText() {
          "  --seed N             seed the global random generator\n"
          "  --script FILE        play the commands of FILE headless ('-': standard input)\n"
          "  --level-maker        show the level-export button\n"
+         "  --showcase           show the platform showcase instead of the game\n"
          "  --help               show this text\n";
 }
 
@@ -81,6 +82,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--level-maker") {
       o.levelMaker = true;
+    } else if (a == "--showcase") {
+      o.showcase = true;
     } else if (a == "--size") {
       const auto x = value(v) ? v.find('x') : std::string::npos;
       int w = 0, h = 0;
@@ -93,7 +96,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return fail("unknown option '" + a + "' (see --help)");
     }
   }
-  if (!o.screenshot.empty() && !o.frames) return fail("--screenshot needs --frames N");
+  if (!o.screenshot.empty() && !o.frames && o.script.empty())
+    return fail("--screenshot needs --frames N or --script FILE");
   if (o.memoryPrefs && !o.prefsFile.empty()) return fail("--memory-prefs and --prefs exclude each other");
   return r;
 }

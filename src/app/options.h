@@ -20,6 +20,7 @@ struct Options {
   std::optional<std::uint64_t> seed;               // seeds the global random generator
   std::string script;                              // --script FILE ("-": standard input); runs headless
   bool levelMaker = false;                         // shows the level-export button
+  bool showcase = false;                           // scene 1 shows the platform showcase
   int width = 540;
   int height = 960;
   bool help = false;

@@ -1,6 +1,8 @@
 #include "engine/audio/clip_synth.h"
 
 #include <array>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "engine/audio/synth_kit.h"
@@ -261,8 +263,14 @@ constexpr auto kNames = [] {
 }  // namespace
 
 AudioClipPtr SynthesizeClip(std::string_view name) {
+  // Clips are immutable and the same every time: make each once per process
+  // (the music alone takes a noticeable moment to synthesise).
+  static std::mutex mutex;
+  static std::map<std::string, AudioClipPtr, std::less<>> made;
+  std::lock_guard lock(mutex);
+  if (auto it = made.find(name); it != made.end()) return it->second;
   for (const Recipe& r : kRecipes)
-    if (r.name == name) return r.make();
+    if (r.name == name) return made.emplace(std::string(name), r.make()).first->second;
   return nullptr;
 }
 

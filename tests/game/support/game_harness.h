@@ -37,8 +37,9 @@ class GameHarness {
   const std::string& dataFolder() const { return dataFolder_; }
 
   // Makes the runtime and loads the game scene; runs `frames` frames so the
-  // level is built and its containers are set up.
-  void Start(int frames = 3);
+  // level is built and its containers are set up (their setup runs 0.02 s
+  // after they start).
+  void Start(int frames = 6);
 
   engine::Runtime& runtime() { return *runtime_; }
   GridManager& grid();
