@@ -1,7 +1,9 @@
 #include "engine/ui/draw_interface.h"
 
 #include <algorithm>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/render/live_registry.h"
@@ -35,7 +37,34 @@ void Draw(const Text& text, const UIElement& e, Painter& painter) {
   style.color = text.color;
   style.align = text.alignment;
   style.bold = text.bold;
-  painter.DrawText(text.text, e.screen, style);
+  if (!text.wrap || painter.MeasureText(text.text, style).x <= e.screen.w) {
+    painter.DrawText(text.text, e.screen, style);
+    return;
+  }
+  // Greedy line breaking at spaces; a word longer than the width stands alone.
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start <= text.text.size()) {
+    std::size_t end = text.text.find(' ', start);
+    if (end == std::string::npos) end = text.text.size();
+    const std::string word = text.text.substr(start, end - start);
+    const std::string candidate = line.empty() ? word : line + " " + word;
+    if (!line.empty() && painter.MeasureText(candidate, style).x > e.screen.w) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = candidate;
+    }
+    start = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  const float lineHeight = style.size * 1.25f;
+  float y = e.screen.y + (e.screen.h - lineHeight * static_cast<float>(lines.size())) / 2;
+  for (const std::string& l : lines) {
+    painter.DrawText(l, {e.screen.x, y, e.screen.w, lineHeight}, style);
+    y += lineHeight;
+  }
 }
 
 }  // namespace

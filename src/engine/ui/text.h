@@ -1,5 +1,6 @@
 #pragma once
-// A one-line text drawn inside its element's rect, vertically centred.
+// A text drawn inside its element's rect, vertically centred: one line, or
+// with `wrap` as many lines as its width needs.
 #include <string>
 
 #include "engine/core/component.h"
@@ -15,6 +16,7 @@ class Text : public Component {
   Color color = Color::White();
   TextAlign alignment = TextAlign::Center;
   bool bold = false;
+  bool wrap = false;  // break at spaces into lines that fit the rect's width
 
  protected:
   bool WantsUpdate() const override { return false; }

@@ -161,3 +161,27 @@ TEST(InterfaceTree, VisitsActiveElementsWithTheirScreenRects) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawInterfaceTest, WrappedTextBreaksAtSpacesIntoLinesThatFit) {
+  auto& canvas = ui_test::MakeCanvas(world, "canvas");
+  auto& box = ui_test::MakeBox(canvas, "message", {0, 0, 200, 400});
+  Text& text = box.AddComponent<Text>();
+  text.fontSize = 20;  // the fake painter measures 10 px a character
+  text.text = "one two three four";
+  DrawnAlphas();
+  ASSERT_EQ(painter.calls.size(), 1u);  // fits: one line, wrapped or not
+  text.text = "one two three four five six seven";
+  text.wrap = true;
+  DrawnAlphas();
+  std::vector<std::string> lines;
+  for (const auto& c : painter.calls) {
+    lines.push_back(c.text);
+    EXPECT_LE(c.text.size() * 10, 200u) << c.text;
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"one two three four", "five six seven"}));
+  EXPECT_LT(painter.calls[0].rect.y, painter.calls[1].rect.y);
+}
+
+}  // namespace
