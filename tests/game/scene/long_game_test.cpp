@@ -1,61 +1,86 @@
-// Fifty turns of real play on a shipped level: whatever the player does, the
-// board never disagrees with itself.
+// Fifty scripted turns of real play on a shipped level, chosen from the state
+// line the way a tester's script would: whatever the player does, the board
+// never disagrees with itself.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 
-#include "game/board/draggable_item.h"
-#include "game/board/draggable_item_container.h"
-#include "game/board/grid_manager.h"
-#include "game/support/game_harness.h"
+#include "app/scenes.h"
+#include "app/script/script_command.h"
+#include "app/script/script_runner.h"
+#include "engine/core/runtime.h"
 
 namespace {
 
-std::string ReadShipped(const std::string& name) {
-  std::ifstream in(std::filesystem::path(BLOCKFUZE_DEFAULT_ASSETS) / "LevelDatas" / (name + ".json"));
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using blockfuze::app::script::ParseScriptLine;
+using blockfuze::app::script::ScriptRunner;
 
-TEST(LongGame, FiftyTurnsKeepTheBoardConsistent) {
-  blockfuze::testing::GameHarness h;
-  h.SetPref("Tutorial", 5);
-  h.SetPref("Level", 2);  // plays LevelData_0001
-  const std::string level = ReadShipped("LevelData_0001");
-  ASSERT_FALSE(level.empty());
-  h.WriteLevelFile("LevelData_0001", level);
-  h.Start();
-  ASSERT_TRUE(h.Settle());
+class ScriptedGame {
+ public:
+  ScriptedGame() {
+    engine::RuntimeOptions options;
+    options.assetsFolder = BLOCKFUZE_DEFAULT_ASSETS;
+    options.dataFolder = BLOCKFUZE_DEFAULT_ASSETS;  // the shipped level files
+    options.seed = 11;
+    auto prefs = std::make_unique<engine::Preferences>();
+    prefs->SetInt("Tutorial", 5);
+    prefs->SetInt("Level", 2);  // plays LevelData_0001
+    runtime = std::make_unique<engine::Runtime>(options, nullptr, std::move(prefs));
+    blockfuze::app::RegisterScenes(runtime->scenes());
+    runtime->scenes().LoadSceneImmediate(0);
+    runner = std::make_unique<ScriptRunner>(*runtime, out);
+  }
 
+  void Run(const std::string& line) {
+    auto parsed = ParseScriptLine(line, ++lines);
+    ASSERT_TRUE(parsed.command) << parsed.error;
+    std::string error;
+    ASSERT_TRUE(runner->Run(*parsed.command, error)) << line << ": " << error;
+  }
+
+  nlohmann::json State() {
+    out.str({});
+    Run("state");
+    return nlohmann::json::parse(out.str());
+  }
+
+  std::unique_ptr<engine::Runtime> runtime;
+  std::ostringstream out;
+  std::unique_ptr<ScriptRunner> runner;
+  int lines = 0;
+};
+
+TEST(LongGame, FiftyScriptedTurnsKeepTheBoardConsistent) {
+  ScriptedGame game;
+  ASSERT_TRUE(game.runner->WaitForGameScene());
   std::mt19937 pick(7);
   int turns = 0, restarts = 0;
   for (int attempt = 0; turns < 50 && attempt < 400; ++attempt) {
-    GridManager& g = h.grid();
-    if (g.IsLevelEnd()) {
-      g.RestartLevel();
+    const nlohmann::json state = game.State();
+    ASSERT_EQ(state["dirtyMismatch"], 0) << "after " << turns << " turns";
+    if (state["isLevelEnd"].get<bool>()) {
+      game.Run("restart");
+      game.Run("settle");
       ++restarts;
-      h.Frames(3);
-      ASSERT_TRUE(h.Settle());
       continue;
     }
-    std::vector<DraggableItemContainer*> movable;
-    for (const auto& c : g.draggableItemContainers())
-      if (c && !c->IsFuze() && !c->DraggableItems().empty()) movable.push_back(c.get());
+    std::vector<nlohmann::json> movable;
+    for (const auto& c : state["containers"])
+      if (!c["fuze"].get<bool>() && !c["items"].empty()) movable.push_back(c);
     ASSERT_FALSE(movable.empty());
-    DraggableItemContainer* c = movable[pick() % movable.size()];
-    DraggableItem* item = c->DraggableItems().front().get();
-    ASSERT_NE(item, nullptr);
-    const int column = static_cast<int>(pick() % static_cast<unsigned>(g.width() - c->Width + 1));
-    h.Drag(static_cast<int>(item->StartPositionX), static_cast<int>(item->StartPositionY), column);
+    const nlohmann::json& c = movable[pick() % movable.size()];
+    const auto& item = c["items"][0];
+    const int width = state["width"].get<int>();
+    const int column = static_cast<int>(pick() % static_cast<unsigned>(width));
+    game.Run("drag " + std::to_string(item[0].get<int>()) + " " + std::to_string(item[1].get<int>()) + " " +
+             std::to_string(column));
     ++turns;
-    ASSERT_EQ(h.DirtyMismatch(), 0) << "after turn " << turns;
   }
   EXPECT_EQ(turns, 50);
-  SUCCEED() << restarts << " restarts";
+  EXPECT_EQ(game.State()["dirtyMismatch"], 0);
+  RecordProperty("restarts", restarts);
 }
 
 }  // namespace
