@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite.h"
 #include "engine/touch/finger.h"
 #include "engine/tween/tween_handle.h"
 #include "game/board/board_arrays.h"
@@ -18,6 +19,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 class TouchInput;
 class FingerSelect;
@@ -57,6 +59,29 @@ class GridManager : public engine::Component {
   bool _levelMakerMode = false;
   // Where a level that cannot be built says why.
   engine::Handle<engine::Text> _levelErrorText;
+
+  // --- Booster bar (boosters/): scene settings, in booster order (0 hammer,
+  // 1 shuffle, 2 lightning) ---------------------------------------------------
+  std::vector<engine::Handle<engine::GameObject>> _boosterButtonList, _boosterButtonLockList, _boosterTutorialPanelList;
+  engine::Handle<engine::GameObject> _interactionBlockerPanel;
+  std::vector<engine::Handle<engine::Image>> _availableImages;  // the price tags
+  // The tag's sprites, affordable and not, per booster.
+  std::vector<engine::Sprite> _availableButtonPriceList, _unavailableButtonPriceList;
+  engine::Handle<engine::GameObject> _thunderHandGesture1, _thunderHandGesture2;
+
+  // --- Boosters and play-on offers (boosters/) -----------------------------
+  void CheckBoosterPanels();
+  bool BuyBoosterController();
+  bool ThunderBoosterController();
+  bool CheckHammerBooster() const;
+  void ControlPriceImages();
+  void HammerBooster();
+  void ExplodeBooster();
+  void FindExplodeItems(int index);
+  void ExplodeItem(int index);
+  void ShuffleBooster();
+  void ExplodeRows();
+  void SetExtraMoveCount();
 
   // --- Board (level start and restart) -------------------------------------
   int GetLevel() const;
@@ -244,4 +269,11 @@ class GridManager : public engine::Component {
   // Empties the item's registered cell in both arrays, if it still holds it.
   void FreeCellOf(DraggableItem* item);
   int _holdingFingerId = -1;  // the finger that took the held container
+
+  // --- Boosters (boosters/) -------------------------------------------------
+  // Which booster buttons can be pressed and the price tags; every frame.
+  void ControlBoosterAvailability();
+  // The use rule's charge: the first use (preference 0) is free and stores
+  // 1, later uses are bought; false when the purchase fails.
+  bool PayForBooster(const char* prefKey, bool lightning);
 };

@@ -77,10 +77,17 @@ void GridManager::BindButtons() {
   Bind(_nextLevelButton, this, [](GridManager& g) {
     if (UIManager* ui = g._uiManager.get()) ui->NextLevel();
   });
-  // The booster buttons (_hammerBoosterButton, _explodeBoosterButton,
-  // _shuffleButton, _thunderSelectionButtons, _closeThunderBoosterPanel) and
-  // the play-on offers (_extraMoveCountButton, _explodeLastRows) are wired by
-  // the booster code.
+  // The boosters, the lightning's colour choice and the play-on offers.
+  Bind(_hammerBoosterButton, this, [](GridManager& g) { g.HammerBooster(); });
+  Bind(_shuffleButton, this, [](GridManager& g) { g.ShuffleBooster(); });
+  Bind(_explodeBoosterButton, this, [](GridManager& g) { g.ExplodeBooster(); });
+  for (std::size_t i = 0; i < _thunderSelectionButtons.size(); ++i)
+    Bind(_thunderSelectionButtons[i], this, [i](GridManager& g) { g.FindExplodeItems(static_cast<int>(i)); });
+  Bind(_closeThunderBoosterPanel, this, [](GridManager& g) {
+    if (UIManager* ui = g._uiManager.get()) ui->CloseThunderPanel();
+  });
+  Bind(_extraMoveCountButton, this, [](GridManager& g) { g.SetExtraMoveCount(); });
+  Bind(_explodeLastRows, this, [](GridManager& g) { g.ExplodeRows(); });
 }
 
 int GridManager::GetLevel() const {
@@ -150,7 +157,7 @@ void GridManager::CreateLevel() {
   GetGoals();
   GetMoveCount();
   GetGoalColorId();
-  // The booster bar's check of this level runs with the booster code.
+  CheckBoosterPanels();
   if (ui) ui->ClearSoundList();
   if (_gameModel->Tutorial() != 0)
     _gameModel->SetTutorial(kTutorialOver);

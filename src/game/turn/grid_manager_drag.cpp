@@ -42,8 +42,8 @@ engine::GameObject* FirstSelected(const engine::FingerSelect* selection) {
 }  // namespace
 
 void GridManager::Update() {
-  // The booster bar's availability step runs here, before the drag (booster
-  // source files).
+  // Which booster buttons can be pressed, before the drag.
+  ControlBoosterAvailability();
   if (_selectedDraggableItemContainer && _touchInput && !_touchInput->isActiveAndEnabled()) PutBackHeldContainer();
   if (_fingerSelection && !_fingerSelection->selection().empty()) SetDragContainerPosition();
 }

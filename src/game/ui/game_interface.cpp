@@ -232,6 +232,20 @@ void BuildOutcomePanels(GameObject& canvas, GameInterface& ui) {
       &MakeButton(*full.card, "_restartButton_BoardFull", "Restart", DialogButton(0), kRestartColor);
 }
 
+// A pointing hand of the lightning tutorial: a fingertip ring over a palm.
+GameObject& HandGesture(GameObject& parent, const std::string& name, const Place& place) {
+  constexpr Color kSkin = Color::Hex(0xffd9b8);
+  GameObject& hand = Element(parent, name, place);
+  AddImage(Element(hand, "Palm", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 40}, .size = {70, 80}}),
+           Rounded(0.4f), kSkin);
+  AddImage(Element(hand, "Finger", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {26, 60}}), Rounded(0.5f), kSkin);
+  Sprite ring = Sprite::Of(SpriteShape::Ring);
+  ring.thickness = 0.25f;
+  AddImage(Element(hand, "Tap", {.anchor = {0.5f, 1}, .pivot = {0.5f, 0.5f}, .position = {0, 0}, .size = {64, 64}}),
+           ring, Color::White());
+  return hand;
+}
+
 void BuildThunderPanel(GameObject& canvas, GameInterface& ui) {
   engine::Panel& backdrop = engine::Panel::Create(canvas, "ThunderPanelBg", kDim);
   backdrop.gameObject().SetActive(false);
@@ -253,8 +267,110 @@ void BuildThunderPanel(GameObject& canvas, GameInterface& ui) {
     ui._thunderSelectionButtons.emplace_back(&button.AddComponent<engine::Button>());
     button.SetActive(false);  // the lightning shows the colours on the board
   }
+  // The lightning tutorial's hand once the choice is open (hidden until then).
+  GameObject& hand = HandGesture(panel, "_thunderHandGesture2",
+                                 {.anchor = {0.5f, 1}, .pivot = {0.5f, 0}, .position = {0, -80}, .size = {90, 130}});
+  hand.SetActive(false);
+  ui._thunderHandGesture2 = &hand;
   panel.SetActive(false);
   ui.ThunderPanel = &panel;
+}
+
+// The booster's icon drawn from shapes, centred in `icon`.
+void BoosterIcon(GameObject& icon, int booster) {
+  const auto part = [&icon](const char* name, Vec2 position, Vec2 size, Sprite sprite, Color color) {
+    AddImage(Element(icon, name, {.position = position, .size = size}), std::move(sprite), color);
+  };
+  if (booster == 0) {
+    part("Handle", {0, 18}, {18, 76}, Rounded(0.4f), Color::Hex(0xb07a45));
+    part("Head", {0, -26}, {84, 36}, Rounded(0.25f), Color::Hex(0x9aa3b5));
+  } else if (booster == 1) {
+    Sprite ring = Sprite::Of(SpriteShape::Ring);
+    ring.thickness = 0.18f;
+    part("Ring", {0, 0}, {92, 92}, ring, Color::White());
+    part("Left", {-16, 0}, {30, 30}, Rounded(0.25f), kFallbackColors[0]);
+    part("Right", {16, 0}, {30, 30}, Rounded(0.25f), kFallbackColors[1]);
+  } else {
+    part("Glow", {0, 0}, {90, 90}, Sprite::Of(SpriteShape::Star), Color{1, 0.85f, 0.2f, 0.35f});
+    part("Bolt", {0, 0}, {44, 100}, Sprite::Of(SpriteShape::Diamond), Color::Hex(0xffd23a));
+  }
+}
+
+void BuildBoosterBar(GameObject& canvas, GameInterface& ui) {
+  // Behind the bar: it dims and blocks the rest of the screen while a first-use
+  // tutorial points at one booster.
+  engine::Panel& blocker = engine::Panel::Create(canvas, "_interactionBlockerPanel", kDim);
+  blocker.gameObject().SetActive(false);
+  ui._interactionBlockerPanel = &blocker.gameObject();
+
+  GameObject& bar = Element(canvas, "BoosterBar",
+                            {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -40}, .size = {1020, 240}});
+  AddImage(bar, Rounded(0.2f), kBarColor);
+  const char* labels[] = {"Hammer", "Shuffle", "Lightning"};
+  const char* prices[] = {"100", "100", "250"};
+  const char* names[] = {"_hammerBoosterButton", "_shuffleButton", "_explodeBoosterButton"};
+  engine::Handle<engine::Button>* fields[] = {&ui._hammerBoosterButton, &ui._shuffleButton, &ui._explodeBoosterButton};
+  for (int i = 0; i < 3; ++i) {
+    GameObject& slot = Element(bar, Indexed("BoosterSlot", i),
+                               {.anchor = {(1.f + 2.f * static_cast<float>(i)) / 6, 0.5f}, .size = {300, 220}});
+
+    GameObject& booster = Element(slot, names[i], {.size = {280, 210}});
+    AddImage(booster, Rounded(0.18f), Color::Hex(0x2f3a5c));
+    *fields[i] = &booster.AddComponent<engine::Button>();
+    BoosterIcon(
+        Element(booster, "Icon", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 14}, .size = {110, 110}}),
+        i);
+    Label(booster, "Label", labels[i],
+          {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -14}, .size = {260, 56}}, 40, Color::White(), true);
+    ui._boosterButtonList.emplace_back(&booster);
+
+    // The price tag: green while affordable, grey otherwise.
+    Sprite affordable = Rounded(0.4f);
+    affordable.color = kGoColor;
+    Sprite unaffordable = Rounded(0.4f);
+    unaffordable.color = Color::Hex(0x6b7086);
+    ui._availableButtonPriceList.push_back(affordable);
+    ui._unavailableButtonPriceList.push_back(unaffordable);
+    GameObject& tag = Element(booster, Indexed("_availableImages", i),
+                              {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-6, 6}, .size = {120, 54}});
+    ui._availableImages.emplace_back(&AddImage(tag, affordable, Color::White()));
+    AddImage(Element(tag, "Coin", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {8, 0}, .size = {30, 30}}),
+             Sprite::Of(SpriteShape::Circle), kCoinColor);
+    Label(tag, "Price", prices[i], {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {40, 0}, .size = {76, 50}}, 34,
+          Color::White(), true);
+
+    // The lock over a booster not reached yet: a padlock and its level.
+    GameObject& lock = Element(slot, Indexed("_boosterButtonLockList", i), {.size = {280, 210}});
+    AddImage(lock, Rounded(0.18f), Color{0.05f, 0.06f, 0.1f, 0.9f});
+    Sprite shackle = Sprite::Of(SpriteShape::Ring);
+    shackle.thickness = 0.3f;
+    AddImage(Element(lock, "Shackle", {.position = {0, -52}, .size = {60, 60}}), shackle, kMutedInk);
+    AddImage(Element(lock, "Body", {.position = {0, -16}, .size = {84, 64}}), Rounded(0.2f), kMutedInk);
+    Label(lock, "Level", "Level " + std::to_string(i + 2),
+          {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -14}, .size = {260, 56}}, 40, kMutedInk, true);
+    // Levels 1 to 4 set the bar; from level 5 on it stays as the scene shows
+    // it: every booster unlocked.
+    lock.SetActive(false);
+    ui._boosterButtonLockList.emplace_back(&lock);
+  }
+
+  // The first-use tutorials, above the bar (they leave the bar free).
+  const char* texts[] = {"Tap the hammer to break every piece into single blocks",
+                         "Tap shuffle to mix the colours on the board",
+                         "Tap the lightning, then pick a colour to clear"};
+  for (int i = 0; i < 3; ++i) {
+    GameObject& panel = Element(canvas, Indexed("_boosterTutorialPanelList", i),
+                                {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -290}, .size = {1000, 120}});
+    AddImage(panel, Rounded(0.2f), kCardColor);
+    Label(panel, "Text", texts[i], {.size = {960, 110}}, 38, kInkColor, true);
+    if (i == 2)
+      // Points down at the lightning; shown with the panel.
+      ui._thunderHandGesture1 =
+          &HandGesture(panel, "_thunderHandGesture1",
+                       {.anchor = {5.f / 6, 1}, .pivot = {0.5f, 0}, .position = {0, -36}, .size = {90, 130}});
+    panel.SetActive(false);
+    ui._boosterTutorialPanelList.emplace_back(&panel);
+  }
 }
 
 void BuildTutorialBackgrounds(GameObject& canvas, GameInterface& ui) {
@@ -301,9 +417,11 @@ GameInterface BuildGameInterface(engine::World& world, const GameInterfaceSettin
   ui.canvas = &canvas;
 
   BuildHud(canvas, ui);
+  BuildBoosterBar(canvas, ui);
   BuildTutorialBackgrounds(canvas, ui);
 
-  ui._levelErrorText = &Label(canvas, "_levelErrorText", "", {.size = {1000, 120}}, 44, Color::Hex(0xff6b6b), true);
+  ui._levelErrorText = &Label(canvas, "_levelErrorText", "", {.size = {1000, 700}}, 44, Color::Hex(0xff6b6b), true);
+  ui._levelErrorText->wrap = true;
 
   GameObject& export_ =
       MakeButton(canvas, "Deneme", "Export Level",
@@ -345,6 +463,18 @@ void AssignInterface(const GameInterface& ui, GridManager& g) {
   g._explodeLastRows = ui._explodeLastRows;
   g._closeThunderBoosterPanel = ui._closeThunderBoosterPanel;
   g._thunderSelectionButtons = ui._thunderSelectionButtons;
+  g._hammerBoosterButton = ui._hammerBoosterButton;
+  g._shuffleButton = ui._shuffleButton;
+  g._explodeBoosterButton = ui._explodeBoosterButton;
+  g._boosterButtonList = ui._boosterButtonList;
+  g._boosterButtonLockList = ui._boosterButtonLockList;
+  g._boosterTutorialPanelList = ui._boosterTutorialPanelList;
+  g._interactionBlockerPanel = ui._interactionBlockerPanel;
+  g._availableImages = ui._availableImages;
+  g._availableButtonPriceList = ui._availableButtonPriceList;
+  g._unavailableButtonPriceList = ui._unavailableButtonPriceList;
+  g._thunderHandGesture1 = ui._thunderHandGesture1;
+  g._thunderHandGesture2 = ui._thunderHandGesture2;
   g._firstTutorialBG = ui._firstTutorialBG;
   g._secondTutorialBG = ui._secondTutorialBG;
   g._thirdTutorialBG = ui._thirdTutorialBG;

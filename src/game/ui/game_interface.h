@@ -1,8 +1,9 @@
 #pragma once
 // The interface of the game scene: one Canvas (portrait 1080 x 1920
 // reference) with the HUD (level, moves, coins, five goal slots), the three
-// outcome panels with their buttons, the lightning's colour choice, the four
-// tutorial backgrounds, the level-error text and the level-export button; and
+// outcome panels with their buttons, the booster bar with its tutorials, the
+// lightning's colour choice, the four tutorial backgrounds, the level-error
+// text and the level-export button; and
 // the sound objects (effects source, goal source, looping music, the
 // SoundManager). Every object is named after the field it goes into, so a
 // script or a test can find it by that name.
@@ -44,6 +45,17 @@ struct GameInterface {
 
   // Tutorial backgrounds (hidden, they let touches through to the board).
   engine::Handle<engine::GameObject> _firstTutorialBG, _secondTutorialBG, _thirdTutorialBG, _fourthTutorialBG;
+
+  // The booster bar under the board, in booster order (hammer, shuffle,
+  // lightning): each booster's button object, its lock overlay, its price tag
+  // and its first-use tutorial panel (hidden), the blocker shown with a
+  // tutorial, and the lightning tutorial's two hands.
+  engine::Handle<engine::Button> _hammerBoosterButton, _shuffleButton, _explodeBoosterButton;
+  std::vector<engine::Handle<engine::GameObject>> _boosterButtonList, _boosterButtonLockList, _boosterTutorialPanelList;
+  engine::Handle<engine::GameObject> _interactionBlockerPanel;
+  std::vector<engine::Handle<engine::Image>> _availableImages;
+  std::vector<engine::Sprite> _availableButtonPriceList, _unavailableButtonPriceList;
+  engine::Handle<engine::GameObject> _thunderHandGesture1, _thunderHandGesture2;
 
   engine::Handle<engine::Text> _levelErrorText;  // empty until a level cannot be built
   engine::Handle<engine::Button> Deneme;         // shown in level-maker mode only

@@ -42,6 +42,7 @@ class ScriptRunTest : public ::testing::Test {
     game.WriteLevelFile("LevelData_0001", kLevel);  // played at Level 2
     game.SetPref("Level", 2);
     game.SetPref("Tutorial", 5);
+    game.SetPref("UseHammer", 1);  // past the hammer's first-use tutorial, which covers the board
     game.Start();
   }
 
@@ -201,7 +202,7 @@ std::string RunBinary(const std::string& arguments, int& status) {
 TEST(ScriptOption, TheBinaryPlaysAScriptFileOrStandardInputHeadless) {
   testing_support::TempFolder folder;
   testing_support::WriteText(folder / "LevelDatas/LevelData_0001.json", kLevel);
-  const std::string common = "--data " + folder.path().string() + " --pref Level=2 --pref Tutorial=5 --seed 3";
+  const std::string common = "--data " + folder.path().string() + " --pref Level=2 --pref Tutorial=5 --pref UseHammer=1 --seed 3";
 
   testing_support::WriteText(folder / "good.txt", "drag 3 0 2\nstate\n");
   int status = 0;

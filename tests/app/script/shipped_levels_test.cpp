@@ -149,6 +149,8 @@ TEST(ShippedLevels, EachOpensWithAMoveThatClears) {
     game.WriteLevelFile(c.file, Text(c.file));
     game.SetPref("Level", c.level);
     game.SetPref("Tutorial", 5);
+    for (const char* booster : {"UseHammer", "UseShuffle", "UseThunder"})  // past the first-use tutorials
+      game.SetPref(booster, 1);
     game.Start();
     game.Settle();  // the containers register their items a frame after Start returns
     ASSERT_TRUE(game.grid().levelError().empty()) << game.grid().levelError();

@@ -1,0 +1,131 @@
+// The hammer breaks every piece on the board into single items, which then
+// fall into the gaps and match; the lightning clears every item of a chosen
+// colour, crediting each like a match.
+#include <array>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/prefs/preferences.h"
+#include "engine/services/analytics.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "game/board/draggable_item.h"
+#include "game/board/draggable_item_container.h"
+#include "game/board/grid_manager.h"
+#include "game/boosters/booster_keys.h"
+#include "game/state/game_model.h"
+#include "game/turn/turn_feedback.h"
+#include "game/ui/ui_manager.h"
+
+namespace {
+
+constexpr int kColourCount = 5;
+constexpr int kLightningLevel = 4;
+constexpr float kSplitDelay = 0.1f;
+constexpr float kSettleDelay = 0.15f;
+
+void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* o = object.get()) o->SetActive(shown);
+}
+
+void SetShownAt(const std::vector<engine::Handle<engine::GameObject>>& list, std::size_t index, bool shown) {
+  if (index < list.size()) SetShown(list[index], shown);
+}
+
+void SendEvent(const char* prefix, int level) {
+  engine::Runtime::Current().analytics().DesignEvent(boosters::BoosterEventId(prefix, level));
+}
+
+}  // namespace
+
+void GridManager::HammerBooster() {
+  if (!touchEnabled()) return;
+  // The first-use tutorial ends with any press that reaches the board.
+  SetShown(_interactionBlockerPanel, false);
+  SetShownAt(_boosterTutorialPanelList, boosters::kHammer, false);
+  if (!PayForBooster(boosters::kUseHammer, false)) return;
+  SendEvent("Click:Booster:Hammer:", _gameModel->Level());
+  CameraShake();
+
+  // Splitting changes the board's list: walk a copy.
+  const auto containers = _draggableItemContainers;
+  for (const auto& handle : containers)
+    if (DraggableItemContainer* container = handle.get()) container->SeparateItems();
+
+  _isHammerUse = true;
+  MoveAndSeparate();
+}
+
+void GridManager::ExplodeBooster() {
+  // Neither the touch check nor the charge happens here: they wait for the
+  // colour choice.
+  std::vector<int> noted;
+  for (int c = 0; c < kColourCount; ++c) {
+    for (const auto& handle : _draggableItemContainers) {
+      const DraggableItemContainer* container = handle.get();
+      if (!container) continue;
+      for (const auto& item : container->DraggableItems()) {
+        if (item && item->ID == c) {
+          engine::Log::Info("IndexCounter: " + std::to_string(c));
+          noted.push_back(c);
+          break;
+        }
+      }
+    }
+  }
+  if (UIManager* ui = _uiManager.get()) ui->OpenThunderPanel();
+  for (const int c : noted) {
+    if (c >= static_cast<int>(_thunderSelectionButtons.size())) continue;
+    if (engine::Button* button = _thunderSelectionButtons[static_cast<std::size_t>(c)].get())
+      button->gameObject().SetActive(true);
+  }
+  if (_gameModel->Level() == kLightningLevel && engine::Runtime::Current().prefs().GetInt(boosters::kUseThunder) == 0) {
+    // The tutorial's hand moves on to the colours.
+    SetShown(_thunderHandGesture1, false);
+    SetShown(_thunderHandGesture2, true);
+  }
+}
+
+void GridManager::FindExplodeItems(int index) { ExplodeItem(index); }
+
+void GridManager::ExplodeItem(int index) {
+  if (!touchEnabled()) return;
+  // A failed purchase leaves the choice open.
+  if (!PayForBooster(boosters::kUseThunder, true)) return;
+  SendEvent("Click:Booster:Lightning:", _gameModel->Level());
+
+  SetShown(_interactionBlockerPanel, false);
+  SetShownAt(_boosterTutorialPanelList, boosters::kLightning, false);
+  SetShown(_thunderHandGesture2, false);
+  if (engine::Button* hammer = _hammerBoosterButton.get()) hammer->SetEnabled(true);
+  if (engine::Button* shuffle = _shuffleButton.get()) shuffle->SetEnabled(true);
+  UIManager* ui = _uiManager.get();
+  if (ui) ui->CloseThunderPanel();
+  for (const auto& handle : _thunderSelectionButtons)
+    if (engine::Button* button = handle.get()) button->gameObject().SetActive(false);
+
+  // Collected first: removing items changes the lists being walked.
+  std::vector<engine::Handle<DraggableItem>> targets;
+  for (const auto& handle : _draggableItemContainers) {
+    const DraggableItemContainer* container = handle.get();
+    if (!container) continue;
+    for (const auto& item : container->DraggableItems())
+      if (item && item->ID == index) targets.push_back(item);
+  }
+  engine::World& world = gameObject().world();
+  for (const auto& handle : targets) {
+    DraggableItem* item = handle.get();
+    if (!item) continue;
+    turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact,
+                       SoundTypes::Match);
+    if (ui) ui->UpdateGoalText(index, 1);
+    item->DestroyParticle();
+    FreeCellOf(item);
+    if (DraggableItemContainer* parent = item->Parent.get()) parent->RemoveDraggableItems(item);
+    world.Destroy(&item->gameObject());
+  }
+
+  FindAndSeparate(kSplitDelay);
+  engine::tween::DelayedCall(
+      kSettleDelay, [this] { MoveAndSeparate(); }, this);
+}

@@ -1,0 +1,101 @@
+// The shuffle booster, which redistributes the colours of the board's items
+// in place, and the two play-on offers of the fail panels: clearing the rows
+// above the sixth after a full board, and ten extra moves.
+#include "engine/core/runtime.h"
+#include "engine/prefs/preferences.h"
+#include "engine/services/analytics.h"
+#include "engine/touch/touch_input.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "game/board/draggable_item.h"
+#include "game/board/draggable_item_container.h"
+#include "game/board/grid_manager.h"
+#include "game/boosters/booster_keys.h"
+#include "game/framework/extensions/list_extensions.h"
+#include "game/state/game_model.h"
+#include "game/ui/ui_manager.h"
+
+namespace {
+
+constexpr float kPlayOnSettleDelay = 0.1f;
+
+}  // namespace
+
+void GridManager::ShuffleBooster() {
+  if (!touchEnabled()) return;
+  if (!PayForBooster(boosters::kUseShuffle, false)) return;
+  engine::Runtime::Current().analytics().DesignEvent(
+      boosters::BoosterEventId("Click:Booster:Shuffle:", _gameModel->Level()));
+  if (engine::GameObject* blocker = _interactionBlockerPanel.get()) blocker->SetActive(false);
+  if (static_cast<std::size_t>(boosters::kShuffle) < _boosterTutorialPanelList.size())
+    if (engine::GameObject* panel = _boosterTutorialPanelList[boosters::kShuffle].get()) panel->SetActive(false);
+  if (engine::Button* hammer = _hammerBoosterButton.get()) hammer->SetEnabled(true);
+
+  // Only colours move; fuze pieces keep theirs.
+  std::vector<DraggableItemContainer*> containers;
+  std::vector<int> ids;
+  for (const auto& handle : _draggableItemContainers) {
+    DraggableItemContainer* container = handle.get();
+    if (!container || container->IsFuze()) continue;
+    containers.push_back(container);
+    for (const auto& item : container->DraggableItems())
+      if (item) ids.push_back(item->ID);
+  }
+  zu::tarn::framework::extensions::ListExtensions::Shuffle(ids);
+
+  std::size_t next = 0;
+  for (DraggableItemContainer* container : containers) {
+    const auto& items = container->DraggableItems();
+    auto& containerIds = container->DraggableItemsIds();
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      DraggableItem* item = items[k].get();
+      if (!item || next >= ids.size()) continue;
+      item->ID = ids[next++];
+      item->SetColor();
+      item->SetSprites();
+      if (k < containerIds.size()) containerIds[k] = item->ID;
+    }
+  }
+  MoveAndSeparate();
+}
+
+void GridManager::ExplodeRows() {
+  if (_gameModel->TotalMoney() < _playOnPrice) return;
+  _isLevelEnd = false;
+  if (_draggableItems) {
+    engine::World& world = gameObject().world();
+    // Rows 0 to _explodeRowsCount stay; the grid's row _height is always empty.
+    for (int y = _height; y >= _explodeRowsCount + 1; --y) {
+      for (int x = 0; x < _width; ++x) {
+        DraggableItem* item = _draggableItems->Get(x, y).get();
+        if (!item) continue;
+        item->DestroyParticle();
+        FreeCellOf(item);
+        if (DraggableItemContainer* parent = item->Parent.get()) parent->RemoveDraggableItems(item);
+        world.Destroy(&item->gameObject());
+      }
+    }
+  }
+  _gameModel->SetTotalMoney(_gameModel->TotalMoney() - _playOnPrice);
+  UIManager* ui = _uiManager.get();
+  if (ui) {
+    ui->UpdateTotalMoneyText();
+    ui->CloseAllPanels();
+  }
+  if (engine::TouchInput* touch = _touchInput.get()) touch->SetEnabled(true);
+  engine::tween::DelayedCall(
+      kPlayOnSettleDelay, [this] { MoveAndSeparate(); }, this);
+}
+
+void GridManager::SetExtraMoveCount() {
+  if (_gameModel->TotalMoney() < _playOnPrice) return;
+  _isLevelEnd = false;
+  _gameModel->SetTotalMoney(_gameModel->TotalMoney() - _playOnPrice);
+  UIManager* ui = _uiManager.get();
+  if (ui) {
+    ui->UpdateTotalMoneyText();
+    ui->SetMoveCounter(ui->MoveCounter() + _extraMoveCount);
+  }
+  if (engine::TouchInput* touch = _touchInput.get()) touch->SetEnabled(true);
+  if (ui) ui->CloseAllPanels();
+}

@@ -1,0 +1,119 @@
+// The shuffle booster and the two play-on offers of the fail panels.
+#include <map>
+
+#include "game/boosters/booster_fixture.h"
+
+namespace booster_test {
+namespace {
+
+TEST_F(BoosterTest, ShufflingTwoItemsSwapsTheirColours) {
+  LevelSpec level;
+  level.width = 3;
+  level.height = 1;  // two items on 9 cells: not fed afterwards
+  level.pieces = {Single(0, 0, 1), Single(2, 0, 4)};
+  Begin(level, {.coins = 100});
+  DraggableItem* left = h.ItemAt(0, 0);
+  DraggableItem* right = h.ItemAt(2, 0);
+  PressBooster(kShuffle);
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(left->ID, 4);
+  EXPECT_EQ(right->ID, 1);
+  EXPECT_EQ(left->Parent->DraggableItemsIds(), std::vector<int>{4}) << "the piece's record follows";
+  EXPECT_EQ(h.ItemAt(0, 0), left) << "items keep their places";
+  ASSERT_TRUE(h.Settle());
+}
+
+TEST_F(BoosterTest, AShuffleKeepsEveryColourCountAndEveryPlace) {
+  LevelSpec level;
+  level.pieces = {Piece{turn_test::kI3, 0, 0, {0, 1, 2}}, Piece{turn_test::kUpright2, 4, 1, {3, 4}}, Single(6, 0, 0)};
+  Begin(level, {.coins = 0, .used = {1, 0, 1}});
+  const auto census = [this] {
+    std::map<int, int> counts;
+    for (DraggableItemContainer* c : Containers())
+      for (const auto& item : c->DraggableItems()) ++counts[item->ID];
+    return counts;
+  };
+  const auto before = census();
+  std::vector<DraggableItem*> cells;
+  for (int x = 0; x < 7; ++x)
+    for (int y = 0; y < 2; ++y) cells.push_back(h.ItemAt(x, y));
+  PressBooster(kShuffle);
+  EXPECT_EQ(census(), before);
+  std::vector<DraggableItem*> after;
+  for (int x = 0; x < 7; ++x)
+    for (int y = 0; y < 2; ++y) after.push_back(h.ItemAt(x, y));
+  EXPECT_EQ(after, cells);
+  for (DraggableItemContainer* c : Containers())
+    for (std::size_t k = 0; k < c->DraggableItems().size(); ++k)
+      EXPECT_EQ(c->DraggableItemsIds()[k], c->DraggableItems()[k]->ID);
+}
+
+enum class Offer { ExtraMoves, ClearRows };
+
+struct PlayOnCase {
+  Offer offer;
+  int coins;
+  int height = 8;  // the level file's; the board has two rows more
+  int moves = 0;   // the counter when the level was lost
+  bool bought;
+};
+
+class PlayOnTest : public BoosterTest, public ::testing::WithParamInterface<PlayOnCase> {};
+
+TEST_P(PlayOnTest, APlayOnOfferCostsItsPriceAndReopensPlay) {
+  const PlayOnCase& c = GetParam();
+  // Two full columns without a match: (x + 2y) mod 4 changes upwards and sideways.
+  LevelSpec level;
+  level.width = 3;
+  level.height = c.height;
+  for (int x = 0; x < 2; ++x)
+    for (int y = 0; y < c.height + 2; ++y) level.pieces.push_back(turn_test::Patterned(x, y));
+  Begin(level, {.coins = c.coins});
+  // The level was lost: the latch set, input off, the fail panel open.
+  grid().SetIsLevelEnd(true);
+  TouchOff();
+  ui().SetMoveCounter(c.moves);
+  const engine::Handle<engine::GameObject> panel =
+      c.offer == Offer::ExtraMoves ? ui()._moveCountFailPanel : ui()._boardFullFailPanel;
+  panel->SetActive(true);
+  h.Frames(1);
+  const int items = static_cast<int>(rt().world().FindObjectsOfType<DraggableItem>(true).size());
+
+  h.Press(c.offer == Offer::ExtraMoves ? grid()._extraMoveCountButton.get() : grid()._explodeLastRows.get());
+  EXPECT_EQ(Coins(), c.bought ? c.coins - 150 : c.coins);
+  EXPECT_EQ(grid().IsLevelEnd(), !c.bought);
+  EXPECT_EQ(grid().touchEnabled(), c.bought);
+  EXPECT_EQ(Shown(panel), !c.bought);
+  EXPECT_TRUE(Events().empty());
+  EXPECT_EQ(ui().MoveCounter(), c.bought && c.offer == Offer::ExtraMoves ? c.moves + 10 : c.moves);
+
+  if (c.offer == Offer::ClearRows) {
+    for (int x = 0; x < 2; ++x)
+      for (int y = 0; y < grid().height(); ++y) {
+        const bool kept = !c.bought || y <= 5;
+        EXPECT_EQ(h.ItemAt(x, y) != nullptr, kept) << "(" << x << ", " << y << ")";
+      }
+    const int rowsAbove = std::max(0, grid().height() - 6);
+    h.Frames(1);  // removal is deferred to the frame's end
+    EXPECT_EQ(static_cast<int>(rt().world().FindObjectsOfType<DraggableItem>(true).size()),
+              c.bought ? items - 2 * rowsAbove : items);
+  }
+  if (c.bought) {
+    ASSERT_TRUE(h.Settle());
+    EXPECT_TRUE(BoardConsistent());
+    for (int x = 0; x < 2; ++x)
+      for (int y = 0; y <= std::min(5, grid().height() - 1); ++y)
+        EXPECT_NE(h.ItemAt(x, y), nullptr) << "(" << x << ", " << y << ") is kept and stays";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, PlayOnTest,
+    ::testing::Values(PlayOnCase{Offer::ExtraMoves, 150, 8, 0, true}, PlayOnCase{Offer::ExtraMoves, 149, 8, 0, false},
+                      PlayOnCase{Offer::ExtraMoves, 150, 8, -1, true},  // from -1 the player gets 9 moves
+                      PlayOnCase{Offer::ClearRows, 150, 8, 0, true}, PlayOnCase{Offer::ClearRows, 149, 8, 0, false},
+                      // On a board of five rows nothing is cleared, but the offer is still bought.
+                      PlayOnCase{Offer::ClearRows, 150, 3, 0, true}));
+
+}  // namespace
+}  // namespace booster_test
