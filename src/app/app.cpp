@@ -3,8 +3,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 #include <thread>
 
+#include "app/level_check/level_check.h"
 #include "app/options.h"
 #include "app/scenes.h"
 #include "app/script/script_runner.h"
@@ -40,6 +42,9 @@ int Main(int argc, char** argv) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
   }
+  if (!o.checkLevels.empty())
+    return level_check::RunLevelCheck(o.checkLevels, o.assetsFolder.empty() ? BLOCKFUZE_DEFAULT_ASSETS : o.assetsFolder,
+                                      std::cout, std::cerr);
 
   const engine::Vec2 size{static_cast<float>(o.width), static_cast<float>(o.height)};
   std::unique_ptr<engine::Backend> backend = o.headless

@@ -31,6 +31,7 @@ std::string UsageText() {
          "  --script FILE        play the commands of FILE headless ('-': standard input)\n"
          "  --level-maker        show the level-export button\n"
          "  --showcase           show the platform showcase instead of the game\n"
+         "  --check-levels DIR   check the level files of data folder DIR, then exit\n"
          "  --help               show this text\n";
 }
 
@@ -82,6 +83,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--level-maker") {
       o.levelMaker = true;
+    } else if (a == "--check-levels") {
+      if (!value(o.checkLevels) || o.checkLevels.empty()) return fail("--check-levels needs a data folder");
     } else if (a == "--showcase") {
       o.showcase = true;
     } else if (a == "--size") {

@@ -21,6 +21,7 @@ struct Options {
   std::string script;                              // --script FILE ("-": standard input); runs headless
   bool levelMaker = false;                         // shows the level-export button
   bool showcase = false;                           // scene 1 shows the platform showcase
+  std::string checkLevels;                         // --check-levels DIR: check the level files, then exit
   int width = 540;
   int height = 960;
   bool help = false;

@@ -360,9 +360,9 @@ void BuildBoosterBar(GameObject& canvas, GameInterface& ui) {
                          "Tap the lightning, then pick a colour to clear"};
   for (int i = 0; i < 3; ++i) {
     GameObject& panel = Element(canvas, Indexed("_boosterTutorialPanelList", i),
-                                {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -290}, .size = {1000, 120}});
+                                {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -290}, .size = {1000, 150}});
     AddImage(panel, Rounded(0.2f), kCardColor);
-    Label(panel, "Text", texts[i], {.size = {960, 110}}, 38, kInkColor, true);
+    Label(panel, "Text", texts[i], {.size = {940, 140}}, 40, kInkColor, true).wrap = true;
     if (i == 2)
       // Points down at the lightning; shown with the panel.
       ui._thunderHandGesture1 =
@@ -384,7 +384,7 @@ void BuildTutorialBackgrounds(GameObject& canvas, GameInterface& ui) {
     GameObject& bg =
         Element(canvas, names[i], {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -70}, .size = {1000, 200}});
     AddImage(bg, Rounded(0.2f), kBarColor);
-    Label(bg, "Text", texts[i], {.size = {940, 180}}, 44, Color::White(), true);
+    Label(bg, "Text", texts[i], {.size = {940, 180}}, 44, Color::White(), true).wrap = true;
     bg.SetActive(false);
     *fields[i] = &bg;
   }

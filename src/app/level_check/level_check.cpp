@@ -1,0 +1,172 @@
+#include "app/level_check/level_check.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <utility>
+
+#include "engine/core/runtime.h"
+#include "engine/prefs/preferences.h"
+#include "game/framework/io/file_system.h"
+#include "game/state/level_data.h"
+#include "game/state/level_data_json.h"
+
+namespace blockfuze::app::level_check {
+namespace {
+
+namespace fs = std::filesystem;
+using zu::tarn::game::LevelData;
+using zu::tarn::game::WrapperLevelData;
+
+constexpr const char* kTutorialFile = "LevelData_0001_Tutorial.json";
+constexpr int kLastLevelFile = 23;
+// The tutorial teaches with entries 0, 7 and 5 of its list.
+constexpr std::size_t kTutorialContainers = 8;
+
+std::vector<std::string> RequiredFiles() {
+  std::vector<std::string> names{kTutorialFile};
+  for (int n = 1; n <= kLastLevelFile; ++n) {
+    std::string digits = std::to_string(n);
+    names.push_back("LevelData_" + std::string(4 - std::min<std::size_t>(4, digits.size()), '0') + digits + ".json");
+  }
+  return names;
+}
+
+std::string Cell(int c, int r) { return "(" + std::to_string(c) + ", " + std::to_string(r) + ")"; }
+
+// The colour of each item of an entry: its ColorID where given, else the
+// template's own colour (the board keeps the template's colours past the list).
+int ItemColour(const LevelData& entry, const ContainerTemplate& t, std::size_t k) {
+  if (entry.ColorID && k < entry.ColorID->size()) return (*entry.ColorID)[k];
+  return t.Items[k].ID;
+}
+
+void CheckLevel(const std::string& file, const WrapperLevelData& level, const WrapperContainerItem& templates,
+                std::vector<LevelFault>& faults) {
+  auto fault = [&](int entry, std::string text) { faults.push_back({file, entry, std::move(text)}); };
+  if (level.Width <= 0 || level.Height <= 0) {
+    fault(-1, "no board (Width " + std::to_string(level.Width) + ", Height " + std::to_string(level.Height) + ")");
+    return;
+  }
+  const int rows = level.Height + 2;  // two entry rows on top of the playing area
+  const auto count = templates.DraggableItemContainers.size();
+  const std::vector<LevelData> none;
+  const auto& entries = level.LevelDataList ? *level.LevelDataList : none;
+
+  std::map<std::pair<int, int>, int> owner;  // cell -> first entry standing there
+  std::set<int> colours;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const LevelData& e = entries[i];
+    const int index = static_cast<int>(i);
+    if (e.PrefabID < 0 || static_cast<std::size_t>(e.PrefabID) >= count) {
+      fault(index, "PrefabID " + std::to_string(e.PrefabID) + " is not a container template (0.." +
+                       std::to_string(static_cast<int>(count) - 1) + ")");
+      continue;
+    }
+    const ContainerTemplate& t = templates.DraggableItemContainers[static_cast<std::size_t>(e.PrefabID)];
+    if (e.ColorID && e.ColorID->size() > t.Items.size())
+      fault(index, "ColorID has " + std::to_string(e.ColorID->size()) + " colours but template " +
+                       std::to_string(e.PrefabID) + " has " + std::to_string(t.Items.size()) + " items");
+    bool outside = false;
+    std::set<int> overlapped;
+    for (std::size_t k = 0; k < t.Items.size(); ++k) {
+      const int c = e.PositionX + t.Items[k].X;
+      const int r = e.PositionY + t.Items[k].Y;
+      colours.insert(ItemColour(e, t, k));
+      if (c < 0 || c >= level.Width || r < 0 || r >= rows) {
+        if (!outside)
+          fault(index, "item at " + Cell(c, r) + " is outside the board (columns 0.." +
+                           std::to_string(level.Width - 1) + ", rows 0.." + std::to_string(rows - 1) + ")");
+        outside = true;
+        continue;
+      }
+      const auto [it, fresh] = owner.try_emplace({c, r}, index);
+      if (!fresh && overlapped.insert(it->second).second)
+        fault(index, "overlaps entry " + std::to_string(it->second) + " at " + Cell(c, r));
+    }
+  }
+  if (file == kTutorialFile && entries.size() < kTutorialContainers)
+    fault(-1, std::to_string(entries.size()) + " containers; the tutorial needs at least " +
+                  std::to_string(kTutorialContainers));
+  if (level.TargetColorsCount)
+    for (std::size_t i = 0; i < level.TargetColorsCount->size(); ++i) {
+      const int goal = (*level.TargetColorsCount)[i];
+      if (goal > 0 && !colours.contains(static_cast<int>(i)))
+        fault(-1, "goal colour " + std::to_string(i) + " (TargetColorsCount " + std::to_string(goal) +
+                      ") is on no container of the board");
+    }
+}
+
+}  // namespace
+
+std::string LevelFault::Line() const {
+  return file + ": " + (entry >= 0 ? "entry " + std::to_string(entry) + ": " : std::string()) + text;
+}
+
+std::string LevelFolderOf(const std::string& dir) {
+  std::error_code ec;
+  if (const fs::path nested = fs::path(dir) / "LevelDatas"; fs::is_directory(nested, ec)) return nested.string();
+  if (fs::is_directory(dir, ec)) return dir;
+  return {};
+}
+
+LevelCheckReport CheckLevelFolder(const std::string& levelFolder, const WrapperContainerItem& templates) {
+  namespace io = zu::tarn::framework::io;
+  LevelCheckReport report;
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& f : fs::directory_iterator(levelFolder, ec))
+    if (f.path().extension() == ".json" && f.is_regular_file(ec)) names.push_back(f.path().filename().string());
+  std::sort(names.begin(), names.end());
+
+  for (const std::string& name : names) {
+    ++report.filesChecked;
+    const auto loaded = io::FileSystem::Load<WrapperLevelData>((fs::path(levelFolder) / name).string());
+    if (!loaded.ok) {
+      // The reader's message starts with the quoted path: the line names the file already.
+      std::string reason = loaded.error;
+      if (const auto quote = reason.find("' "); !reason.empty() && reason.front() == '\'' && quote != std::string::npos)
+        reason.erase(0, quote + 2);
+      report.faults.push_back({name, -1, "unreadable or not a level record: " + reason});
+    } else if (!loaded.value) {
+      report.faults.push_back({name, -1, "empty"});
+    } else {
+      CheckLevel(name, *loaded.value, templates, report.faults);
+    }
+  }
+  for (const std::string& name : RequiredFiles())
+    if (!std::binary_search(names.begin(), names.end(), name))
+      report.faults.push_back({name, -1, "missing (the tutorial file and files 0001 to 0023 are needed)"});
+  return report;
+}
+
+int RunLevelCheck(const std::string& dir, const std::string& assetsFolder, std::ostream& out, std::ostream& err) {
+  const std::string folder = LevelFolderOf(dir);
+  if (folder.empty()) {
+    err << "blockfuze: --check-levels: '" << dir << "' is not a folder\n";
+    return 2;
+  }
+  // The templates come through the game's own loader, which needs a runtime;
+  // no backend is made.
+  engine::RuntimeOptions options;
+  options.assetsFolder = assetsFolder;
+  options.dataFolder = dir;
+  engine::Runtime runtime(options, nullptr, std::make_unique<engine::Preferences>());
+  const auto templates = LoadWrapperContainerItem();
+
+  LevelCheckReport report;
+  if (templates->DraggableItemContainers.empty())
+    report.faults.push_back({"WrapperContainerItem.json", -1, "no container templates in '" + assetsFolder + "'"});
+  else
+    report = CheckLevelFolder(folder, *templates);
+
+  for (const LevelFault& f : report.faults) out << f.Line() << '\n';
+  out << report.filesChecked << " level files checked in " << folder << ": " << report.faults.size()
+      << (report.faults.size() == 1 ? " fault" : " faults") << '\n';
+  return report.faults.empty() ? 0 : 1;
+}
+
+}  // namespace blockfuze::app::level_check

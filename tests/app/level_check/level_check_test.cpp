@@ -1,0 +1,207 @@
+// The level checker: each kind of fault found and named with its file and
+// entry, the shipped level files clean, and the command's exit codes.
+#include "app/level_check/level_check.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/prefs/preferences.h"
+#include "engine/services/temp_folder.h"
+
+namespace {
+
+namespace lc = blockfuze::app::level_check;
+
+const std::string kAssets = BLOCKFUZE_DEFAULT_ASSETS;
+// Board 7 x (8 + 2); one blue single; the goal is blue.
+const std::string kLevel =
+    R"({"Height":8,"Width":7,"MoveCount":10,"TargetColorsCount":[3,0,0,0,0],"LevelDataList":[{"PrefabID":1,"ColorID":[0],"PositionX":0,"PositionY":0}]})";
+const std::string kTutorial =
+    R"({"Height":8,"Width":8,"MoveCount":10,"TargetColorsCount":[3,0,0,0,0],"LevelDataList":[)"
+    R"({"PrefabID":1,"ColorID":[0],"PositionX":0,"PositionY":0},{"PrefabID":1,"ColorID":[1],"PositionX":1,"PositionY":0},)"
+    R"({"PrefabID":1,"ColorID":[0],"PositionX":2,"PositionY":0},{"PrefabID":1,"ColorID":[1],"PositionX":3,"PositionY":0},)"
+    R"({"PrefabID":1,"ColorID":[0],"PositionX":4,"PositionY":0},{"PrefabID":1,"ColorID":[1],"PositionX":5,"PositionY":0},)"
+    R"({"PrefabID":1,"ColorID":[0],"PositionX":6,"PositionY":0},{"PrefabID":1,"ColorID":[1],"PositionX":7,"PositionY":0}]})";
+
+std::string Entries(const std::string& list, const std::string& goals = "[3,0,0,0,0]") {
+  return R"({"Height":8,"Width":7,"MoveCount":10,"TargetColorsCount":)" + goals + R"(,"LevelDataList":[)" + list + "]}";
+}
+
+std::string FileName(int n) {
+  char name[32];
+  std::snprintf(name, sizeof name, "LevelData_%04d.json", n);
+  return name;
+}
+
+// A folder holding a clean, complete set of level files.
+void WriteCleanSet(const testing_support::TempFolder& folder) {
+  testing_support::WriteText(folder / "LevelDatas/LevelData_0001_Tutorial.json", kTutorial);
+  for (int n = 1; n <= 23; ++n) testing_support::WriteText(folder / ("LevelDatas/" + FileName(n)), kLevel);
+}
+
+class LevelCheck : public ::testing::Test {
+ protected:
+  LevelCheck() {
+    engine::RuntimeOptions options;
+    options.assetsFolder = kAssets;
+    runtime_ = std::make_unique<engine::Runtime>(options, nullptr, std::make_unique<engine::Preferences>());
+    templates_ = LoadWrapperContainerItem();
+  }
+  std::vector<std::string> Lines(const std::string& levelFolder) const {
+    std::vector<std::string> lines;
+    for (const auto& f : lc::CheckLevelFolder(levelFolder, *templates_).faults) lines.push_back(f.Line());
+    return lines;
+  }
+  std::unique_ptr<engine::Runtime> runtime_;
+  std::shared_ptr<const WrapperContainerItem> templates_;
+};
+
+TEST_F(LevelCheck, NamesEachFaultWithItsFileAndEntry) {
+  struct Case {
+    const char* what;
+    std::string file;  // written over the clean set's file; empty text removes it
+    std::string text;
+    std::vector<std::string> faults;
+    bool readerWords = false;  // the reader's message follows the one expected line
+  };
+  const std::string l7 = "LevelData_0007.json";
+  const std::vector<Case> cases = {
+      {"clean set", l7, kLevel, {}},
+      {"invalid JSON", l7, R"({"Height":8,"Width":)", {l7 + ": unreadable or not a level record: "}, true},
+      {"not a level record", l7, R"({"Height":"tall"})", {l7 + ": unreadable or not a level record: "}, true},
+      {"empty file", l7, "  ", {l7 + ": empty"}},
+      {"missing file",
+       "LevelData_0023.json",
+       "",
+       {"LevelData_0023.json: missing (the tutorial file and files 0001 to 0023 are needed)"}},
+      {"no board", l7, R"({"Height":0,"Width":7})", {l7 + ": no board (Width 7, Height 0)"}},
+      {"unknown template",
+       l7,
+       Entries(
+           R"({"PrefabID":1,"ColorID":[0],"PositionX":0,"PositionY":0},{"PrefabID":42,"PositionX":3,"PositionY":0})"),
+       {l7 + ": entry 1: PrefabID 42 is not a container template (0..18)"}},
+      {"negative template",
+       l7,
+       Entries(R"({"PrefabID":-1,"ColorID":[0],"PositionX":0,"PositionY":0})"),
+       {l7 + ": entry 0: PrefabID -1 is not a container template (0..18)",
+        l7 + ": goal colour 0 (TargetColorsCount 3) is on no container of the board"}},
+      {"too many colours",
+       l7,
+       Entries(R"({"PrefabID":1,"ColorID":[0,1],"PositionX":0,"PositionY":0})"),
+       {l7 + ": entry 0: ColorID has 2 colours but template 1 has 1 items"}},
+      {"past the right edge",
+       l7,
+       Entries(R"({"PrefabID":0,"ColorID":[0,1,2],"PositionX":5,"PositionY":0})"),
+       {l7 + ": entry 0: item at (7, 0) is outside the board (columns 0..6, rows 0..9)"}},
+      {"left of the board",
+       l7,
+       Entries(R"({"PrefabID":1,"ColorID":[0],"PositionX":-1,"PositionY":0})"),
+       {l7 + ": entry 0: item at (-1, 0) is outside the board (columns 0..6, rows 0..9)"}},
+      // Template 16 stands upright: its second item is one row below its origin.
+      {"below the bottom row",
+       l7,
+       Entries(R"({"PrefabID":16,"ColorID":[0,1],"PositionX":0,"PositionY":0})"),
+       {l7 + ": entry 0: item at (0, -1) is outside the board (columns 0..6, rows 0..9)"}},
+      {"above the entry rows",
+       l7,
+       Entries(R"({"PrefabID":1,"ColorID":[0],"PositionX":0,"PositionY":10})"),
+       {l7 + ": entry 0: item at (0, 10) is outside the board (columns 0..6, rows 0..9)"}},
+      {"in the top entry row", l7, Entries(R"({"PrefabID":1,"ColorID":[0],"PositionX":6,"PositionY":9})"), {}},
+      {"overlap",
+       l7,
+       Entries(
+           R"({"PrefabID":0,"ColorID":[0,1,2],"PositionX":0,"PositionY":0},{"PrefabID":1,"PositionX":1,"PositionY":0},)"
+           R"({"PrefabID":5,"PositionX":2,"PositionY":1})"),
+       {l7 + ": entry 1: overlaps entry 0 at (1, 0)", l7 + ": entry 2: overlaps entry 0 at (2, 0)"}},
+      {"too few tutorial containers",
+       "LevelData_0001_Tutorial.json",
+       kLevel,
+       {"LevelData_0001_Tutorial.json: 1 containers; the tutorial needs at least 8"}},
+      {"goal colour nowhere",
+       l7,
+       Entries(R"({"PrefabID":1,"ColorID":[0],"PositionX":0,"PositionY":0})", "[3,0,0,0,5]"),
+       {l7 + ": goal colour 4 (TargetColorsCount 5) is on no container of the board"}},
+      // A short ColorID keeps the template's colours: template 0 brings 0, 1, 2.
+      {"goal colour from the template",
+       l7,
+       Entries(R"({"PrefabID":0,"ColorID":[3],"PositionX":0,"PositionY":0})", "[0,0,4,3,0]"),
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TempFolder folder;
+    WriteCleanSet(folder);
+    const std::string path = folder / ("LevelDatas/" + c.file);
+    if (c.text.empty())
+      std::filesystem::remove(path);
+    else
+      testing_support::WriteText(path, c.text);
+    const auto lines = Lines(folder / "LevelDatas");
+    if (c.readerWords) {
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0].rfind(c.faults[0], 0), 0u) << lines[0];
+      EXPECT_GT(lines[0].size(), c.faults[0].size());
+    } else {
+      EXPECT_EQ(lines, c.faults);
+    }
+  }
+}
+
+TEST_F(LevelCheck, TheShippedLevelFilesAreClean) {
+  const auto report = lc::CheckLevelFolder(kAssets + "/LevelDatas", *templates_);
+  EXPECT_EQ(report.filesChecked, 24);
+  for (const auto& f : report.faults) ADD_FAILURE() << f.Line();
+}
+
+TEST_F(LevelCheck, FindsTheFolderAndAnswersWithAnExitCode) {
+  runtime_.reset();  // the command makes its own runtime
+  testing_support::TempFolder folder;
+  WriteCleanSet(folder);
+  std::ostringstream out, err;
+  EXPECT_EQ(lc::RunLevelCheck(folder.path().string(), kAssets, out, err), 0) << out.str();
+  EXPECT_NE(out.str().find("24 level files checked"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find(": 0 faults"), std::string::npos) << out.str();
+
+  // The LevelDatas folder itself will do; a broken file makes it answer 1.
+  testing_support::WriteText(folder / "LevelDatas/LevelData_0003.json", Entries(R"({"PrefabID":99})"));
+  out.str("");
+  EXPECT_EQ(lc::RunLevelCheck(folder / "LevelDatas", kAssets, out, err), 1);
+  EXPECT_NE(out.str().find("LevelData_0003.json: entry 0: PrefabID 99"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find(": 2 faults"), std::string::npos) << out.str();
+
+  // No templates: nothing can be checked.
+  out.str("");
+  EXPECT_EQ(lc::RunLevelCheck(folder.path().string(), folder / "no-assets", out, err), 1);
+  EXPECT_NE(out.str().find("WrapperContainerItem.json: no container templates"), std::string::npos) << out.str();
+
+  EXPECT_EQ(lc::RunLevelCheck(folder / "nowhere", kAssets, out, err), 2);
+  EXPECT_NE(err.str().find("is not a folder"), std::string::npos);
+}
+
+int RunBinary(const std::string& arguments, std::string& output) {
+  const std::string command = std::string(BLOCKFUZE_BINARY) + " " + arguments + " 2>&1";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  const int raw = ::pclose(pipe);
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+TEST(LevelCheckOption, TheBinaryChecksTheShippedAssetsAndExits) {
+  std::string output;
+  EXPECT_EQ(RunBinary("--check-levels " + kAssets, output), 0) << output;
+  EXPECT_NE(output.find("24 level files checked"), std::string::npos) << output;
+  output.clear();
+  EXPECT_EQ(RunBinary("--check-levels", output), 2) << output;
+}
+
+}  // namespace
