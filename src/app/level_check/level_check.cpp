@@ -35,7 +35,15 @@ std::vector<std::string> RequiredFiles() {
   return names;
 }
 
-std::string Cell(int c, int r) { return "(" + std::to_string(c) + ", " + std::to_string(r) + ")"; }
+std::string Cell(int c, int r) {
+  // Appended piece by piece: GCC 12 warns falsely on "(" + std::to_string(...) at -O3.
+  std::string s = "(";
+  s += std::to_string(c);
+  s += ", ";
+  s += std::to_string(r);
+  s += ')';
+  return s;
+}
 
 // The colour of each item of an entry: its ColorID where given, else the
 // template's own colour (the board keeps the template's colours past the list).
