@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/bot/level_bot.h"
 #include "app/level_check/level_check.h"
 #include "app/options.h"
 #include "app/scenes.h"
@@ -45,6 +46,16 @@ int Main(int argc, char** argv) {
   if (!o.checkLevels.empty())
     return level_check::RunLevelCheck(o.checkLevels, o.assetsFolder.empty() ? BLOCKFUZE_DEFAULT_ASSETS : o.assetsFolder,
                                       std::cout, std::cerr);
+  if (o.bot) {
+    // Headless on its own runtimes, one per game: no backend is made.
+    bot::BotSettings settings;
+    settings.storedLevel = *o.bot;
+    settings.games = o.games;
+    settings.seed = o.seed.value_or(1);
+    settings.assetsFolder = o.assetsFolder.empty() ? BLOCKFUZE_DEFAULT_ASSETS : o.assetsFolder;
+    settings.dataFolder = o.dataFolder;
+    return bot::RunBot(settings, std::cout, std::cerr);
+  }
 
   const engine::Vec2 size{static_cast<float>(o.width), static_cast<float>(o.height)};
   std::unique_ptr<engine::Backend> backend = o.headless

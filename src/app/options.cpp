@@ -32,6 +32,8 @@ std::string UsageText() {
          "  --level-maker        show the level-export button\n"
          "  --showcase           show the platform showcase instead of the game\n"
          "  --check-levels DIR   check the level files of data folder DIR, then exit\n"
+         "  --bot LEVEL          play stored level LEVEL with the level bot headless, then exit\n"
+         "  --games N            how many games the bot plays (default 100; game i uses seed + i)\n"
          "  --help               show this text\n";
 }
 
@@ -42,6 +44,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     r.error = std::move(message);
     return r;
   };
+  bool gamesGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -85,6 +88,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.levelMaker = true;
     } else if (a == "--check-levels") {
       if (!value(o.checkLevels) || o.checkLevels.empty()) return fail("--check-levels needs a data folder");
+    } else if (a == "--bot") {
+      int n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n < 1) return fail("--bot needs a stored level number, 1 or more");
+      o.bot = n;
+    } else if (a == "--games") {
+      int n = 0;
+      if (!value(v) || !ParseNumber(v, n) || n < 1) return fail("--games needs a number of games, 1 or more");
+      o.games = n;
+      gamesGiven = true;
     } else if (a == "--showcase") {
       o.showcase = true;
     } else if (a == "--size") {
@@ -101,6 +113,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (!o.screenshot.empty() && !o.frames && o.script.empty())
     return fail("--screenshot needs --frames N or --script FILE");
+  if (gamesGiven && !o.bot) return fail("--games needs --bot LEVEL");
   if (o.memoryPrefs && !o.prefsFile.empty()) return fail("--memory-prefs and --prefs exclude each other");
   return r;
 }

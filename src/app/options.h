@@ -22,6 +22,8 @@ struct Options {
   bool levelMaker = false;                         // shows the level-export button
   bool showcase = false;                           // scene 1 shows the platform showcase
   std::string checkLevels;                         // --check-levels DIR: check the level files, then exit
+  std::optional<int> bot;                          // --bot LEVEL: play the stored level with the level bot, then exit
+  int games = 100;                                 // --games N: how many games the bot plays
   int width = 540;
   int height = 960;
   bool help = false;

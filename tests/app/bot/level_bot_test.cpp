@@ -1,0 +1,79 @@
+// The level bot on the real game scene: a small level played a few games is
+// won and replays exactly from its seeds.
+#include "app/bot/level_bot.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/services/temp_folder.h"
+
+namespace {
+
+using blockfuze::app::bot::BotSettings;
+using blockfuze::app::bot::GameResult;
+using blockfuze::app::bot::PlayGame;
+using blockfuze::app::bot::RunBot;
+using blockfuze::app::bot::RunGames;
+
+// Five columns, four rows. Sliding the blue single from column 3 to 2 lines
+// up three blue; the rest needs new pieces from the feeder.
+constexpr const char* kLevel =
+    R"({"Height":4,"Width":5,"MoveCount":8,"TargetColorsCount":[6,3,0,0,0],"LevelDataList":[)"
+    R"({"PrefabID":2,"ColorID":[0,0],"PositionX":0,"PositionY":0},)"
+    R"({"PrefabID":1,"ColorID":[0],"PositionX":3,"PositionY":0},)"
+    R"({"PrefabID":1,"ColorID":[2],"PositionX":4,"PositionY":0},)"
+    R"({"PrefabID":2,"ColorID":[1,1],"PositionX":0,"PositionY":1},)"
+    R"({"PrefabID":1,"ColorID":[3],"PositionX":3,"PositionY":1}]})";
+
+class LevelBot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing_support::WriteText(folder / "LevelDatas/LevelData_0001.json", kLevel);
+    settings.storedLevel = 2;  // plays file 0001
+    settings.games = 3;
+    settings.seed = 7;
+    settings.assetsFolder = BLOCKFUZE_DEFAULT_ASSETS;
+    settings.dataFolder = folder.path().string();
+  }
+  testing_support::TempFolder folder;
+  BotSettings settings;
+};
+
+TEST_F(LevelBot, PlaysEveryGameToItsEndAndReplaysFromTheSeed) {
+  const auto first = RunGames(settings);
+  const auto second = RunGames(settings);
+  EXPECT_EQ(first.levelFile, "LevelData_0001.json");
+  ASSERT_EQ(first.games.size(), 3u);
+  ASSERT_EQ(second.games.size(), 3u);
+  for (std::size_t i = 0; i < first.games.size(); ++i) {
+    SCOPED_TRACE(i);
+    const GameResult& a = first.games[i];
+    const GameResult& b = second.games[i];
+    EXPECT_FALSE(a.stuck);
+    EXPECT_GT(a.movesUsed, 0);
+    EXPECT_LE(a.movesUsed, 8);
+    EXPECT_EQ(a.won, b.won);
+    EXPECT_EQ(a.movesUsed, b.movesUsed);
+    EXPECT_EQ(a.simulatedSeconds, b.simulatedSeconds);
+  }
+  // Game i is the game of seed + i.
+  const GameResult alone = PlayGame(settings, settings.seed + 2);
+  EXPECT_EQ(alone.movesUsed, first.games[2].movesUsed);
+  EXPECT_EQ(alone.simulatedSeconds, first.games[2].simulatedSeconds);
+}
+
+TEST_F(LevelBot, ReportsTheFileAndRefusesALevelThatCannotBePlayed) {
+  std::ostringstream out, err;
+  settings.games = 1;
+  EXPECT_EQ(RunBot(settings, out, err), 0) << err.str();
+  EXPECT_NE(out.str().find("level 2 (file LevelData_0001.json)"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("win rate"), std::string::npos);
+
+  settings.storedLevel = 3;  // file 0002 is not there
+  std::ostringstream out2, err2;
+  EXPECT_EQ(RunBot(settings, out2, err2), 1);
+  EXPECT_NE(err2.str().find("level 3 could not be played"), std::string::npos) << err2.str();
+}
+
+}  // namespace
