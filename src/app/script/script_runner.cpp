@@ -64,7 +64,11 @@ engine::Clickable* FindButton(const engine::World& world, const GridManager& boa
 
 }  // namespace
 
-GridManager* ScriptRunner::Board() const { return runtime_.world().FindFirstObjectOfType<GridManager>(); }
+GridManager* ScriptRunner::Board() const {
+  // Asked every frame while settling: look the board up only when it changed.
+  if (!board_) board_ = runtime_.world().FindFirstObjectOfType<GridManager>();
+  return board_.get();
+}
 
 bool ScriptRunner::WaitForGameScene(double seconds) {
   const int frames = static_cast<int>(std::lround(seconds / engine::Runtime::kFixedStep));

@@ -9,6 +9,7 @@
 
 #include "app/script/script_command.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/core/runtime.h"
 
 class GridManager;
@@ -48,6 +49,7 @@ class ScriptRunner {
   std::ostream& out_;
   engine::Vec2 finger_{};  // the finger's world point
   bool fingerDown_ = false;
+  mutable engine::Handle<GridManager> board_;
 };
 
 // Reads and runs the script line by line from `in`. A malformed line or a

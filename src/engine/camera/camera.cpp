@@ -9,8 +9,20 @@ namespace engine {
 
 Camera* Camera::main() {
   if (!Runtime::HasCurrent()) return nullptr;
-  for (auto* cam : Runtime::Current().world().FindObjectsOfType<Camera>())
-    if (cam->isMain) return cam;
+  // Asked many times a frame: keep the last answer while it is still an
+  // active main camera (a camera made later cannot come before it; an earlier
+  // one switched back on is not noticed until this one stops qualifying).
+  static Handle<Camera> cached;
+  static const World* cachedWorld = nullptr;
+  World& world = Runtime::Current().world();
+  if (Camera* cam = cached.get(); cam && cachedWorld == &world && cam->isMain && cam->isActiveAndEnabled()) return cam;
+  cached.Reset();
+  for (auto* cam : world.FindObjectsOfType<Camera>())
+    if (cam->isMain) {
+      cached.Reset(cam);
+      cachedWorld = &world;
+      return cam;
+    }
   return nullptr;
 }
 

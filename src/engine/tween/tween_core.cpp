@@ -78,9 +78,12 @@ const TweenCore::Record* TweenCore::Find(Ref ref) const { return const_cast<Twee
 bool TweenCore::IsActive(Ref ref) const { return Find(ref) != nullptr; }
 
 int TweenCore::PendingDelayedCalls() const {
+  // Walks the live tweens only (the pool may hold thousands of empty slots).
   int count = 0;
-  for (const Record& r : slots_)
-    if (r.serial != 0 && !r.dying && !r.start && !r.apply && !TargetGone(r)) ++count;
+  for (const Ref& ref : order_) {
+    const Record& r = slots_[ref.slot];
+    if (r.serial != 0 && r.serial == ref.serial && !r.dying && !r.start && !r.apply && !TargetGone(r)) ++count;
+  }
   return count;
 }
 
