@@ -4,6 +4,7 @@
 // the board effects. One class defined across several source files by concern
 // (board/, turn/).
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/board/board_arrays.h"
 #include "game/board/padding.h"
 #include "game/board/wrapper_container_item.h"
+#include "game/state/level_data.h"
 
 namespace engine {
 class Button;
@@ -233,6 +235,7 @@ class GridManager : public engine::Component {
   ItemArrayRef _draggableItems;
   engine::Handle<engine::GameObject> _currentLevel;
   std::shared_ptr<const WrapperContainerItem> _wrapperContainerItem;
+  std::optional<zu::tarn::game::WrapperLevelData> _levelData;  // the current level's record, read at its start
   std::vector<engine::Handle<DraggableItemContainer>> _draggableItemContainers;
   std::vector<engine::Handle<DraggableItemContainer>> _newDraggableItemContainers;
   bool _isLevelEnd = false;

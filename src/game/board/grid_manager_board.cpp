@@ -125,8 +125,13 @@ void GridManager::CreateLevel() {
   if (_touchInput) _touchInput->SetEnabled(true);
   _currentLevel.Reset(&gameObject().world().CreateObject("Level"));
 
-  const std::string fault = CheckLevelFile(_gameModel->GetLevelFilePath(GetLevel()),
-                                           _wrapperContainerItem ? *_wrapperContainerItem : WrapperContainerItem{});
+  // The file is read once per level start; the build steps below use the record.
+  _levelData.reset();
+  zu::tarn::game::WrapperLevelData level;
+  const std::string fault =
+      CheckLevelFile(_gameModel->GetLevelFilePath(GetLevel()),
+                     _wrapperContainerItem ? *_wrapperContainerItem : WrapperContainerItem{}, &level);
+  if (fault.empty()) _levelData = std::move(level);
   if (!fault.empty()) {
     // Nothing is built; the interface shows a level without goals or moves.
     ShowLevelError(fault);
@@ -166,7 +171,7 @@ void GridManager::CreateLevel() {
 }
 
 void GridManager::GetBounds() {
-  const auto level = _gameModel->GetLevelData(GetLevel());
+  const auto& level = _levelData;
   _width = level ? level->Width : 0;
   _height = level ? level->Height + 2 : 0;
 }
@@ -203,7 +208,7 @@ void GridManager::CreateGrid() {
 }
 
 void GridManager::GetLevelItem() {
-  const auto level = _gameModel->GetLevelData(GetLevel());
+  const auto& level = _levelData;
   if (!level || !level->LevelDataList || !_wrapperContainerItem) return;
   const auto& templates = _wrapperContainerItem->DraggableItemContainers;
   for (const auto& entry : *level->LevelDataList) {
@@ -223,19 +228,19 @@ void GridManager::GetLevelItem() {
 }
 
 void GridManager::GetGoals() {
-  const auto level = _gameModel->GetLevelData(GetLevel());
+  const auto& level = _levelData;
   if (UIManager* ui = _uiManager.get())
     ui->SetGoals(level && level->TargetColorsCount ? *level->TargetColorsCount : std::vector<int>{});
 }
 
 void GridManager::GetMoveCount() {
-  const auto level = _gameModel->GetLevelData(GetLevel());
+  const auto& level = _levelData;
   if (UIManager* ui = _uiManager.get()) ui->SetMoveCount(level ? level->MoveCount : 0);
 }
 
 void GridManager::GetGoalColorId() {
   _levelColorIdList.clear();
-  const auto level = _gameModel->GetLevelData(GetLevel());
+  const auto& level = _levelData;
   if (!level || !level->TargetColorsCount) return;
   const auto& goals = *level->TargetColorsCount;
   for (std::size_t i = 0; i < goals.size(); ++i)

@@ -27,7 +27,8 @@ std::string EntryFault(const std::string& path, std::size_t index, const zu::tar
 
 }  // namespace
 
-std::string CheckLevelFile(const std::string& path, const WrapperContainerItem& templates) {
+std::string CheckLevelFile(const std::string& path, const WrapperContainerItem& templates,
+                           zu::tarn::game::WrapperLevelData* out) {
   namespace io = zu::tarn::framework::io;
   const bool isUrl = path.find("://") != std::string::npos;
   std::error_code ignored;
@@ -47,5 +48,6 @@ std::string CheckLevelFile(const std::string& path, const WrapperContainerItem& 
   if (level.LevelDataList)
     for (std::size_t i = 0; i < level.LevelDataList->size(); ++i)
       if (auto fault = EntryFault(path, i, (*level.LevelDataList)[i], templates); !fault.empty()) return fault;
+  if (out) *out = level;
   return {};
 }

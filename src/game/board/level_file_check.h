@@ -3,9 +3,12 @@
 // entry of LevelDataList at fault); empty when it can be. A level is refused
 // whole: a file that is missing, empty, not a level record or without a board,
 // a PrefabID that names no template, or a ColorID list longer than its
-// template's item list.
+// template's item list. When it can be built and `level` is given, the record
+// read is handed back, so the build does not read the file again.
 #include <string>
 
 #include "game/board/wrapper_container_item.h"
+#include "game/state/level_data.h"
 
-std::string CheckLevelFile(const std::string& path, const WrapperContainerItem& templates);
+std::string CheckLevelFile(const std::string& path, const WrapperContainerItem& templates,
+                           zu::tarn::game::WrapperLevelData* level = nullptr);

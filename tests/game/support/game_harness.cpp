@@ -6,7 +6,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "app/script/script_runner.h"
 #include "engine/camera/camera.h"
 #include "engine/ui/button.h"
 #include "game/board/draggable_item.h"
@@ -63,11 +65,13 @@ void GameHarness::Frames(int n) { runtime_->StepFrames(n); }
 void GameHarness::Seconds(double s) { runtime_->StepSeconds(s); }
 
 bool GameHarness::Settle(double maxSeconds) {
+  // The same rule as the script's settle command.
+  std::ostringstream unused;
+  const blockfuze::app::script::ScriptRunner rule(*runtime_, unused);
   const int limit = static_cast<int>(maxSeconds * 60);
   for (int i = 0; i < limit; ++i) {
     Frames(1);
-    const bool quiet = runtime_->tweens().PendingDelayedCalls() == 0;
-    if (quiet && (grid().touchEnabled() || grid().IsLevelEnd())) return true;
+    if (rule.Settled()) return true;
   }
   return false;
 }
