@@ -40,6 +40,9 @@ void World::DestroyImmediate(GameObject* object) {
 
 void World::Register(Component* c) {
   c->seq_ = nextSeq_++;
+  // Most components (sprites, colliders, items) never update: keep them off
+  // the list the frame walks.
+  if (!c->WantsUpdate()) return;
   if (iteratingUpdates_) updateListDirty_ = true;
   // Keep (order, seq) ascending. New components have the largest seq, so they
   // go after every component of their order.
@@ -56,6 +59,7 @@ void World::Register(Component* c) {
 }
 
 void World::Unregister(Component* c) {
+  if (!c->WantsUpdate()) return;
   auto it = std::find(updateList_.begin(), updateList_.end(), c);
   if (it == updateList_.end()) return;
   if (iteratingUpdates_) {
@@ -108,7 +112,9 @@ void World::UpdateComponents() {
   const std::size_t n = updateList_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = updateList_[i];
-    if (!c || !c->started_ || c->destroyed_ || !c->isActiveAndEnabled() || !c->WantsUpdate()) continue;
+    // enabledCalled_ is set exactly while the component is enabled in an active
+    // hierarchy, so no walk up the parents is needed per component per frame.
+    if (!c || !c->started_ || c->destroyed_ || !c->enabledCalled_) continue;
     c->Update();
   }
   iteratingUpdates_ = false;
