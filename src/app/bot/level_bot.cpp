@@ -157,8 +157,10 @@ GameResult PlayGame(const BotSettings& settings, std::uint64_t seed, std::string
     if (!runner.Run(move->command, error)) break;
     stalls = ui->MoveCounter() == before ? stalls + 1 : 0;
   }
-  result.stuck = !board->IsLevelEnd();
   result.won = board->IsLevelEnd() && ui->GetTotalGoal() <= 0;
+  // Locked: still open (the player had a booster left to try), or ended by
+  // the game because nothing could help.
+  result.stuck = !board->IsLevelEnd() || (!result.won && ui->MoveCounter() > 0 && board->IsBoardLocked());
   result.movesUsed = startMoves - ui->MoveCounter();
   result.simulatedSeconds = runtime.time().unscaledTime;
   return result;

@@ -120,6 +120,15 @@ class GridManager : public engine::Component {
   // --- Feeding and fullness -------------------------------------------------
   float CheckBoardFullness() const;
   void ControlBoardFullness();
+  // No piece can slide and no fuze piece is left to tap.
+  bool IsBoardLocked();
+  // A locked board with moves left and no booster the player can use ends the
+  // level like a full board (restart or the row clearing), instead of holding
+  // the player forever.
+  void ControlLockedBoard();
+  // Some booster is unlocked and free or affordable (the hammer only while it
+  // would split something).
+  bool CanUseABooster() const;
   void ThrowFeederContainer(int tapWidth);
   void ControlEmptyBoard();
   void ControlUnderTenPercentage();
@@ -194,6 +203,7 @@ class GridManager : public engine::Component {
   void FeedStep(float dragDistance);
   void EndStep();
   void SetTouch(bool enabled);
+  void LoseOnFullBoard(bool locked);
 
   // Matching and the container handlers.
   void FindTileNeighbours();

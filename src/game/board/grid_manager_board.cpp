@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kTutorialOver = 5;
+using zu::tarn::game::kTutorialOver;
 constexpr int kTweenCapacity = 10000;
 constexpr int kSequenceCapacity = 10000;
 constexpr int kTargetFrameRate = 60;
@@ -65,6 +65,9 @@ void GridManager::Awake() {
 void GridManager::Start() {
   _wrapperContainerItem = LoadWrapperContainerItem();
   BindButtons();
+  if (UIManager* ui = _uiManager.get())
+    ui->ShowPrices(
+        {.booster = _boosterPrice, .lightning = _thunderPrice, .playOn = _playOnPrice, .extraMoves = _extraMoveCount});
   CreateLevel();
   Bind(Deneme, this, [](GridManager& g) { g.ExportLevel(); });
   // A level-making aid only.

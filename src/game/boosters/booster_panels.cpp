@@ -108,6 +108,20 @@ bool GridManager::CheckHammerBooster() const {
   return false;
 }
 
+bool GridManager::CanUseABooster() const {
+  if (!_gameModel) return false;
+  const int level = _gameModel->Level();
+  const int balance = _gameModel->TotalMoney();
+  // Unlocked from level 2 (hammer), 3 (shuffle) and 4 (lightning); the first
+  // use is free.
+  const auto ready = [&](int booster, const char* key, int price) {
+    return level >= 2 + booster && (Pref(key) != 1 || balance >= price);
+  };
+  return (ready(kHammer, boosters::kUseHammer, _boosterPrice) && CheckHammerBooster()) ||
+         ready(kShuffle, boosters::kUseShuffle, _boosterPrice) ||
+         ready(kLightning, boosters::kUseThunder, _thunderPrice);
+}
+
 void GridManager::ControlPriceImages() {
   const int balance = _gameModel->TotalMoney();
   for (int i = 0; i < boosters::kBoosterCount; ++i) {

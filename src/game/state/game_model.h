@@ -16,6 +16,10 @@
 
 namespace zu::tarn::game {
 
+// The stored `Tutorial` value once the first level's tutorial is over (1 to 4
+// are its steps).
+inline constexpr int kTutorialOver = 5;
+
 namespace detail {
 // The model's own keys live in a base listed before BaseGameModel so they are
 // set before the settings are written back, the order construction promises.

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kTutorialOver = 5;
+using zu::tarn::game::kTutorialOver;
 constexpr float kSnapDistance = 0.2f;
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {

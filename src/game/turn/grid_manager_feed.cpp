@@ -59,14 +59,43 @@ void GridManager::ControlBoardFullness() {
   for (int c = 0; c < _width && !topRowOccupied; ++c)
     if (const Tile* tile = GetTileValue(c, _height - 1)) topRowOccupied = tile->IsDirty;
   if (!topRowOccupied || _isLevelEnd) return;
+  LoseOnFullBoard(false);
+}
 
+void GridManager::LoseOnFullBoard(bool locked) {
   turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Failure, SoundTypes::Fail);
   _isLevelEnd = true;
   UIManager* ui = _uiManager.get();
   const int level = _gameModel ? _gameModel->Level() : 0;
   engine::Runtime::Current().analytics().DesignEvent("Fail:Grid:GoalLeft:" + LevelD5(level),
                                                      ui ? ui->GetTotalGoal() : 0);
-  if (ui && ui->BoardFullFailPanel()) ui->BoardFullFailPanel()->SetActive(true);
+  if (ui) ui->OpenBoardFullPanel(locked);
+}
+
+bool GridManager::IsBoardLocked() {
+  bool anyContainer = false;
+  for (const auto& handle : _draggableItemContainers) {
+    DraggableItemContainer* c = handle.get();
+    if (!c) continue;
+    anyContainer = true;
+    if (c->IsFuze()) return false;  // a fuze piece can still be tapped
+    // The reach a finger would get, as the drag computes it.
+    c->SetMaxX(_width - 1);
+    c->SetMinX(0);
+    const int right = c->GetRightPositionInfo();
+    const int left = c->GetLeftPositionInfo();
+    if (right != -1 && right != left) return false;
+  }
+  return anyContainer;
+}
+
+void GridManager::ControlLockedBoard() {
+  if (_isLevelEnd || !_gameModel || _gameModel->Tutorial() < zu::tarn::game::kTutorialOver) return;
+  const UIManager* ui = _uiManager.get();
+  // Out of moves is the moves-out loss; a locked board with a usable booster
+  // is the player's to rescue.
+  if (!ui || ui->MoveCounter() <= 0 || CanUseABooster() || !IsBoardLocked()) return;
+  LoseOnFullBoard(true);
 }
 
 void GridManager::ThrowFeederContainer(int tapWidth) { CreateRandomContainer(tapWidth); }

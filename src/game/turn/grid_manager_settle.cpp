@@ -142,13 +142,16 @@ void GridManager::EndStep() {
   ControlBoardFullness();
   if (CheckBoardFullness() <= 10) _isUnderTenPercentage = true;
 
+  // The turn ends here (a nearly empty board is fed first, which may free it).
   if (!_isUnderTenPercentage) {
     _isTap = false;
+    ControlLockedBoard();
     SetTouch(true);
     return;
   }
   if (_feedCounter == 3) {
     _isTap = false;
+    ControlLockedBoard();
     SetTouch(true);
     _isUnderTenPercentage = false;
     _feedCounter = 0;

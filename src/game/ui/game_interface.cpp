@@ -83,11 +83,12 @@ Sprite Rounded(float radius = 0.25f) {
 }
 
 engine::Button& MakeButton(GameObject& parent, const std::string& name, const std::string& caption, const Place& place,
-                           Color color, float fontSize = 56) {
+                           Color color, float fontSize = 56, engine::Handle<engine::Text>* label = nullptr) {
   GameObject& o = Element(parent, name, place);
   AddImage(o, Rounded(0.3f), color);
   auto& button = o.AddComponent<engine::Button>();
-  Label(o, "Label", caption, {.size = place.size}, fontSize, Color::White(), true);
+  engine::Text& text = Label(o, "Label", caption, {.size = place.size}, fontSize, Color::White(), true);
+  if (label) *label = &text;
   return button;
 }
 
@@ -95,6 +96,8 @@ engine::Button& MakeButton(GameObject& parent, const std::string& name, const st
 struct Dialog {
   GameObject* panel;
   GameObject* card;
+  engine::Text* title;
+  engine::Text* message;
 };
 
 Dialog MakeDialog(GameObject& canvas, const std::string& name, const std::string& title, const std::string& message,
@@ -102,12 +105,14 @@ Dialog MakeDialog(GameObject& canvas, const std::string& name, const std::string
   engine::Panel& panel = engine::Panel::Create(canvas, name, kDim);
   GameObject& card = Element(panel.gameObject(), "Card", {.size = {860, cardHeight}});
   AddImage(card, Rounded(0.08f), kCardColor).blocksTouches = true;
-  Label(card, "Title", title, {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 60}, .size = {780, 110}}, 84,
-        kInkColor, true);
-  Label(card, "Message", message, {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 180}, .size = {780, 70}},
-        44, kMutedInk);
+  engine::Text& titleText =
+      Label(card, "Title", title, {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 60}, .size = {780, 110}},
+            84, kInkColor, true);
+  engine::Text& messageText =
+      Label(card, "Message", message,
+            {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 180}, .size = {780, 70}}, 44, kMutedInk);
   panel.gameObject().SetActive(false);
-  return {&panel.gameObject(), &card};
+  return {&panel.gameObject(), &card, &titleText, &messageText};
 }
 
 // The button at row `slot` of a dialog card, counted from the card's bottom.
@@ -219,15 +224,18 @@ void BuildOutcomePanels(GameObject& canvas, GameInterface& ui) {
 
   const Dialog moves = MakeDialog(canvas, "_moveCountFailPanel", "Out of Moves", "Goals are still open", 730);
   ui._moveCountFailPanel = moves.panel;
+  // The offers' captions carry their prices, written by the board at start.
   ui._extraMoveCountButton =
-      &MakeButton(*moves.card, "_extraMoveCountButton", "+10 Moves for 150", DialogButton(1), kOfferColor);
+      &MakeButton(*moves.card, "_extraMoveCountButton", "", DialogButton(1), kOfferColor, 48, &ui._extraMoveCountLabel);
   ui._restartButton_MoveCount =
       &MakeButton(*moves.card, "_restartButton_MoveCount", "Restart", DialogButton(0), kRestartColor);
 
   const Dialog full = MakeDialog(canvas, "_boardFullFailPanel", "Board Full", "A piece is stuck in the top row", 730);
   ui._boardFullFailPanel = full.panel;
+  ui._boardFullTitleText = full.title;
+  ui._boardFullMessageText = full.message;
   ui._explodeLastRows =
-      &MakeButton(*full.card, "_explodeLastRows", "Clear Top Rows for 150", DialogButton(1), kOfferColor);
+      &MakeButton(*full.card, "_explodeLastRows", "", DialogButton(1), kOfferColor, 48, &ui._explodeLastRowsLabel);
   ui._restartButton_BoardFull =
       &MakeButton(*full.card, "_restartButton_BoardFull", "Restart", DialogButton(0), kRestartColor);
 }
@@ -307,7 +315,6 @@ void BuildBoosterBar(GameObject& canvas, GameInterface& ui) {
                             {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -40}, .size = {1020, 240}});
   AddImage(bar, Rounded(0.2f), kBarColor);
   const char* labels[] = {"Hammer", "Shuffle", "Lightning"};
-  const char* prices[] = {"100", "100", "250"};
   const char* names[] = {"_hammerBoosterButton", "_shuffleButton", "_explodeBoosterButton"};
   engine::Handle<engine::Button>* fields[] = {&ui._hammerBoosterButton, &ui._shuffleButton, &ui._explodeBoosterButton};
   for (int i = 0; i < 3; ++i) {
@@ -336,8 +343,9 @@ void BuildBoosterBar(GameObject& canvas, GameInterface& ui) {
     ui._availableImages.emplace_back(&AddImage(tag, affordable, Color::White()));
     AddImage(Element(tag, "Coin", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {8, 0}, .size = {30, 30}}),
              Sprite::Of(SpriteShape::Circle), kCoinColor);
-    Label(tag, "Price", prices[i], {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {40, 0}, .size = {76, 50}}, 34,
-          Color::White(), true);
+    ui._boosterPriceTexts.emplace_back(
+        &Label(tag, "Price", "", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {40, 0}, .size = {76, 50}}, 34,
+               Color::White(), true));
 
     // The lock over a booster not reached yet: a padlock and its level.
     GameObject& lock = Element(slot, Indexed("_boosterButtonLockList", i), {.size = {280, 210}});
@@ -447,6 +455,11 @@ void AssignInterface(const GameInterface& ui, UIManager& m) {
   m.LevelText = ui.LevelText;
   m.TotalCoinText = ui.TotalCoinText;
   m._boardFullFailPanel = ui._boardFullFailPanel;
+  m._boardFullTitleText = ui._boardFullTitleText;
+  m._boardFullMessageText = ui._boardFullMessageText;
+  m._extraMoveCountLabel = ui._extraMoveCountLabel;
+  m._explodeLastRowsLabel = ui._explodeLastRowsLabel;
+  m._boosterPriceTexts = ui._boosterPriceTexts;
   m._moveCountFailPanel = ui._moveCountFailPanel;
   m._successPanel = ui._successPanel;
   m.ThunderPanel = ui.ThunderPanel;

@@ -37,6 +37,10 @@ struct GameInterface {
   engine::Handle<engine::GameObject> _successPanel, _moveCountFailPanel, _boardFullFailPanel;
   engine::Handle<engine::Button> _nextLevelButton, _restartButton_MoveCount, _extraMoveCountButton,
       _restartButton_BoardFull, _explodeLastRows;
+  // Texts written by the game: the board-full panel says whether the top row
+  // filled or no piece can move; offers and price tags show the board's prices.
+  engine::Handle<engine::Text> _boardFullTitleText, _boardFullMessageText, _extraMoveCountLabel, _explodeLastRowsLabel;
+  std::vector<engine::Handle<engine::Text>> _boosterPriceTexts;  // hammer, shuffle, lightning
 
   // The lightning's colour choice (hidden; the colour buttons too).
   engine::Handle<engine::GameObject> ThunderPanel, ThunderPanelBg;

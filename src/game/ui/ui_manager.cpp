@@ -95,6 +95,21 @@ void UIManager::CloseCheckGoalImages() {
   for (const auto& tick : _checkGoalsImageList) SetShown(tick, false);
 }
 
+void UIManager::OpenBoardFullPanel(bool locked) {
+  SetText(_boardFullTitleText, locked ? "Board Locked" : "Board Full");
+  SetText(_boardFullMessageText, locked ? "No piece can move any more" : "A piece is stuck in the top row");
+  SetShown(_boardFullFailPanel, true);
+}
+
+void UIManager::ShowPrices(const Prices& prices) {
+  SetText(_extraMoveCountLabel,
+          "+" + std::to_string(prices.extraMoves) + " Moves for " + std::to_string(prices.playOn));
+  SetText(_explodeLastRowsLabel, "Clear Top Rows for " + std::to_string(prices.playOn));
+  const int tags[] = {prices.booster, prices.booster, prices.lightning};
+  for (std::size_t i = 0; i < _boosterPriceTexts.size() && i < std::size(tags); ++i)
+    SetText(_boosterPriceTexts[i], std::to_string(tags[i]));
+}
+
 void UIManager::CloseAllPanels() {
   SetShown(_boardFullFailPanel, false);
   SetShown(_moveCountFailPanel, false);

@@ -38,11 +38,21 @@ class UIManager : public engine::Component {
   engine::Handle<engine::GameObject> ThunderPanel;
   engine::Handle<engine::GameObject> ThunderPanelBg;
   std::vector<engine::Handle<engine::GameObject>> _checkGoalsImageList;
+  engine::Handle<engine::Text> _boardFullTitleText, _boardFullMessageText, _extraMoveCountLabel, _explodeLastRowsLabel;
+  std::vector<engine::Handle<engine::Text>> _boosterPriceTexts;  // hammer, shuffle, lightning
 
   void Inject(std::shared_ptr<zu::tarn::game::GameModel> gameModel);
   void Inject(std::shared_ptr<HapticManager> hapticManager);
 
   engine::GameObject* BoardFullFailPanel() const { return _boardFullFailPanel.get(); }
+  // Opens the board-full loss panel; `locked` says that no piece could move
+  // rather than that the top row filled.
+  void OpenBoardFullPanel(bool locked);
+  // The offers' captions and the booster bar's price tags.
+  struct Prices {
+    int booster = 0, lightning = 0, playOn = 0, extraMoves = 0;
+  };
+  void ShowPrices(const Prices& prices);
   int MoveCounter() const { return _moveCounter; }
   void SetMoveCounter(int value);
 

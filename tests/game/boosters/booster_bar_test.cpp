@@ -1,6 +1,7 @@
 // The booster bar: what each level start shows, the first-use tutorials, the
 // free first use, the purchases, which buttons can be pressed and the price
 // tags.
+#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/boosters/booster_fixture.h"
 
@@ -127,6 +128,11 @@ TEST_P(BalanceTest, TheBalanceDecidesTagsAndPaidUses) {
   EXPECT_EQ(grid()._availableImages[kLightning]->sprite, grid()._unavailableButtonPriceList[kLightning]);
   EXPECT_FALSE(Pressable(kLightning)) << "used, and under its price";
   EXPECT_NE(grid()._availableButtonPriceList[0], grid()._unavailableButtonPriceList[0]);
+  // The tags and the offers read the prices the purchases charge.
+  const char* tags[] = {"100", "100", "250"};
+  for (int i : {kHammer, kShuffle, kLightning}) EXPECT_EQ(ui()._boosterPriceTexts[i]->text, tags[i]) << "tag " << i;
+  EXPECT_EQ(ui()._extraMoveCountLabel->text, "+10 Moves for 150");
+  EXPECT_EQ(ui()._explodeLastRowsLabel->text, "Clear Top Rows for 150");
 
   PressBooster(kHammer);
   EXPECT_EQ(Coins(), c.pressable ? c.coins - 100 : c.coins);

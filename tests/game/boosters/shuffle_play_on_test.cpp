@@ -2,6 +2,7 @@
 #include <map>
 
 #include "game/boosters/booster_fixture.h"
+#include "game/turn/fuze_prefab.h"
 
 namespace booster_test {
 namespace {
@@ -20,6 +21,30 @@ TEST_F(BoosterTest, ShufflingTwoItemsSwapsTheirColours) {
   EXPECT_EQ(right->ID, 1);
   EXPECT_EQ(left->Parent->DraggableItemsIds(), std::vector<int>{4}) << "the piece's record follows";
   EXPECT_EQ(h.ItemAt(0, 0), left) << "items keep their places";
+  ASSERT_TRUE(h.Settle());
+}
+
+TEST_F(BoosterTest, AShuffleLeavesAFuzePieceAsItIs) {
+  // Four of colour 3 in column 1 clear into a fuze piece at (1, 0) between two
+  // singles. A shuffle that took the fuze in would move its colour too: a
+  // cyclic shuffle moves every entry.
+  LevelSpec level;
+  level.width = 3;
+  level.height = 4;
+  level.pieces = {Single(0, 0, 1), Single(2, 0, 4)};
+  for (int r = 0; r < 4; ++r) level.pieces.push_back(Single(1, r, 3));
+  Begin(level, {.coins = 100});
+  grid()._fuzePrefabs = {DefaultFuzePrefabs()[1]};
+  grid().MoveAndSeparate();
+  ASSERT_TRUE(h.Settle());
+  DraggableItem* fuze = h.ItemAt(1, 0);
+  ASSERT_TRUE(fuze && fuze->Parent && fuze->Parent->IsFuze());
+  const int fuzeId = fuze->ID;
+
+  PressBooster(kShuffle);
+  EXPECT_EQ(fuze->ID, fuzeId);
+  EXPECT_EQ(h.ItemAt(0, 0)->ID, 4) << "the two singles swap";
+  EXPECT_EQ(h.ItemAt(2, 0)->ID, 1);
   ASSERT_TRUE(h.Settle());
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "engine/ui/text.h"
+#include "game/turn/fuze.h"
+#include "game/turn/fuze_prefab.h"
 #include "game/turn/turn_fixture.h"
 
 namespace turn_test {
@@ -187,6 +190,82 @@ TEST_F(FeedTest, APieceLeftInTheTopRowLosesTheLevelOnceWithItsEvent) {
   EXPECT_TRUE(grid().touchEnabled()) << "a pass on a finished level touches nothing";
   EXPECT_TRUE(BoardConsistent());
 }
+
+// A board on which nothing can slide any more: rows 0 and 1 filled with
+// singles that make no group, too full for the feeding of a nearly empty
+// board (or with column 6 empty, or with four of one colour under a single in
+// column 3 that clear into a fuze piece in row 0). Whether the level ends
+// depends on what the player still has: a fuze to tap or a booster to use.
+struct LockCase {
+  const char* name;
+  bool gap = false;     // column 6 of row 0 left empty
+  bool fuze = false;    // column 3 holds four of colour 4 that clear into a fuze
+  bool oneRow = false;  // row 0 only: a nearly empty board, fed before the turn ends
+  int coins = 0;
+  const char* freeBooster = nullptr;  // this first use not taken yet
+  int level = 24;
+  bool ends = false;
+};
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+
+class LockedBoardTest : public TurnTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(LockedBoardTest, ALockedBoardEndsTheLevelOnlyWhenNothingCanHelp) {
+  const LockCase& c = GetParam();
+  LevelSpec level;
+  for (int x = 0; x < 7; ++x) {
+    if (c.gap && x == 6) continue;
+    if (c.fuze && x == 3) {
+      for (int r = 0; r < 4; ++r) level.pieces.push_back(Single(3, r, 4));
+      level.pieces.push_back(Single(3, 4, (3 + 2) % 4));  // falls to (3, 1)
+      continue;
+    }
+    for (int r = 0; r < (c.oneRow ? 1 : 2); ++r) level.pieces.push_back(Patterned(x, r));
+  }
+  Play(level);
+  rt().prefs().SetInt("Level", c.level);  // the same file: stored level 2 plays file 0001 too
+  rt().prefs().SetInt("TotalMoney", c.coins);
+  if (c.freeBooster) rt().prefs().SetInt(c.freeBooster, 0);
+  grid()._fuzePrefabs = {DefaultFuzePrefabs()[1]};
+  rt().analytics().TakeEvents();
+
+  grid().MoveAndSeparate();
+  ASSERT_TRUE(h.Settle());
+  if (c.oneRow) {
+    EXPECT_GT(Containers().size(), 7u) << "pieces were fed";
+  }
+  if (c.fuze) {
+    DraggableItem* left = h.ItemAt(3, 0);
+    ASSERT_TRUE(left && left->gameObject().GetComponent<Fuze>()) << "the four made a fuze in row 0";
+  }
+
+  EXPECT_EQ(grid().IsLevelEnd(), c.ends);
+  ASSERT_NE(ui().BoardFullFailPanel(), nullptr);
+  EXPECT_EQ(ui().BoardFullFailPanel()->activeSelf(), c.ends);
+  EXPECT_EQ(ui().MoveCounter(), 20) << "no move was spent";
+  if (c.ends) {
+    ASSERT_TRUE(ui()._boardFullTitleText);
+    EXPECT_EQ(ui()._boardFullTitleText->text, "Board Locked");
+    const auto& events = rt().analytics().events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events.front().id, "Fail:Grid:GoalLeft:" + std::string(c.level == 24 ? "00024" : "00002"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feed, LockedBoardTest,
+    ::testing::Values(LockCase{.name = "NoCoinsNoFreeUse", .ends = true}, LockCase{.name = "AGapLeft", .gap = true},
+                      LockCase{.name = "NearlyEmptyIsFedFirst", .oneRow = true},
+                      LockCase{.name = "AFuzeToTap", .fuze = true},
+                      LockCase{.name = "CoinsForTheShuffle", .coins = 100},
+                      LockCase{.name = "ShortOfTheShuffle", .coins = 99, .ends = true},
+                      LockCase{.name = "FreeShuffle", .freeBooster = "UseShuffle"},
+                      // The hammer splits nothing on a board of singles.
+                      LockCase{.name = "FreeHammerOnSingles", .freeBooster = "UseHammer", .ends = true},
+                      // On level 2 only the hammer is unlocked.
+                      LockCase{
+                          .name = "FreeShuffleNotYetUnlocked", .freeBooster = "UseShuffle", .level = 2, .ends = true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace turn_test
