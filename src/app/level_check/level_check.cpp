@@ -10,6 +10,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
+#include "game/board/level_file_check.h"
 #include "game/framework/io/file_system.h"
 #include "game/state/level_data.h"
 #include "game/state/level_data_json.h"
@@ -69,15 +70,10 @@ void CheckLevel(const std::string& file, const WrapperLevelData& level, const Wr
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const LevelData& e = entries[i];
     const int index = static_cast<int>(i);
-    if (e.PrefabID < 0 || static_cast<std::size_t>(e.PrefabID) >= count) {
-      fault(index, "PrefabID " + std::to_string(e.PrefabID) + " is not a container template (0.." +
-                       std::to_string(static_cast<int>(count) - 1) + ")");
-      continue;
-    }
+    // The faults that stop the game from building the level, in its words.
+    if (std::string refused = EntryTemplateFault(e, templates); !refused.empty()) fault(index, std::move(refused));
+    if (e.PrefabID < 0 || static_cast<std::size_t>(e.PrefabID) >= count) continue;  // no shape to look at
     const ContainerTemplate& t = templates.DraggableItemContainers[static_cast<std::size_t>(e.PrefabID)];
-    if (e.ColorID && e.ColorID->size() > t.Items.size())
-      fault(index, "ColorID has " + std::to_string(e.ColorID->size()) + " colours but template " +
-                       std::to_string(e.PrefabID) + " has " + std::to_string(t.Items.size()) + " items");
     bool outside = false;
     std::set<int> overlapped;
     for (std::size_t k = 0; k < t.Items.size(); ++k) {

@@ -12,20 +12,24 @@ std::string Quoted(const std::string& path) { return "Level file '" + path + "'"
 
 std::string EntryFault(const std::string& path, std::size_t index, const zu::tarn::game::LevelData& entry,
                        const WrapperContainerItem& templates) {
-  const auto count = templates.DraggableItemContainers.size();
-  const std::string at = Quoted(path) + ", LevelDataList entry " + std::to_string(index) + ": ";
-  if (entry.PrefabID < 0 || static_cast<std::size_t>(entry.PrefabID) >= count)
-    return at + "PrefabID " + std::to_string(entry.PrefabID) + " names no container template (there are " +
-           std::to_string(count) + "); the level is not built.";
-  const auto& t = templates.DraggableItemContainers[static_cast<std::size_t>(entry.PrefabID)];
-  if (entry.ColorID && entry.ColorID->size() > t.Items.size())
-    return at + "ColorID has " + std::to_string(entry.ColorID->size()) + " colours but template " +
-           std::to_string(entry.PrefabID) + " has only " + std::to_string(t.Items.size()) +
-           " items; the level is not built.";
-  return {};
+  const std::string fault = EntryTemplateFault(entry, templates);
+  if (fault.empty()) return {};
+  return Quoted(path) + ", LevelDataList entry " + std::to_string(index) + ": " + fault + "; the level is not built.";
 }
 
 }  // namespace
+
+std::string EntryTemplateFault(const zu::tarn::game::LevelData& entry, const WrapperContainerItem& templates) {
+  const auto count = templates.DraggableItemContainers.size();
+  if (entry.PrefabID < 0 || static_cast<std::size_t>(entry.PrefabID) >= count)
+    return "PrefabID " + std::to_string(entry.PrefabID) + " is not a container template (0.." +
+           std::to_string(static_cast<int>(count) - 1) + ")";
+  const auto& t = templates.DraggableItemContainers[static_cast<std::size_t>(entry.PrefabID)];
+  if (entry.ColorID && entry.ColorID->size() > t.Items.size())
+    return "ColorID has " + std::to_string(entry.ColorID->size()) + " colours but template " +
+           std::to_string(entry.PrefabID) + " has " + std::to_string(t.Items.size()) + " items";
+  return {};
+}
 
 std::string CheckLevelFile(const std::string& path, const WrapperContainerItem& templates,
                            zu::tarn::game::WrapperLevelData* out) {

@@ -12,3 +12,8 @@
 
 std::string CheckLevelFile(const std::string& path, const WrapperContainerItem& templates,
                            zu::tarn::game::WrapperLevelData* level = nullptr);
+
+// What is wrong with one LevelDataList entry against the container templates
+// (a PrefabID that names no template, or more colours than the template has
+// items), without the file and entry; empty when nothing is.
+std::string EntryTemplateFault(const zu::tarn::game::LevelData& entry, const WrapperContainerItem& templates);
