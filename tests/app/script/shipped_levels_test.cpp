@@ -19,6 +19,7 @@
 #include "game/board/wrapper_container_item.h"
 #include "game/state/game_model.h"
 #include "game/support/game_harness.h"
+#include "game/support/shipped_assets.h"
 #include "game/turn/fuze.h"
 #include "game/ui/ui_manager.h"
 
@@ -55,12 +56,7 @@ TEST(ShippedLevels, AreWrittenAsTheGameWritesLevelFiles) {
 
 class ShippedLevelBoards : public ::testing::Test {
  protected:
-  static engine::RuntimeOptions Options() {
-    engine::RuntimeOptions o;
-    o.assetsFolder = BLOCKFUZE_DEFAULT_ASSETS;
-    return o;
-  }
-  engine::Runtime rt{Options(), nullptr, nullptr};
+  engine::Runtime rt{blockfuze::testing::ShippedAssets(), nullptr, nullptr};
 };
 
 TEST_F(ShippedLevelBoards, StandOnTheBoardAsTheFilesSay) {

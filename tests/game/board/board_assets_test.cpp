@@ -13,6 +13,7 @@
 #include "game/board/draggable_item_container.h"
 #include "game/board/item_tables.h"
 #include "game/board/wrapper_container_item.h"
+#include "game/support/shipped_assets.h"
 
 namespace {
 
@@ -23,12 +24,7 @@ constexpr std::size_t kLayers = 6;
 
 class BoardAssets : public ::testing::Test {
  protected:
-  static engine::RuntimeOptions Shipped() {
-    engine::RuntimeOptions o;
-    o.assetsFolder = BLOCKFUZE_DEFAULT_ASSETS;
-    return o;
-  }
-  engine::Runtime rt{Shipped(), nullptr, nullptr};
+  engine::Runtime rt{blockfuze::testing::ShippedAssets(), nullptr, nullptr};
 };
 
 TEST_F(BoardAssets, ContainerTemplatesAreRigidPiecesOfOneOrTwoRows) {

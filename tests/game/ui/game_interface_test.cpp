@@ -6,6 +6,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/ui_rect.h"
+#include "game/support/shipped_assets.h"
 #include "game/ui/centred_row_layout.h"
 #include "game/ui/sound_manager.h"
 
@@ -13,12 +14,7 @@ namespace {
 
 class InterfaceTest : public ::testing::Test {
  protected:
-  static engine::RuntimeOptions Options() {
-    engine::RuntimeOptions o;
-    o.assetsFolder = BLOCKFUZE_DEFAULT_ASSETS;
-    return o;
-  }
-  engine::Runtime rt{Options(), nullptr, nullptr};
+  engine::Runtime rt{blockfuze::testing::ShippedAssets(), nullptr, nullptr};
   engine::World& world = rt.world();
 };
 

@@ -16,6 +16,7 @@
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
 #include "game/state/game_model.h"
+#include "game/support/shipped_assets.h"
 #include "game/ui/game_interface.h"
 #include "game/ui/haptic_manager.h"
 
@@ -29,12 +30,6 @@ constexpr int kCheckGoalFrames = 18;  // 0.3 s
 constexpr int kLevelEndFrames = 45;   // 0.75 s
 constexpr int kMovesOutFrames = 75;   // 1.25 s
 constexpr int kSuccessFrames = 120;   // 2 s
-
-engine::RuntimeOptions WithAssets() {
-  engine::RuntimeOptions options;
-  options.assetsFolder = BLOCKFUZE_DEFAULT_ASSETS;
-  return options;
-}
 
 // The game scene runs with the logger off; so do these tests.
 struct QuietLog {
@@ -89,7 +84,7 @@ class RefereeTest : public ::testing::Test {
   }
 
   QuietLog quiet;
-  engine::Runtime rt{WithAssets(), nullptr, nullptr};
+  engine::Runtime rt{blockfuze::testing::ShippedAssets(), nullptr, nullptr};
   engine::World& world = rt.world();
   std::shared_ptr<GameModel> model = std::make_shared<GameModel>(rt.prefs());
   GridManager* board = nullptr;
