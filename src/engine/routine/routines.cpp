@@ -96,8 +96,8 @@ std::size_t Routines::RunningCount() const {
       std::count_if(tasks_.begin(), tasks_.end(), [](const TaskPtr& t) { return !t->ended && !t->stopRequested; }));
 }
 
-void Routines::ResumeAfterUpdate(const Time& time) {
-  clock_ = &time;
+template <class Due>
+void Routines::ResumeDue(const Due& due) {
   // Work on a copy: routines start and stop others while this runs.
   const auto batch = tasks_;
   for (const auto& task : batch) {
@@ -106,23 +106,22 @@ void Routines::ResumeAfterUpdate(const Time& time) {
       End(task);
       continue;
     }
-    if (DueAfterUpdate(task, time)) Resume(task);
+    if (due(task)) Resume(task);
   }
+}
+
+void Routines::ResumeAfterUpdate(const Time& time) {
+  clock_ = &time;
+  ResumeDue([&](const TaskPtr& task) { return DueAfterUpdate(task, time); });
 }
 
 void Routines::ResumeEndOfFrame(const Time& time) {
   clock_ = &time;
   lastEndOfFrame_ = time.frameCount;  // from here on, an end-of-frame wait means the next frame's
-  const auto batch = tasks_;
-  for (const auto& task : batch) {
-    if (task->ended || task->stopRequested || task->running) continue;
-    if (OwnerLost(*task)) {
-      End(task);
-      continue;
-    }
+  ResumeDue([&](const TaskPtr& task) {
     const auto& wait = task->wait;
-    if (wait.active && wait.kind == Kind::EndOfFrame && time.frameCount >= wait.frame) Resume(task);
-  }
+    return wait.active && wait.kind == Kind::EndOfFrame && time.frameCount >= wait.frame;
+  });
 }
 
 void Routines::OnDestroyed(const Object* object) {

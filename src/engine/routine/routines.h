@@ -86,6 +86,9 @@ class Routines {
   void BeginWait(detail::Task& task, const detail::WaitSpec& spec);
   bool DueAfterUpdate(const TaskPtr& task, const Time& time);
   bool OwnerLost(const detail::Task& task) const;
+  // Resumes each live task for which due(task) holds; ends those whose owner is gone.
+  template <class Due>
+  void ResumeDue(const Due& due);
   void Resume(const TaskPtr& task);
   void Run(const TaskPtr& task);
   void Stop(const TaskPtr& task);
