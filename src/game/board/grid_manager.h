@@ -218,6 +218,9 @@ class GridManager : public engine::Component {
   void CreateFuze(engine::Vec3 fuzePos);
   void FindHorizontalFuzeTargets(int posX, int posY, Fuze* fuze);
   void FindVerticalFuzeTargets(int posX, int posY, Fuze* fuze);
+  // The blast of both: the fuze's own cell freed, the items of its line
+  // collected from the fuze outwards on each side, taken out, and fired.
+  void FireFuzeLine(int posX, int posY, Fuze* fuze, int dx, int dy);
   void DestroyFuzeTargets(const std::vector<DraggableItem*>& destroyList);
   friend class FuzeParts;
 
@@ -289,4 +292,7 @@ class GridManager : public engine::Component {
   // The use rule's charge: the first use (preference 0) is free and stores
   // 1, later uses are bought; false when the purchase fails.
   bool PayForBooster(const char* prefKey, bool lightning);
+  // Takes the price off the balance and shows it; false, and nothing taken,
+  // when the balance is short.
+  bool Charge(int price);
 };

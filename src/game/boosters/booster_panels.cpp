@@ -72,25 +72,17 @@ void GridManager::CheckBoosterPanels() {
   }
 }
 
-bool GridManager::BuyBoosterController() {
+bool GridManager::Charge(int price) {
   const int balance = _gameModel->TotalMoney();
-  const bool affordable = balance >= _boosterPrice;
-  if (affordable) {
-    _gameModel->SetTotalMoney(balance - _boosterPrice);
-    if (UIManager* ui = _uiManager.get()) ui->UpdateTotalMoneyText();
-  }
-  return affordable;
+  if (balance < price) return false;
+  _gameModel->SetTotalMoney(balance - price);
+  if (UIManager* ui = _uiManager.get()) ui->UpdateTotalMoneyText();
+  return true;
 }
 
-bool GridManager::ThunderBoosterController() {
-  const int balance = _gameModel->TotalMoney();
-  const bool affordable = balance >= _thunderPrice;
-  if (affordable) {
-    _gameModel->SetTotalMoney(balance - _thunderPrice);
-    if (UIManager* ui = _uiManager.get()) ui->UpdateTotalMoneyText();
-  }
-  return affordable;
-}
+bool GridManager::BuyBoosterController() { return Charge(_boosterPrice); }
+
+bool GridManager::ThunderBoosterController() { return Charge(_thunderPrice); }
 
 bool GridManager::PayForBooster(const char* prefKey, bool lightning) {
   engine::Preferences& prefs = engine::Runtime::Current().prefs();

@@ -14,6 +14,7 @@
 #include "game/board/grid_manager.h"
 #include "game/boosters/booster_keys.h"
 #include "game/state/game_model.h"
+#include "game/state/level_event_id.h"
 #include "game/turn/turn_feedback.h"
 #include "game/ui/ui_manager.h"
 
@@ -33,7 +34,7 @@ void SetShownAt(const std::vector<engine::Handle<engine::GameObject>>& list, std
 }
 
 void SendEvent(const char* prefix, int level) {
-  engine::Runtime::Current().analytics().DesignEvent(boosters::BoosterEventId(prefix, level));
+  engine::Runtime::Current().analytics().DesignEvent(zu::tarn::game::LevelEventId(prefix, level));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/boosters/booster_keys.h"
 #include "game/framework/extensions/list_extensions.h"
 #include "game/state/game_model.h"
+#include "game/state/level_event_id.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
@@ -25,7 +26,7 @@ void GridManager::ShuffleBooster() {
   if (!touchEnabled()) return;
   if (!PayForBooster(boosters::kUseShuffle, false)) return;
   engine::Runtime::Current().analytics().DesignEvent(
-      boosters::BoosterEventId("Click:Booster:Shuffle:", _gameModel->Level()));
+      zu::tarn::game::LevelEventId("Click:Booster:Shuffle:", _gameModel->Level()));
   if (engine::GameObject* blocker = _interactionBlockerPanel.get()) blocker->SetActive(false);
   if (static_cast<std::size_t>(boosters::kShuffle) < _boosterTutorialPanelList.size())
     if (engine::GameObject* panel = _boosterTutorialPanelList[boosters::kShuffle].get()) panel->SetActive(false);
@@ -60,7 +61,7 @@ void GridManager::ShuffleBooster() {
 }
 
 void GridManager::ExplodeRows() {
-  if (_gameModel->TotalMoney() < _playOnPrice) return;
+  if (!Charge(_playOnPrice)) return;
   _isLevelEnd = false;
   if (_draggableItems) {
     engine::World& world = gameObject().world();
@@ -76,26 +77,17 @@ void GridManager::ExplodeRows() {
       }
     }
   }
-  _gameModel->SetTotalMoney(_gameModel->TotalMoney() - _playOnPrice);
-  UIManager* ui = _uiManager.get();
-  if (ui) {
-    ui->UpdateTotalMoneyText();
-    ui->CloseAllPanels();
-  }
+  if (UIManager* ui = _uiManager.get()) ui->CloseAllPanels();
   if (engine::TouchInput* touch = _touchInput.get()) touch->SetEnabled(true);
   engine::tween::DelayedCall(
       kPlayOnSettleDelay, [this] { MoveAndSeparate(); }, this);
 }
 
 void GridManager::SetExtraMoveCount() {
-  if (_gameModel->TotalMoney() < _playOnPrice) return;
+  if (!Charge(_playOnPrice)) return;
   _isLevelEnd = false;
-  _gameModel->SetTotalMoney(_gameModel->TotalMoney() - _playOnPrice);
   UIManager* ui = _uiManager.get();
-  if (ui) {
-    ui->UpdateTotalMoneyText();
-    ui->SetMoveCounter(ui->MoveCounter() + _extraMoveCount);
-  }
+  if (ui) ui->SetMoveCounter(ui->MoveCounter() + _extraMoveCount);
   if (engine::TouchInput* touch = _touchInput.get()) touch->SetEnabled(true);
   if (ui) ui->CloseAllPanels();
 }

@@ -2,7 +2,6 @@
 // colours; how full the board is; and the loss when an item is left in the
 // top row once the board has settled.
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/core/log.h"
@@ -12,6 +11,7 @@
 #include "game/board/tile.h"
 #include "game/framework/extensions/list_extensions.h"
 #include "game/state/game_model.h"
+#include "game/state/level_event_id.h"
 #include "game/turn/turn_feedback.h"
 #include "game/ui/ui_manager.h"
 
@@ -21,13 +21,6 @@ constexpr int kRepicks = 21;  // further picks while the choice is a recent one
 
 int RandomRange(int minInclusive, int maxExclusive) {
   return engine::Runtime::Current().random().Range(minInclusive, maxExclusive);
-}
-
-// The level number of the analytics ids: at least five digits, zero-padded.
-std::string LevelD5(int level) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%05d", level);
-  return text;
 }
 
 bool Contains(const std::vector<int>& list, int value) {
@@ -40,6 +33,22 @@ int PickAvoiding(const std::vector<int>& candidates, const std::vector<int>& rec
   for (int i = 0; i < kRepicks && Contains(recent, choice); ++i)
     choice = candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size())))];
   return choice;
+}
+
+// The feedable templates of a width (no fuze templates).
+std::vector<int> TemplatesOfWidth(const WrapperContainerItem* table, int width) {
+  std::vector<int> candidates;
+  if (!table) return candidates;
+  const auto& templates = table->DraggableItemContainers;
+  for (std::size_t i = 0; i < templates.size(); ++i)
+    if (templates[i].Width == width && !templates[i].IsFuze) candidates.push_back(static_cast<int>(i));
+  return candidates;
+}
+
+// Keeps the last `keep` template choices.
+void Remember(std::vector<int>& recent, int choice, int keep) {
+  recent.push_back(choice);
+  if (static_cast<int>(recent.size()) > keep) recent.erase(recent.begin());
 }
 
 }  // namespace
@@ -67,7 +76,7 @@ void GridManager::LoseOnFullBoard(bool locked) {
   _isLevelEnd = true;
   UIManager* ui = _uiManager.get();
   const int level = _gameModel ? _gameModel->Level() : 0;
-  engine::Runtime::Current().analytics().DesignEvent("Fail:Grid:GoalLeft:" + LevelD5(level),
+  engine::Runtime::Current().analytics().DesignEvent(zu::tarn::game::LevelEventId("Fail:Grid:GoalLeft:", level),
                                                      ui ? ui->GetTotalGoal() : 0);
   if (ui) ui->OpenBoardFullPanel(locked);
 }
@@ -183,20 +192,13 @@ std::vector<int> GridManager::CheckBoardWidths(const std::vector<int>& heightLis
 }
 
 int GridManager::GetWidthContainer(int width) {
-  std::vector<int> candidates;
-  if (_wrapperContainerItem) {
-    const auto& templates = _wrapperContainerItem->DraggableItemContainers;
-    for (std::size_t i = 0; i < templates.size(); ++i)
-      if (templates[i].Width == width && !templates[i].IsFuze) candidates.push_back(static_cast<int>(i));
-  }
+  const std::vector<int> candidates = TemplatesOfWidth(_wrapperContainerItem.get(), width);
   if (candidates.empty()) {
     engine::Log::Error("GetWidthContainer: no template of width " + std::to_string(width) + "; template 0 is used");
     return 0;
   }
   const int choice = PickAvoiding(candidates, _feederContainerIdList);
-  _feederContainerIdList.push_back(choice);
-  if (static_cast<int>(_feederContainerIdList.size()) > _maxFeederContainerCount)
-    _feederContainerIdList.erase(_feederContainerIdList.begin());
+  Remember(_feederContainerIdList, choice, _maxFeederContainerCount);
   engine::Log::Info("widthCount: " + std::to_string(choice));
   return choice;
 }
@@ -228,21 +230,14 @@ int GridManager::GetContainer(int widthCount) {
 
   int choice = widthCount;  // no list: the class itself is the template index
   if (listWidth != 0) {
-    std::vector<int> candidates;
-    if (_wrapperContainerItem) {
-      const auto& templates = _wrapperContainerItem->DraggableItemContainers;
-      for (std::size_t i = 0; i < templates.size(); ++i)
-        if (templates[i].Width == listWidth && !templates[i].IsFuze) candidates.push_back(static_cast<int>(i));
-    }
+    const std::vector<int> candidates = TemplatesOfWidth(_wrapperContainerItem.get(), listWidth);
     if (candidates.empty()) {
       engine::Log::Error("GetContainer: no template of width " + std::to_string(listWidth) + "; template 0 is used");
       return 0;
     }
     choice = PickAvoiding(candidates, _feederContainerIdList);
   }
-  _feederContainerIdList.push_back(choice);
-  if (static_cast<int>(_feederContainerIdList.size()) > _maxFeederContainerCount)
-    _feederContainerIdList.erase(_feederContainerIdList.begin());
+  Remember(_feederContainerIdList, choice, _maxFeederContainerCount);
   engine::Log::Info("widthCount: " + std::to_string(choice));
   return choice;
 }

@@ -42,48 +42,34 @@ void GridManager::CreateFuze(engine::Vec3 fuzePos) {
   _draggableItems->Set(c, r, item);
 }
 
-void GridManager::FindHorizontalFuzeTargets(int posX, int posY, Fuze* fuze) {
-  if (!fuze) return;
-  std::vector<DraggableItem*> right, left;
-  if (_draggableItems) {
-    const DraggableItem* own = fuze->gameObject().GetComponent<DraggableItem>();
-    if (own && _draggableItems->Get(posX, posY).get() == own) {
-      SetTileValue(posX, posY, false);
-      _draggableItems->Set(posX, posY, nullptr);
-    }
-    auto collect = [&](int x, std::vector<DraggableItem*>& side) {
-      const Tile* tile = GetTileValue(x, posY);
-      if (!tile || !tile->IsDirty) return;
-      if (DraggableItem* item = _draggableItems->Get(x, posY).get()) side.push_back(item);
-    };
-    for (int x = posX + 1; x <= _width - 1; ++x) collect(x, right);
-    for (int x = posX - 1; x >= 0; --x) collect(x, left);
-  }
-  DestroyFuzeTargets(right);
-  DestroyFuzeTargets(left);
-  fuze->Fire(right, left);
-}
+void GridManager::FindHorizontalFuzeTargets(int posX, int posY, Fuze* fuze) { FireFuzeLine(posX, posY, fuze, 1, 0); }
 
-void GridManager::FindVerticalFuzeTargets(int posX, int posY, Fuze* fuze) {
+void GridManager::FindVerticalFuzeTargets(int posX, int posY, Fuze* fuze) { FireFuzeLine(posX, posY, fuze, 0, 1); }
+
+void GridManager::FireFuzeLine(int posX, int posY, Fuze* fuze, int dx, int dy) {
   if (!fuze) return;
-  std::vector<DraggableItem*> up, down;
+  // Right or up of the fuze first, then left or down, each nearest first.
+  std::vector<DraggableItem*> ahead, behind;
   if (_draggableItems) {
     const DraggableItem* own = fuze->gameObject().GetComponent<DraggableItem>();
     if (own && _draggableItems->Get(posX, posY).get() == own) {
       SetTileValue(posX, posY, false);
       _draggableItems->Set(posX, posY, nullptr);
     }
-    auto collect = [&](int y, std::vector<DraggableItem*>& side) {
-      const Tile* tile = GetTileValue(posX, y);
-      if (!tile || !tile->IsDirty) return;
-      if (DraggableItem* item = _draggableItems->Get(posX, y).get()) side.push_back(item);
+    auto collect = [&](int sign, std::vector<DraggableItem*>& side) {
+      for (int x = posX + sign * dx, y = posY + sign * dy; x >= 0 && y >= 0 && x < _width && y < _height;
+           x += sign * dx, y += sign * dy) {
+        const Tile* tile = GetTileValue(x, y);
+        if (!tile || !tile->IsDirty) continue;
+        if (DraggableItem* item = _draggableItems->Get(x, y).get()) side.push_back(item);
+      }
     };
-    for (int y = posY + 1; y <= _height - 1; ++y) collect(y, up);
-    for (int y = posY - 1; y >= 0; --y) collect(y, down);
+    collect(1, ahead);
+    collect(-1, behind);
   }
-  DestroyFuzeTargets(up);
-  DestroyFuzeTargets(down);
-  fuze->Fire(up, down);
+  DestroyFuzeTargets(ahead);
+  DestroyFuzeTargets(behind);
+  fuze->Fire(ahead, behind);
 }
 
 void GridManager::DestroyFuzeTargets(const std::vector<DraggableItem*>& destroyList) {

@@ -1,6 +1,5 @@
 #include "game/ui/ui_manager.h"
 
-#include <cstdio>
 #include <numeric>
 #include <string>
 
@@ -13,24 +12,20 @@
 #include "game/ads/tarn_google_ads_controller.h"
 #include "game/board/grid_manager.h"
 #include "game/state/game_model.h"
+#include "game/state/level_event_id.h"
 #include "game/ui/abbrevation_utility.h"
 #include "game/ui/haptic_manager.h"
 #include "game/ui/sound_manager.h"
 
 namespace {
 
+using zu::tarn::game::LevelEventId;
+
 constexpr int kColorCount = 5;
 constexpr float kCheckGoalDelay = 0.3f;
 constexpr float kLevelEndDelay = 0.75f;
 constexpr float kSuccessDelay = 2.f;
 constexpr float kMovesOutDelay = 1.25f;
-
-// Analytics ids end in the level with at least five digits: 7 is "00007".
-std::string LevelEventId(const char* prefix, int level) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%s%05d", prefix, level);
-  return buffer;
-}
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
   if (auto* o = object.get()) o->SetActive(shown);
