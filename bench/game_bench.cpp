@@ -29,8 +29,12 @@ std::string FullBoardLevel() {
 
 struct FullBoard {
   FullBoard() {
+    // Level 24 plays file 0001 with every booster unlocked and no tutorial;
+    // the starting coins buy a shuffle, so the board (on which nothing can
+    // move) stays in play instead of ending as a locked board.
     harness.SetPref("Tutorial", 5);
-    harness.SetPref("Level", 2);
+    harness.SetPref("Level", 24);
+    for (const char* key : {"UseHammer", "UseShuffle", "UseThunder"}) harness.SetPref(key, 1);
     harness.WriteLevelFile("LevelData_0001", FullBoardLevel());
     harness.Start(5);
     harness.Settle();
@@ -50,6 +54,7 @@ void BM_SettlePassFullBoard(benchmark::State& state) {
     board.harness.grid().MoveAndSeparate();
     board.harness.Settle();
   }
+  if (board.harness.grid().IsLevelEnd()) state.SkipWithError("the level ended: the passes measured nothing");
 }
 BENCHMARK(BM_SettlePassFullBoard)->Unit(benchmark::kMicrosecond);
 

@@ -16,6 +16,7 @@
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
+#include "game/boosters/booster_keys.h"
 #include "game/game_scene.h"
 #include "game/state/game_model.h"
 #include "game/turn/fuze.h"
@@ -75,13 +76,10 @@ SimBoard ReadBoard(GridManager& board, std::vector<Candidate>& moves) {
       continue;
     }
     // The room exactly as the drag input works it out when a finger goes down.
-    container->SetMaxX(board.width() - 1);
-    container->SetMinX(0);
-    const int right = container->GetRightPositionInfo();
-    const int left = container->GetLeftPositionInfo();
+    const DraggableItemContainer::Reach reach = container->GetReach(board.width());
     const int at = static_cast<int>(std::trunc(container->gameObject().position().x));
-    if (right == -1 || right == left) continue;
-    for (int x = left; x <= right; ++x) {
+    if (reach.stuck()) continue;
+    for (int x = reach.left; x <= reach.right; ++x) {
       if (x == at || x < 0 || x + container->Width > board.width()) continue;
       Candidate m;
       m.sim.pieceId = found->second;
@@ -128,7 +126,7 @@ GameResult PlayGame(const BotSettings& settings, std::uint64_t seed, std::string
   prefs->SetInt("Level", settings.storedLevel);
   // Every booster's first-use tutorial counts as seen, and the board tutorial
   // is over, so that nothing holds the board.
-  for (const char* key : {"UseHammer", "UseShuffle", "UseThunder"}) prefs->SetInt(key, 1);
+  for (const char* key : {boosters::kUseHammer, boosters::kUseShuffle, boosters::kUseThunder}) prefs->SetInt(key, 1);
   prefs->SetInt("Tutorial", 5);
   engine::Runtime runtime(options, nullptr, std::move(prefs));
   runtime.scenes().Register(1, [](engine::World& w) { zu::tarn::game::BuildGameScene(w); });

@@ -10,13 +10,19 @@ template <class T>
 class BoardArray {
  public:
   BoardArray() = default;
-  BoardArray(int columns, int rows) : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns * rows)) {}
+  BoardArray(int columns, int rows)
+      : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns * rows)) {}
 
   int columns() const { return columns_; }
   int rows() const { return rows_; }
   bool Contains(int c, int r) const { return c >= 0 && r >= 0 && c < columns_ && r < rows_; }
 
-  T Get(int c, int r) const { return Contains(c, r) ? cells_[Index(c, r)] : T{}; }
+  // By reference: the board's scans read cells by the thousand, and a copy of
+  // a weak handle costs two atomic operations.
+  const T& Get(int c, int r) const {
+    static const T kEmpty{};
+    return Contains(c, r) ? cells_[Index(c, r)] : kEmpty;
+  }
   void Set(int c, int r, T value) {
     if (Contains(c, r)) cells_[Index(c, r)] = std::move(value);
   }

@@ -78,12 +78,20 @@ int DraggableItemContainer::GetRightPositionInfo() {
   return static_cast<int>(std::trunc(gameObject().position().x)) + room.value();
 }
 
+DraggableItemContainer::Reach DraggableItemContainer::GetReach(int boardWidth) {
+  SetMaxX(boardWidth - 1);
+  SetMinX(0);
+  Reach reach;
+  reach.right = GetRightPositionInfo();
+  reach.left = GetLeftPositionInfo();
+  return reach;
+}
+
 int DraggableItemContainer::GetDownPositionInfo() {
   const std::size_t n = _draggableItems.size();
   _dirtyPosArray.assign(n, {0, 0});
   std::size_t count = 0;
-  std::vector<int> freeRows;
-  std::vector<int> landingRows;
+  int lowestFreeRow = -1;  // -1: no free row seen
   for (const auto& handle : _draggableItems) {
     const DraggableItem* item = handle.get();
     if (!item) continue;
@@ -91,16 +99,15 @@ int DraggableItemContainer::GetDownPositionInfo() {
     for (int i = Row(*item) - 1; i >= 0; --i) {
       if (Blocks(c, i)) {
         _dirtyPosArray[count] = {i + 1, static_cast<int>(std::trunc(item->gameObject().localPosition().y))};
-        landingRows.push_back(i + 1);
         ++count;
         break;
       }
-      if (IsFree(c, i)) freeRows.push_back(i);
+      if (IsFree(c, i) && (lowestFreeRow < 0 || i < lowestFreeRow)) lowestFreeRow = i;
     }
   }
   if (count == 0) {
-    if (freeRows.empty()) return Height - 1;
-    return *std::min_element(freeRows.begin(), freeRows.end()) + Height - 1;
+    if (lowestFreeRow < 0) return Height - 1;
+    return lowestFreeRow + Height - 1;
   }
   // The highest landing row wins; on a tie the item lower in the shape does.
   std::size_t kept = 0;

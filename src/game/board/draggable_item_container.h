@@ -52,6 +52,13 @@ class DraggableItemContainer : public engine::Component {
   // Reach, fall, removal and split.
   int GetLeftPositionInfo();
   int GetRightPositionInfo();
+  // The origin columns a finger can slide the container between on a board
+  // `boardWidth` wide, as the drag input works them out.
+  struct Reach {
+    int left = 0, right = 0;
+    bool stuck() const { return right == left || right == -1; }
+  };
+  Reach GetReach(int boardWidth);
   int GetDownPositionInfo();
   bool CheckMoveDown();
   void MoveDownPosition();

@@ -260,6 +260,7 @@ class GridManager : public engine::Component {
   engine::Handle<DraggableItemContainer> _selectableContainerCopy;
   int _containerMin = 0;
   int _containerMax = 0;
+  bool HeldIsStuck() const;  // the held container's room has one column
   float offsetX = 0;
   bool _isSnapped = false;
 

@@ -10,23 +10,18 @@
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
 #include "game/boosters/booster_keys.h"
+#include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
 
+using zu::tarn::framework::extensions::SetShown;
+using zu::tarn::framework::extensions::SetShownAt;
+
 using boosters::kHammer;
 using boosters::kLightning;
 using boosters::kShuffle;
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.get()) o->SetActive(shown);
-}
-
-void SetShownAt(const std::vector<engine::Handle<engine::GameObject>>& list, int index, bool shown) {
-  if (index >= 0 && static_cast<std::size_t>(index) < list.size())
-    SetShown(list[static_cast<std::size_t>(index)], shown);
-}
 
 void SetClickEnabled(const engine::Handle<engine::Button>& button, bool enabled) {
   if (engine::Button* b = button.get()) b->SetEnabled(enabled);

@@ -13,6 +13,7 @@
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
 #include "game/boosters/booster_keys.h"
+#include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
 #include "game/state/level_event_id.h"
 #include "game/turn/turn_feedback.h"
@@ -20,18 +21,13 @@
 
 namespace {
 
+using zu::tarn::framework::extensions::SetShown;
+using zu::tarn::framework::extensions::SetShownAt;
+
 constexpr int kColourCount = 5;
 constexpr int kLightningLevel = 4;
 constexpr float kSplitDelay = 0.1f;
 constexpr float kSettleDelay = 0.15f;
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.get()) o->SetActive(shown);
-}
-
-void SetShownAt(const std::vector<engine::Handle<engine::GameObject>>& list, std::size_t index, bool shown) {
-  if (index < list.size()) SetShown(list[index], shown);
-}
 
 void SendEvent(const char* prefix, int level) {
   engine::Runtime::Current().analytics().DesignEvent(zu::tarn::game::LevelEventId(prefix, level));

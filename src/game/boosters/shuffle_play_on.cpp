@@ -12,6 +12,7 @@
 #include "game/board/grid_manager.h"
 #include "game/boosters/booster_keys.h"
 #include "game/framework/extensions/list_extensions.h"
+#include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
 #include "game/state/level_event_id.h"
 #include "game/ui/ui_manager.h"
@@ -27,9 +28,8 @@ void GridManager::ShuffleBooster() {
   if (!PayForBooster(boosters::kUseShuffle, false)) return;
   engine::Runtime::Current().analytics().DesignEvent(
       zu::tarn::game::LevelEventId("Click:Booster:Shuffle:", _gameModel->Level()));
-  if (engine::GameObject* blocker = _interactionBlockerPanel.get()) blocker->SetActive(false);
-  if (static_cast<std::size_t>(boosters::kShuffle) < _boosterTutorialPanelList.size())
-    if (engine::GameObject* panel = _boosterTutorialPanelList[boosters::kShuffle].get()) panel->SetActive(false);
+  zu::tarn::framework::extensions::SetShown(_interactionBlockerPanel, false);
+  zu::tarn::framework::extensions::SetShownAt(_boosterTutorialPanelList, boosters::kShuffle, false);
   if (engine::Button* hammer = _hammerBoosterButton.get()) hammer->SetEnabled(true);
 
   // Only colours move; fuze pieces keep theirs.

@@ -13,6 +13,7 @@
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
 #include "game/board/tile.h"
+#include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
 #include "game/turn/fuze.h"
 #include "game/turn/turn_feedback.h"
@@ -20,12 +21,10 @@
 
 namespace {
 
+using zu::tarn::framework::extensions::SetShown;
+
 using zu::tarn::game::kTutorialOver;
 constexpr float kSnapDistance = 0.2f;
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* o = object.get()) o->SetActive(shown);
-}
 
 // The platform pointer (the first touch) in world units, through the main
 // camera; the drag reads only its x.
@@ -48,6 +47,8 @@ void GridManager::Update() {
   if (_fingerSelection && !_fingerSelection->selection().empty()) SetDragContainerPosition();
 }
 
+bool GridManager::HeldIsStuck() const { return DraggableItemContainer::Reach{_containerMin, _containerMax}.stuck(); }
+
 void GridManager::FingerDown(const engine::Finger& finger) {
   // One container at a time: a second finger takes nothing.
   if (_selectedDraggableItemContainer) return;
@@ -69,12 +70,12 @@ void GridManager::FingerDown(const engine::Finger& finger) {
     _containerMin = GetTutorialMin();
     _containerMax = GetTutorialMax();
   } else {
-    _containerMax = container->GetRightPositionInfo();
-    _containerMin = container->GetLeftPositionInfo();
+    const DraggableItemContainer::Reach reach = container->GetReach(_width);
+    _containerMax = reach.right;
+    _containerMin = reach.left;
   }
 
-  const bool stuck = _containerMax == _containerMin || _containerMax == -1;
-  if (stuck)
+  if (HeldIsStuck())
     turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Failure, SoundTypes::Stuck);
   else
     turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact,
@@ -171,7 +172,7 @@ void GridManager::FingerUp(const engine::Finger& finger) {
     return;
   }
 
-  if (_containerMin == _containerMax || _containerMax == -1)
+  if (HeldIsStuck())
     turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Failure, std::nullopt);
   else
     turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact,

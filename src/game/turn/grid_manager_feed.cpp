@@ -88,12 +88,7 @@ bool GridManager::IsBoardLocked() {
     if (!c) continue;
     anyContainer = true;
     if (c->IsFuze()) return false;  // a fuze piece can still be tapped
-    // The reach a finger would get, as the drag computes it.
-    c->SetMaxX(_width - 1);
-    c->SetMinX(0);
-    const int right = c->GetRightPositionInfo();
-    const int left = c->GetLeftPositionInfo();
-    if (right != -1 && right != left) return false;
+    if (!c->GetReach(_width).stuck()) return false;
   }
   return anyContainer;
 }

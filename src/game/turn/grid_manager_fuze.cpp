@@ -19,7 +19,7 @@ void GridManager::CreateFuze(engine::Vec3 fuzePos) {
   }
   const int count = static_cast<int>(_fuzePrefabs.size());
   int index = 0;
-  if (_gameModel && _gameModel->Tutorial() < 5)
+  if (_gameModel && _gameModel->Tutorial() < zu::tarn::game::kTutorialOver)
     index = count > 1 ? 1 : 0;  // the tutorial's fuze
   else
     index = engine::Runtime::Current().random().Range(0, count);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
+#include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
 
 namespace {
@@ -19,13 +20,13 @@ void GridManager::OpenTutorialBG() {
     // The steps are written for the first level's containers; without them
     // the tutorial would lock every container, so it is skipped for good.
     engine::Log::Error("OpenTutorialBG: the level has fewer than 8 containers; the tutorial is skipped");
-    _gameModel->SetTutorial(5);
+    _gameModel->SetTutorial(zu::tarn::game::kTutorialOver);
     return;
   }
   GetTutorialItems();
   DisableColliders(0);
   _gameModel->SetTutorial(1);
-  if (engine::GameObject* bg = _firstTutorialBG.get()) bg->SetActive(true);
+  zu::tarn::framework::extensions::SetShown(_firstTutorialBG, true);
 }
 
 void GridManager::GetTutorialItems() {
@@ -35,7 +36,7 @@ void GridManager::GetTutorialItems() {
 }
 
 int GridManager::GetTutorialMin() {
-  switch (_gameModel ? _gameModel->Tutorial() : 5) {
+  switch (_gameModel ? _gameModel->Tutorial() : zu::tarn::game::kTutorialOver) {
     case 1:
       return 1;
     case 2:
@@ -51,7 +52,7 @@ int GridManager::GetTutorialMin() {
 }
 
 int GridManager::GetTutorialMax() {
-  switch (_gameModel ? _gameModel->Tutorial() : 5) {
+  switch (_gameModel ? _gameModel->Tutorial() : zu::tarn::game::kTutorialOver) {
     case 1:
       return 2;
     case 2:

@@ -11,6 +11,8 @@
 #include "engine/ui/text.h"
 #include "game/ads/tarn_google_ads_controller.h"
 #include "game/board/grid_manager.h"
+#include "game/boosters/booster_keys.h"
+#include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
 #include "game/state/level_event_id.h"
 #include "game/ui/abbrevation_utility.h"
@@ -19,6 +21,8 @@
 
 namespace {
 
+using zu::tarn::framework::extensions::SetShown;
+
 using zu::tarn::game::LevelEventId;
 
 constexpr int kColorCount = 5;
@@ -26,10 +30,6 @@ constexpr float kCheckGoalDelay = 0.3f;
 constexpr float kLevelEndDelay = 0.75f;
 constexpr float kSuccessDelay = 2.f;
 constexpr float kMovesOutDelay = 1.25f;
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-  if (auto* o = object.get()) o->SetActive(shown);
-}
 
 template <class T>
 void SetObjectShown(const engine::Handle<T>& component, bool shown) {
@@ -214,7 +214,7 @@ void UIManager::OpenThunderPanel() {
 
 void UIManager::CloseThunderPanel() {
   // Until the lightning's first use the colour choice cannot be closed.
-  if (engine::Runtime::Current().prefs().GetInt("UseThunder") == 0) return;
+  if (engine::Runtime::Current().prefs().GetInt(boosters::kUseThunder) == 0) return;
   SetShown(ThunderPanelBg, false);
   SetShown(ThunderPanel, false);
 }
