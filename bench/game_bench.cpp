@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/board/grid_manager.h"
+#include "game/state/game_model.h"
 #include "game/state/level_data_json.h"
 #include "game/support/game_harness.h"
 #include "game/support/grid_manager_probe.h"
@@ -32,7 +33,7 @@ struct FullBoard {
     // Level 24 plays file 0001 with every booster unlocked and no tutorial;
     // the starting coins buy a shuffle, so the board (on which nothing can
     // move) stays in play instead of ending as a locked board.
-    harness.SetPref("Tutorial", 5);
+    harness.SetPref("Tutorial", zu::tarn::game::kTutorialOver);
     harness.SetPref("Level", 24);
     for (const char* key : {"UseHammer", "UseShuffle", "UseThunder"}) harness.SetPref(key, 1);
     harness.WriteLevelFile("LevelData_0001", FullBoardLevel());

@@ -52,7 +52,6 @@ void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
   grid._tilePrefab = MakeTilePrefab();
   grid._fuzePrefabs = DefaultFuzePrefabs();
   grid._delayTime = 0.01f;
-  grid._levelMakerMode = settings.levelMakerMode;
 
   touch.onFingerDown.Add(&grid, &GridManager::FingerDown);
   touch.onFingerTap.Add(&grid, &GridManager::FingerTap);

@@ -127,7 +127,7 @@ GameResult PlayGame(const BotSettings& settings, std::uint64_t seed, std::string
   // Every booster's first-use tutorial counts as seen, and the board tutorial
   // is over, so that nothing holds the board.
   for (const char* key : {boosters::kUseHammer, boosters::kUseShuffle, boosters::kUseThunder}) prefs->SetInt(key, 1);
-  prefs->SetInt("Tutorial", 5);
+  prefs->SetInt("Tutorial", zu::tarn::game::kTutorialOver);
   engine::Runtime runtime(options, nullptr, std::move(prefs));
   runtime.scenes().Register(1, [](engine::World& w) { zu::tarn::game::BuildGameScene(w); });
   runtime.scenes().LoadSceneImmediate(1);

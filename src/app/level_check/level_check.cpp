@@ -14,6 +14,7 @@
 #include "game/framework/io/file_system.h"
 #include "game/state/level_data.h"
 #include "game/state/level_data_json.h"
+#include "game/state/level_names.h"
 
 namespace blockfuze::app::level_check {
 namespace {
@@ -22,17 +23,14 @@ namespace fs = std::filesystem;
 using zu::tarn::game::LevelData;
 using zu::tarn::game::WrapperLevelData;
 
-constexpr const char* kTutorialFile = "LevelData_0001_Tutorial.json";
+const std::string kTutorialFile = zu::tarn::game::LevelFileName(1, true);
 constexpr int kLastLevelFile = 23;
 // The tutorial teaches with entries 0, 7 and 5 of its list.
 constexpr std::size_t kTutorialContainers = 8;
 
 std::vector<std::string> RequiredFiles() {
   std::vector<std::string> names{kTutorialFile};
-  for (int n = 1; n <= kLastLevelFile; ++n) {
-    std::string digits = std::to_string(n);
-    names.push_back("LevelData_" + std::string(4 - std::min<std::size_t>(4, digits.size()), '0') + digits + ".json");
-  }
+  for (int n = 1; n <= kLastLevelFile; ++n) names.push_back(zu::tarn::game::LevelFileName(n));
   return names;
 }
 

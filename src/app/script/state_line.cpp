@@ -26,18 +26,14 @@ bool Shown(const engine::World& world, const char* name) {
   return o && o->activeInHierarchy();
 }
 
-ordered_json Cells(const GridManager& board, int& dirtyMismatch) {
+ordered_json Cells(const GridManager& board) {
   ordered_json cells = ordered_json::array();
-  dirtyMismatch = 0;
   const ItemArray* items = board.DraggableItems().get();
-  const TileArray* tiles = board.Tiles().get();
   for (int c = 0; c < board.width(); ++c) {
     ordered_json column = ordered_json::array();
     for (int r = 0; r < board.height(); ++r) {
       const DraggableItem* item = items ? items->Get(c, r).get() : nullptr;
       column.push_back(item ? ordered_json(item->ID) : ordered_json(nullptr));
-      const Tile* tile = tiles ? tiles->Get(c, r).get() : nullptr;
-      if ((tile && tile->IsDirty) != (item != nullptr)) ++dirtyMismatch;
     }
     cells.push_back(std::move(column));
   }
@@ -68,6 +64,18 @@ ordered_json Containers(const GridManager& board) {
 
 }  // namespace
 
+int DirtyMismatch(const GridManager& board) {
+  const ItemArray* items = board.DraggableItems().get();
+  const TileArray* tiles = board.Tiles().get();
+  int mismatches = 0;
+  for (int c = 0; c < board.width(); ++c)
+    for (int r = 0; r < board.height(); ++r) {
+      const Tile* tile = tiles ? tiles->Get(c, r).get() : nullptr;
+      if ((tile && tile->IsDirty) != static_cast<bool>(items && items->Get(c, r))) ++mismatches;
+    }
+  return mismatches;
+}
+
 ordered_json GameState(const engine::World& world, const GridManager& board) {
   const zu::tarn::game::GameModel& model = board.gameModel();
   const UIManager* ui = board._uiManager.get();
@@ -82,9 +90,8 @@ ordered_json GameState(const engine::World& world, const GridManager& board) {
   state["touch"] = board.touchEnabled();
   state["width"] = board.width();
   state["height"] = board.height();
-  int dirtyMismatch = 0;
-  state["cells"] = Cells(board, dirtyMismatch);
-  state["dirtyMismatch"] = dirtyMismatch;
+  state["cells"] = Cells(board);
+  state["dirtyMismatch"] = DirtyMismatch(board);
   state["containers"] = Containers(board);
   state["panels"] = {
       {"success", ui && Shown(ui->_successPanel)},         {"moveFail", ui && Shown(ui->_moveCountFailPanel)},

@@ -14,4 +14,7 @@ namespace blockfuze::app::script {
 // Without the feedback log; the runner appends it.
 nlohmann::ordered_json GameState(const engine::World& world, const GridManager& board);
 
+// Cells whose tile's dirty flag disagrees with the item array (0 on a sound board).
+int DirtyMismatch(const GridManager& board);
+
 }  // namespace blockfuze::app::script

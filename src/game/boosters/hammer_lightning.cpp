@@ -15,8 +15,8 @@
 #include "game/boosters/booster_keys.h"
 #include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
-#include "game/state/level_event_id.h"
-#include "game/turn/turn_feedback.h"
+#include "game/state/level_names.h"
+#include "game/ui/play_feedback.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
@@ -24,7 +24,6 @@ namespace {
 using zu::tarn::framework::extensions::SetShown;
 using zu::tarn::framework::extensions::SetShownAt;
 
-constexpr int kColourCount = 5;
 constexpr int kLightningLevel = 4;
 constexpr float kSplitDelay = 0.1f;
 constexpr float kSettleDelay = 0.15f;
@@ -57,7 +56,7 @@ void GridManager::ExplodeBooster() {
   // Neither the touch check nor the charge happens here: they wait for the
   // colour choice.
   std::vector<int> noted;
-  for (int c = 0; c < kColourCount; ++c) {
+  for (int c = 0; c < zu::tarn::game::kGoalColorCount; ++c) {
     for (const auto& handle : _draggableItemContainers) {
       const DraggableItemContainer* container = handle.get();
       if (!container) continue;
@@ -113,8 +112,7 @@ void GridManager::ExplodeItem(int index) {
   for (const auto& handle : targets) {
     DraggableItem* item = handle.get();
     if (!item) continue;
-    turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact,
-                       SoundTypes::Match);
+    PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact, SoundTypes::Match);
     if (ui) ui->UpdateGoalText(index, 1);
     item->DestroyParticle();
     FreeCellOf(item);

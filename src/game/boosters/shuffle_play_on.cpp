@@ -14,7 +14,7 @@
 #include "game/framework/extensions/list_extensions.h"
 #include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
-#include "game/state/level_event_id.h"
+#include "game/state/level_names.h"
 #include "game/ui/ui_manager.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "engine/core/runtime.h"
 #include "game/state/level_data_json.h"
+#include "game/state/level_names.h"
 
 namespace zu::tarn::game {
 namespace {
@@ -13,13 +14,6 @@ namespace {
 // through the levels starts with the tutorial file instead of file 0001.
 constexpr int kFirstShiftedLevel = 2;
 constexpr int kLastShiftedLevel = 23;
-
-// At least `digits` digits, zero-padded, the sign in front ("D4": -5 gives -0005).
-std::string PadDigits(std::int64_t value, std::size_t digits) {
-  std::string text = std::to_string(value < 0 ? -value : value);
-  if (text.size() < digits) text.insert(0, digits - text.size(), '0');
-  return value < 0 ? "-" + text : text;
-}
 
 }  // namespace
 
@@ -41,10 +35,7 @@ std::string GameModel::GetLevelFilePath(int levelID) const {
   const std::int64_t adjusted = shifted ? std::int64_t{levelID} - 1 : levelID;
   const auto fileNumber =
       adjusted == 1 ? std::int64_t{1} : static_cast<std::int64_t>(std::floor(static_cast<double>(adjusted) / jsonSize));
-  std::string name = "LevelDatas/LevelData_" + PadDigits(fileNumber, 4);
-  if (storedLevel == 1) name += "_Tutorial";
-  name += ".json";
-  return engine::JoinPath(DataFolder(), name);
+  return engine::JoinPath(DataFolder(), "LevelDatas/" + LevelFileName(fileNumber, storedLevel == 1));
 }
 
 std::optional<WrapperLevelData> GameModel::GetLevelData(int levelID) const {

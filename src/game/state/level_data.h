@@ -5,6 +5,10 @@
 
 namespace zu::tarn::game {
 
+// Goals are counted for colour ids 0 to 4: the goal slots, the lightning's
+// colour choice and the per-colour goal sounds all have this many.
+inline constexpr int kGoalColorCount = 5;
+
 struct LevelData {
   int PrefabID = 0;
   std::optional<std::vector<int>> ColorID;  // null when the file has none

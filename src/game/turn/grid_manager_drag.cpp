@@ -16,7 +16,7 @@
 #include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
 #include "game/turn/fuze.h"
-#include "game/turn/turn_feedback.h"
+#include "game/ui/play_feedback.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
@@ -76,10 +76,9 @@ void GridManager::FingerDown(const engine::Finger& finger) {
   }
 
   if (HeldIsStuck())
-    turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Failure, SoundTypes::Stuck);
+    PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Failure, SoundTypes::Stuck);
   else
-    turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact,
-                       SoundTypes::FingerDown);
+    PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact, SoundTypes::FingerDown);
 
   offsetX = PointerWorldX(_touchInput.get()) - container->gameObject().position().x;
   // It is taken standing on its column: the first click is for the next
@@ -106,8 +105,7 @@ void GridManager::SetDragContainerPosition() {
     x = snap.x;
     if (!_isSnapped) {
       _isSnapped = true;
-      turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact,
-                         SoundTypes::Snap);
+      PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact, SoundTypes::Snap);
     }
   } else {
     _isSnapped = false;
@@ -146,7 +144,7 @@ void GridManager::FingerTap(const engine::Finger& finger) {
         this);
   }
 
-  turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), std::nullopt, SoundTypes::Fuze);
+  PlayFeedback(_hapticManager.get(), _soundManager.get(), std::nullopt, SoundTypes::Fuze);
   _isTap = true;
   CameraShake();
 
@@ -173,10 +171,9 @@ void GridManager::FingerUp(const engine::Finger& finger) {
   }
 
   if (HeldIsStuck())
-    turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Failure, std::nullopt);
+    PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Failure, std::nullopt);
   else
-    turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact,
-                       SoundTypes::FingerUp);
+    PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact, SoundTypes::FingerUp);
 
   // Released here, so switching input off below must not put it back again.
   _selectedDraggableItemContainer = nullptr;

@@ -11,8 +11,8 @@
 #include "game/board/tile.h"
 #include "game/framework/extensions/list_extensions.h"
 #include "game/state/game_model.h"
-#include "game/state/level_event_id.h"
-#include "game/turn/turn_feedback.h"
+#include "game/state/level_names.h"
+#include "game/ui/play_feedback.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
@@ -72,7 +72,7 @@ void GridManager::ControlBoardFullness() {
 }
 
 void GridManager::LoseOnFullBoard(bool locked) {
-  turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Failure, SoundTypes::Fail);
+  PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Failure, SoundTypes::Fail);
   _isLevelEnd = true;
   UIManager* ui = _uiManager.get();
   const int level = _gameModel ? _gameModel->Level() : 0;

@@ -9,7 +9,7 @@
 #include "game/board/tile.h"
 #include "game/state/game_model.h"
 #include "game/turn/fuze.h"
-#include "game/turn/turn_feedback.h"
+#include "game/ui/play_feedback.h"
 #include "game/ui/ui_manager.h"
 
 void GridManager::CreateFuze(engine::Vec3 fuzePos) {
@@ -76,7 +76,7 @@ void GridManager::DestroyFuzeTargets(const std::vector<DraggableItem*>& destroyL
   UIManager* ui = _uiManager.get();
   for (DraggableItem* item : destroyList) {
     if (!item) continue;
-    turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact, std::nullopt);
+    PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact, std::nullopt);
     // A fuze piece in the line is not credited: it fires in turn.
     if (!item->gameObject().GetComponent<Fuze>() && ui) ui->UpdateGoalText(item->ID, 1);
     // Out of its container, so that it outlives it until its removal step.

@@ -8,7 +8,7 @@
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
-#include "game/turn/turn_feedback.h"
+#include "game/ui/play_feedback.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
@@ -107,7 +107,7 @@ void GridManager::DestroyMatchList() {
   for (const auto& handle : _matchList) {
     DraggableItem* item = handle.get();
     if (!item) continue;
-    turn::PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::LightImpact, SoundTypes::Match);
+    PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::LightImpact, SoundTypes::Match);
     if (ui) ui->UpdateGoalText(item->ID, 1);
     const int c = static_cast<int>(item->StartPositionX);
     const int r = static_cast<int>(item->StartPositionY);

@@ -5,7 +5,21 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_rect.h"
 
+bool CentredRowLayout::ShownChanged() const {
+  const auto& children = gameObject().children();
+  if (children.size() != arrangedFor_.size()) return true;
+  for (std::size_t i = 0; i < children.size(); ++i)
+    if (children[i]->activeSelf() != arrangedFor_[i]) return true;
+  return false;
+}
+
+void CentredRowLayout::Update() {
+  if (ShownChanged()) Arrange();
+}
+
 void CentredRowLayout::Arrange() {
+  arrangedFor_.clear();
+  for (const engine::GameObject* child : gameObject().children()) arrangedFor_.push_back(child->activeSelf());
   std::vector<engine::UIRect*> shown;
   float total = 0;
   for (engine::GameObject* child : gameObject().children()) {

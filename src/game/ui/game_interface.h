@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/state/level_data.h"
 
 class GridManager;
 class SoundManager;
@@ -70,7 +71,7 @@ struct GameInterface {
   engine::Handle<engine::AudioSource> effectsSource, goalSource, musicSource;
 };
 
-inline constexpr int kGoalSlotCount = 5;
+inline constexpr int kGoalSlotCount = zu::tarn::game::kGoalColorCount;
 
 GameInterface BuildGameInterface(engine::World& world, const GameInterfaceSettings& settings = {});
 

@@ -13,11 +13,6 @@ constexpr std::array<std::string_view, kSoundTypeCount> kClipNames = {
 
 }  // namespace
 
-std::string_view SoundClipName(SoundTypes type) {
-  const auto index = static_cast<std::size_t>(type);
-  return index < kClipNames.size() ? kClipNames[index] : std::string_view();
-}
-
 std::optional<SoundTypes> SoundTypeOfClip(std::string_view clipName) {
   for (std::size_t i = 0; i < kClipNames.size(); ++i)
     if (kClipNames[i] == clipName) return static_cast<SoundTypes>(i);

@@ -8,8 +8,6 @@
 #include "engine/audio/audio_clip.h"
 #include "game/ui/sound_types.h"
 
-// The clip name of each sound type ("match", "check_goal", ...).
-std::string_view SoundClipName(SoundTypes type);
 // The sound type whose clip has this name; nothing for any other clip.
 std::optional<SoundTypes> SoundTypeOfClip(std::string_view clipName);
 // The clip of every sound type from the runtime's audio service, index =

@@ -14,9 +14,10 @@
 #include "game/boosters/booster_keys.h"
 #include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
-#include "game/state/level_event_id.h"
+#include "game/state/level_names.h"
 #include "game/ui/abbrevation_utility.h"
 #include "game/ui/haptic_manager.h"
+#include "game/ui/play_feedback.h"
 #include "game/ui/sound_manager.h"
 
 namespace {
@@ -25,16 +26,10 @@ using zu::tarn::framework::extensions::SetShown;
 
 using zu::tarn::game::LevelEventId;
 
-constexpr int kColorCount = 5;
 constexpr float kCheckGoalDelay = 0.3f;
 constexpr float kLevelEndDelay = 0.75f;
 constexpr float kSuccessDelay = 2.f;
 constexpr float kMovesOutDelay = 1.25f;
-
-template <class T>
-void SetObjectShown(const engine::Handle<T>& component, bool shown) {
-  if (auto* c = component.get()) c->gameObject().SetActive(shown);
-}
 
 void SetText(const engine::Handle<engine::Text>& text, std::string value) {
   if (auto* t = text.get()) t->text = std::move(value);
@@ -42,7 +37,7 @@ void SetText(const engine::Handle<engine::Text>& text, std::string value) {
 
 }  // namespace
 
-UIManager::UIManager() : _checkSoundList(kColorCount, false) {}
+UIManager::UIManager() : _checkSoundList(zu::tarn::game::kGoalColorCount, false) {}
 
 void UIManager::Inject(std::shared_ptr<zu::tarn::game::GameModel> gameModel) { _gameModel = std::move(gameModel); }
 
@@ -68,10 +63,10 @@ void UIManager::SetGoals(const std::vector<int>& goalCounters) {
     _goalCounters.push_back(goal);
     const engine::Handle<engine::Image> image = i < GoalImages.size() ? GoalImages[i] : nullptr;
     if (goal != 0) {
-      SetObjectShown(image, true);
+      SetShown(image, true);
       SetText(GoalTexts[i], std::to_string(goal));
     } else {
-      SetObjectShown(image, false);
+      SetShown(image, false);
     }
   }
 }
@@ -82,8 +77,8 @@ void UIManager::SetMoveCount(int moveCount) {
 }
 
 void UIManager::ClearSoundList() {
-  for (const auto& text : GoalTexts) SetObjectShown(text, true);
-  _checkSoundList.assign(kColorCount, false);
+  for (const auto& text : GoalTexts) SetShown(text, true);
+  _checkSoundList.assign(zu::tarn::game::kGoalColorCount, false);
 }
 
 void UIManager::CloseCheckGoalImages() {
@@ -137,7 +132,7 @@ void UIManager::UpdateGoalText(int goalIndex, int goalCount) {
     _checkSoundList[index] = true;
   }
   if (index < _checkGoalsImageList.size()) SetShown(_checkGoalsImageList[index], true);
-  SetObjectShown(GoalTexts[index], false);
+  SetShown(GoalTexts[index], false);
   _goalCounters[index] = 0;  // an overshoot only counts as coins
   SetText(GoalTexts[index], "0");
 
@@ -160,8 +155,7 @@ void UIManager::UpdateGoalText(int goalIndex, int goalCount) {
   engine::tween::DelayedCall(
       kSuccessDelay,
       [this] {
-        if (_hapticManager) _hapticManager->Haptic(engine::HapticPreset::Success);
-        if (auto* sound = _soundManager.get()) sound->PlaySound(SoundTypes::Success);
+        PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Success, SoundTypes::Success);
         SetShown(_successPanel, true);
       },
       this);
@@ -183,8 +177,7 @@ void UIManager::MovesOutCheck(int /*moveCounter*/) {
   // Won by the last move's clears, or already lost.
   if (board && board->IsLevelEnd()) return;
   if (board) board->SetIsLevelEnd(true);
-  if (_hapticManager) _hapticManager->Haptic(engine::HapticPreset::Failure);
-  if (auto* sound = _soundManager.get()) sound->PlaySound(SoundTypes::Fail);
+  PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Failure, SoundTypes::Fail);
   const int level = _gameModel ? _gameModel->Level() : 0;
   engine::Runtime::Current().analytics().DesignEvent(LevelEventId("Fail:Move:GoalLeft:", level), GetTotalGoal());
   SetShown(_moveCountFailPanel, true);

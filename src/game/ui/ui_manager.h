@@ -72,7 +72,6 @@ class UIManager : public engine::Component {
   void NextLevel();  // the success panel's next-level button
 
   const std::vector<int>& goalCounters() const { return _goalCounters; }
-  const std::vector<bool>& checkSoundList() const { return _checkSoundList; }
 
  protected:
   void Start() override;

@@ -23,6 +23,7 @@
 #include "game/board/tile.h"
 #include "game/board/tile_prefab.h"
 #include "game/board/wrapper_container_item.h"
+#include "game/state/level_names.h"
 #include "game/ui/ui_manager.h"
 
 namespace board_test {
@@ -73,9 +74,7 @@ class BoardFixture : public ::testing::Test {
   }
 
   std::string LevelPath(int fileNumber, bool tutorial = false) const {
-    char name[48];
-    std::snprintf(name, sizeof name, "LevelDatas/LevelData_%04d%s.json", fileNumber, tutorial ? "_Tutorial" : "");
-    return data / name;
+    return data / ("LevelDatas/" + zu::tarn::game::LevelFileName(fileNumber, tutorial));
   }
   void WriteLevelText(int fileNumber, const std::string& text) {
     testing_support::WriteText(LevelPath(fileNumber), text);

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "app/script/script_runner.h"
+#include "app/script/state_line.h"
 #include "engine/camera/camera.h"
 #include "engine/ui/button.h"
 #include "game/board/draggable_item.h"
@@ -20,8 +22,19 @@
 
 namespace blockfuze::testing {
 namespace {
-constexpr int kFingerId = 1;
+using blockfuze::app::script::Command;
+using blockfuze::app::script::CommandKind;
+
 int nextFolder = 0;
+std::ostringstream quiet;  // the runner prints only for the state command, which tests do not use
+Command Finger(CommandKind kind, int column = 0, int row = 0) {
+  Command command;
+  command.kind = kind;
+  command.column = column;
+  command.row = row;
+  return command;
+}
+
 }  // namespace
 
 GameHarness::GameHarness() {
@@ -33,6 +46,7 @@ GameHarness::GameHarness() {
 }
 
 GameHarness::~GameHarness() {
+  runner_.reset();
   runtime_.reset();
   std::error_code ec;
   std::filesystem::remove_all(dataFolder_, ec);
@@ -55,6 +69,7 @@ void GameHarness::Start(int frames) {
   runtime_->scenes().Register(
       1, [this](engine::World& w) { zu::tarn::game::BuildGameScene(w, {.levelMakerMode = levelMaker_}); });
   runtime_->scenes().LoadSceneImmediate(1);
+  runner_ = std::make_unique<blockfuze::app::script::ScriptRunner>(*runtime_, quiet);
   Frames(frames);
 }
 
@@ -65,67 +80,38 @@ void GameHarness::Frames(int n) { runtime_->StepFrames(n); }
 void GameHarness::Seconds(double s) { runtime_->StepSeconds(s); }
 
 bool GameHarness::Settle(double maxSeconds) {
-  // The same rule as the script's settle command.
-  std::ostringstream unused;
-  const blockfuze::app::script::ScriptRunner rule(*runtime_, unused);
+  // The script's settle rule, with the caller's time limit.
   const int limit = static_cast<int>(maxSeconds * 60);
   for (int i = 0; i < limit; ++i) {
     Frames(1);
-    if (rule.Settled()) return true;
+    if (runner_->Settled()) return true;
   }
   return false;
 }
 
-engine::Vec2 GameHarness::WorldToScreen(engine::Vec3 world) const {
-  engine::Camera* cam = engine::Camera::main();
-  return cam ? cam->WorldToScreenPoint(world) : engine::Vec2{};
+void GameHarness::Run(const blockfuze::app::script::Command& command) {
+  std::string error;
+  // Only a scene without a camera refuses a finger; the test then fails on what follows.
+  if (!runner_->Run(command, error)) std::cerr << "game harness: " << error << '\n';
 }
 
-engine::Vec2 GameHarness::CellScreen(int c, int r) const {
-  return WorldToScreen({static_cast<float>(c) + 0.5f, static_cast<float>(r) - 0.5f, 0});
-}
-
-void GameHarness::Down(int c, int r) {
-  pointer_ = CellScreen(c, r);
-  runtime_->input().Press(kFingerId, pointer_);
-  down_ = true;
-  Frames(1);
-}
+void GameHarness::Down(int c, int r) { Run(Finger(CommandKind::Down, c, r)); }
 
 void GameHarness::MoveTo(float worldX) {
-  engine::Camera* cam = engine::Camera::main();
-  const engine::Vec3 now = cam ? cam->ScreenToWorldPoint(pointer_) : engine::Vec3{};
-  pointer_ = WorldToScreen({worldX, now.y, 0});
-  runtime_->input().Move(kFingerId, pointer_);
-  Frames(1);
+  Command move = Finger(CommandKind::Move);
+  move.x = worldX;
+  Run(move);
 }
 
-void GameHarness::Up() {
-  runtime_->input().Release(kFingerId);
-  down_ = false;
-  Frames(1);
-}
+void GameHarness::Up() { Run(Finger(CommandKind::Up)); }
 
 void GameHarness::Drag(int c, int r, int column) {
-  DraggableItem* item = ItemAt(c, r);
-  const DraggableItemContainer* container = item ? item->Parent.get() : nullptr;
-  const float offset = container ? (static_cast<float>(c) + 0.5f) - container->gameObject().position().x : 0.5f;
-  Down(c, r);
-  const float from = static_cast<float>(c) + 0.5f;
-  const float to = static_cast<float>(column) + offset;
-  const int steps = std::max(1, static_cast<int>(std::abs(to - from) / 0.1f));
-  for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * static_cast<float>(i) / static_cast<float>(steps));
-  MoveTo(to);
-  Up();
-  Settle();
+  Command drag = Finger(CommandKind::Drag, c, r);
+  drag.targetColumn = column;
+  Run(drag);
 }
 
-void GameHarness::Tap(int c, int r) {
-  Down(c, r);
-  Frames(1);
-  Up();
-  Settle();
-}
+void GameHarness::Tap(int c, int r) { Run(Finger(CommandKind::Tap, c, r)); }
 
 void GameHarness::Press(engine::Button* button) {
   if (button) button->Press();
@@ -137,17 +123,6 @@ DraggableItem* GameHarness::ItemAt(int c, int r) {
   return items ? items->Get(c, r).get() : nullptr;
 }
 
-int GameHarness::DirtyMismatch() {
-  GridManager& g = grid();
-  if (!g.Tiles() || !g.DraggableItems()) return 0;
-  int mismatches = 0;
-  for (int c = 0; c < g.width(); ++c)
-    for (int r = 0; r < g.height(); ++r) {
-      const Tile* tile = g.Tiles()->Get(c, r).get();
-      const bool dirty = tile && tile->IsDirty;
-      if (dirty != static_cast<bool>(g.DraggableItems()->Get(c, r))) ++mismatches;
-    }
-  return mismatches;
-}
+int GameHarness::DirtyMismatch() { return blockfuze::app::script::DirtyMismatch(grid()); }
 
 }  // namespace blockfuze::testing

@@ -19,6 +19,10 @@ class DraggableItemContainer;
 namespace engine {
 class Button;
 }
+namespace blockfuze::app::script {
+class ScriptRunner;
+struct Command;
+}  // namespace blockfuze::app::script
 
 namespace blockfuze::testing {
 
@@ -51,7 +55,7 @@ class GameHarness {
   // ended and no delayed call is pending; false after maxSeconds.
   bool Settle(double maxSeconds = 60);
 
-  // Fingers, at the centre of a cell (c, r).
+  // Fingers, at the centre of a cell (c, r), driven as a script drives them.
   void Down(int c, int r);
   void MoveTo(float worldX);  // and one frame
   void Up();
@@ -68,16 +72,14 @@ class GameHarness {
   int DirtyMismatch();
 
  private:
-  engine::Vec2 CellScreen(int c, int r) const;
-  engine::Vec2 WorldToScreen(engine::Vec3 world) const;
+  void Run(const blockfuze::app::script::Command& command);
 
   std::string dataFolder_;
   std::vector<std::pair<std::string, int>> prefs_;
   std::optional<std::uint64_t> seed_ = 1;
   bool levelMaker_ = false;
   std::unique_ptr<engine::Runtime> runtime_;
-  engine::Vec2 pointer_;
-  bool down_ = false;
+  std::unique_ptr<blockfuze::app::script::ScriptRunner> runner_;  // on runtime_
 };
 
 }  // namespace blockfuze::testing

@@ -5,6 +5,4 @@
 class GridManagerProbe {
  public:
   static void FindTileNeighbours(GridManager& g) { g.FindTileNeighbours(); }
-  static void ClearAndSplitStep(GridManager& g) { g.ClearAndSplitStep(); }
-  static bool IsTouchOn(const GridManager& g) { return g.touchEnabled(); }
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Feedback of the turn: the preset first, then the sound, as the feedback
-// table pairs them. A scene always sets both managers; a bare board (tools,
+// Feedback of the game's moments: the preset first, then the sound, as the
+// feedback table pairs them. A scene always sets both managers; a bare board (tools,
 // tests of one mechanism) may lack one, and then that half stays silent.
 #include <optional>
 
@@ -9,12 +9,8 @@
 #include "game/ui/sound_manager.h"
 #include "game/ui/sound_types.h"
 
-namespace turn {
-
 inline void PlayFeedback(HapticManager* haptics, SoundManager* sounds, std::optional<engine::HapticPreset> preset,
                          std::optional<SoundTypes> sound) {
   if (preset && haptics) haptics->Haptic(*preset);
   if (sound && sounds) sounds->PlaySound(*sound);
 }
-
-}  // namespace turn
