@@ -43,17 +43,19 @@ int Main(int argc, char** argv) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
   }
-  if (!o.checkLevels.empty())
-    return level_check::RunLevelCheck(o.checkLevels, o.assetsFolder.empty() ? BLOCKFUZE_DEFAULT_ASSETS : o.assetsFolder,
-                                      std::cout, std::cerr);
+  // The data assets of the source tree unless told otherwise; the level files
+  // sit with them unless a data folder is given.
+  const std::string assetsFolder = o.assetsFolder.empty() ? BLOCKFUZE_DEFAULT_ASSETS : o.assetsFolder;
+  const std::string dataFolder = o.dataFolder.empty() ? assetsFolder : o.dataFolder;
+  if (!o.checkLevels.empty()) return level_check::RunLevelCheck(o.checkLevels, assetsFolder, std::cout, std::cerr);
   if (o.bot) {
     // Headless on its own runtimes, one per game: no backend is made.
     bot::BotSettings settings;
     settings.storedLevel = *o.bot;
     settings.games = o.games;
     settings.seed = o.seed.value_or(1);
-    settings.assetsFolder = o.assetsFolder.empty() ? BLOCKFUZE_DEFAULT_ASSETS : o.assetsFolder;
-    settings.dataFolder = o.dataFolder;
+    settings.assetsFolder = assetsFolder;
+    settings.dataFolder = dataFolder;
     return bot::RunBot(settings, std::cout, std::cerr);
   }
 
@@ -64,8 +66,8 @@ int Main(int argc, char** argv) {
   if (!backend) return 1;  // the backend has said why
 
   engine::RuntimeOptions runtimeOptions;
-  runtimeOptions.assetsFolder = o.assetsFolder.empty() ? BLOCKFUZE_DEFAULT_ASSETS : o.assetsFolder;
-  runtimeOptions.dataFolder = o.dataFolder.empty() ? runtimeOptions.assetsFolder : o.dataFolder;
+  runtimeOptions.assetsFolder = assetsFolder;
+  runtimeOptions.dataFolder = dataFolder;
   runtimeOptions.userFolder = o.headless ? std::string() : backend->UserDataFolder();
   runtimeOptions.seed = o.seed;
   runtimeOptions.version = BLOCKFUZE_VERSION;

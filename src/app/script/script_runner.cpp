@@ -33,34 +33,9 @@ engine::Clickable* ClickableNamed(const engine::World& world, const std::string&
   return nullptr;
 }
 
-// The board's own buttons by their field names; everything else is found
-// by the name of its object (builders name button objects after their field,
-// a list entry as NAME[i]).
-engine::Clickable* FindButton(const engine::World& world, const GridManager& board, const std::string& name,
-                              std::optional<int> index) {
-  if (index) {
-    if (name == "_thunderSelectionButtons") {
-      const auto& list = board._thunderSelectionButtons;
-      return *index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(*index)].get() : nullptr;
-    }
-    return ClickableNamed(world, name + "[" + std::to_string(*index) + "]");
-  }
-  const std::pair<const char*, const engine::Handle<engine::Button>*> fields[] = {
-      {"_restartButton_BoardFull", &board._restartButton_BoardFull},
-      {"_restartButton_MoveCount", &board._restartButton_MoveCount},
-      {"_hammerBoosterButton", &board._hammerBoosterButton},
-      {"_explodeBoosterButton", &board._explodeBoosterButton},
-      {"_nextLevelButton", &board._nextLevelButton},
-      {"_extraMoveCountButton", &board._extraMoveCountButton},
-      {"_explodeLastRows", &board._explodeLastRows},
-      {"_shuffleButton", &board._shuffleButton},
-      {"_closeThunderBoosterPanel", &board._closeThunderBoosterPanel},
-      {"Deneme", &board.Deneme},
-  };
-  for (const auto& [field, handle] : fields)
-    if (name == field && handle->get()) return handle->get();
-  return ClickableNamed(world, name);
-}
+// The interface builder names every button's object after its field, and a
+// list entry NAME[i].
+std::string ButtonName(const Command& c) { return c.index ? c.name + "[" + std::to_string(*c.index) + "]" : c.name; }
 
 }  // namespace
 
@@ -158,10 +133,10 @@ bool ScriptRunner::Drag(const Command& c, std::string& error) {
 }
 
 bool ScriptRunner::Click(const Command& c, std::string& error) {
-  const GridManager* board = Board();
-  engine::Clickable* button = board ? FindButton(runtime_.world(), *board, c.name, c.index) : nullptr;
+  const std::string name = ButtonName(c);
+  engine::Clickable* button = Board() ? ClickableNamed(runtime_.world(), name) : nullptr;
   if (!button) {
-    error = "no button named '" + c.name + (c.index ? "[" + std::to_string(*c.index) + "]" : "") + "'";
+    error = "no button named '" + name + "'";
     return false;
   }
   button->Press();  // ignored, as a player's press would be, when it cannot click now
