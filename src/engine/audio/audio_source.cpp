@@ -76,13 +76,12 @@ void AudioSource::StopAll() {
 }
 
 void AudioSource::Start() {
-  started_ = true;
   if (playOnAwake_) Play();
 }
 
 void AudioSource::OnEnable() {
   // The first enable comes before the scene's settings are set; Start plays then.
-  if (started_ && playOnAwake_) Play();
+  if (started() && playOnAwake_) Play();
 }
 
 void AudioSource::OnDisable() { StopAll(); }

@@ -52,7 +52,6 @@ class AudioSource : public Component {
   bool playOnAwake_ = false;
   bool mute_ = false;
 
-  bool started_ = false;
   Audio* audio_ = nullptr;  // the service this source registered with; outlives the world
   Audio::VoiceId mainVoice_ = 0;
   bool mainLoops_ = false;

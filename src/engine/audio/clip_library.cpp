@@ -6,6 +6,7 @@
 #include "engine/audio/wav_file.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/resources/resources.h"
 
 namespace engine {
 
@@ -13,9 +14,9 @@ AudioClipPtr ClipLibrary::Get(const std::string& name) {
   if (const auto it = clips_.find(name); it != clips_.end()) return it->second;
   AudioClipPtr clip;
   if (Runtime::HasCurrent() && !Runtime::Current().options().assetsFolder.empty()) {
-    const auto path = std::filesystem::path(Runtime::Current().options().assetsFolder) / "sounds" / (name + ".wav");
+    const std::string path = Runtime::Current().resources().PathOf("sounds/" + name + ".wav");
     std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) clip = LoadWavFile(path.string(), name);
+    if (std::filesystem::is_regular_file(path, ec)) clip = LoadWavFile(path, name);
   }
   if (!clip) clip = SynthesizeClip(name);
   if (!clip) Log::Warning("no sound named '" + name + "'");

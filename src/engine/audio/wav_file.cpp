@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/prefs/file_layer.h"
 
 namespace engine {
 namespace {
@@ -114,10 +113,9 @@ AudioClipPtr DecodeWav(std::span<const std::uint8_t> bytes, std::string name) {
 }
 
 AudioClipPtr LoadWavFile(const std::string& path, std::string name) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Refuse(name, "cannot open " + path);
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return DecodeWav(bytes, std::move(name));
+  std::string bytes;
+  if (DiskFileLayer()->Read(path, bytes)) return Refuse(name, "cannot open " + path);
+  return DecodeWav({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, std::move(name));
 }
 
 }  // namespace engine

@@ -18,10 +18,10 @@ class Camera : public Component {
 
   float aspect() const;  // width / height of the screen
   Vec2 screenSize() const;
+  // Through the frame's ScreenProjection. A camera whose size is not positive
+  // sees one point: its position, drawn at the screen's centre.
   Vec3 ScreenToWorldPoint(Vec2 screen) const;  // z of the result is 0
   Vec2 WorldToScreenPoint(Vec3 world) const;
-  // Pixels per world unit at the current size.
-  float PixelsPerUnit() const;
 
  protected:
   bool WantsUpdate() const override { return false; }

@@ -14,6 +14,9 @@ void Component::SetEnabled(bool value) {
   World& w = owner_->world();
   if (value) {
     w.Awaken(this);
+    // Awake may have switched this or its object off again: enable only what
+    // is still on, as adding a component and activating an object do.
+    if (!enabled_ || !owner_->activeInHierarchy()) return;
     w.Enable(this);
     w.QueueStart(this);
   } else {

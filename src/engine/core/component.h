@@ -19,6 +19,8 @@ class Component : public Object {
   // Enabled and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
   bool destroyed() const { return destroyed_; }
+  // Start has been called (it is called once).
+  bool started() const { return started_; }
 
  protected:
   virtual void Awake() {}

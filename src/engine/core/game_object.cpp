@@ -55,12 +55,6 @@ void GameObject::OnHierarchyActiveChanged(bool nowActive) {
     if (child->activeSelf_) child->OnHierarchyActiveChanged(nowActive);
 }
 
-int GameObject::SiblingIndex() const {
-  if (!parent_) return 0;
-  const auto& s = parent_->children_;
-  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
-}
-
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this) return;
   for (GameObject* p = parent; p; p = p->parent_)

@@ -27,7 +27,6 @@ class GameObject : public Object {
   // Re-parents; with worldPositionStays the world position, rotation and
   // scale are kept, otherwise the local values are.
   void SetParent(GameObject* parent, bool worldPositionStays = true);
-  int SiblingIndex() const;
 
   // Active state
   bool activeSelf() const { return activeSelf_; }
@@ -86,6 +85,7 @@ class GameObject : public Object {
   Vec3 localEuler_{};
   std::vector<std::shared_ptr<Component>> components_;
   std::uint64_t seq_ = 0;
+  std::size_t slot_ = 0;  // index in the world's object list
 };
 
 template <class T, class... Args>

@@ -46,6 +46,17 @@ struct Color {
   }
 };
 
+// Channel by channel: a tint applied to a colour.
+constexpr Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Written a*(1-t) + b*t so that t = 1 gives b exactly: a tween ends on its
+// target value, not one rounding step away.
+constexpr float Lerp(float a, float b, float t) { return a * (1 - t) + b * t; }
+constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
+constexpr Color Lerp(Color a, Color b, float t) {
+  return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
+}
+
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;  // x, y: top-left in screen space
   constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }

@@ -56,9 +56,4 @@ class Handle {
   T* raw_ = nullptr;
 };
 
-template <class T>
-Handle<T> MakeHandle(T* target) {
-  return Handle<T>(target);
-}
-
 }  // namespace engine

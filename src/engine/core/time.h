@@ -14,8 +14,6 @@ struct Time {
   std::int64_t frameCount = 0;  // frames begun so far; the current frame's number
   int targetFrameRate = 60;     // the real-time loop's cap; fixed steps use 1/60 s
 
-  double realtimeSinceStartup() const { return unscaledTime; }
-
   void Advance(float unscaledDelta) {
     ++frameCount;
     unscaledDeltaTime = unscaledDelta;

@@ -11,6 +11,7 @@ World::~World() { DestroyAll(); }
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
   auto obj = std::make_shared<GameObject>(*this, std::move(name));
   obj->seq_ = nextSeq_++;
+  obj->slot_ = objects_.size();
   objects_.push_back(obj);
   if (parent) obj->SetParent(parent, false);
   return *obj;
@@ -35,7 +36,9 @@ void World::Destroy(Component* component) {
 }
 
 void World::DestroyImmediate(GameObject* object) {
-  if (object && !object->destroyed_) TearDown(object);
+  if (!object || object->destroyed_) return;
+  TearDown(object);
+  CompactObjects();
 }
 
 void World::Register(Component* c) {
@@ -153,11 +156,23 @@ void World::TearDown(GameObject* object) {
     s.erase(std::remove(s.begin(), s.end(), object), s.end());
     object->parent_ = nullptr;
   }
-  auto it = std::find_if(objects_.begin(), objects_.end(), [object](const auto& p) { return p.get() == object; });
-  if (it != objects_.end()) {
-    auto keep = std::move(*it);  // free after the vector is consistent again
-    objects_.erase(it);
+  if (object->slot_ < objects_.size() && objects_[object->slot_].get() == object) {
+    auto keep = std::move(objects_[object->slot_]);  // free after the list no longer holds it
+    ++emptySlots_;
   }
+}
+
+void World::CompactObjects() {
+  if (emptySlots_ == 0) return;
+  emptySlots_ = 0;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    if (!objects_[i]) continue;
+    objects_[i]->slot_ = kept;
+    if (i != kept) objects_[kept] = std::move(objects_[i]);
+    ++kept;
+  }
+  objects_.resize(kept);
 }
 
 void World::FlushDestroyed() {
@@ -177,15 +192,18 @@ void World::FlushDestroyed() {
     for (auto& h : objs)
       if (GameObject* o = h.get()) TearDown(o);
   }
+  CompactObjects();
 }
 
 void World::DestroyAllExceptPersistent() {
   for (auto* root : RootObjects())
     if (!root->persistent_) TearDown(root);
+  CompactObjects();
 }
 
 void World::DestroyAll() {
   for (auto* root : RootObjects()) TearDown(root);
+  CompactObjects();
   startQueue_.clear();
   destroyQueue_.clear();
   componentDestroyQueue_.clear();
@@ -193,22 +211,22 @@ void World::DestroyAll() {
 
 GameObject* World::Find(const std::string& name) const {
   for (const auto& o : objects_)
-    if (!o->destroyed_ && o->activeInHierarchy() && o->name_ == name) return o.get();
+    if (o && !o->destroyed_ && o->activeInHierarchy() && o->name_ == name) return o.get();
   return nullptr;
 }
 
 std::vector<GameObject*> World::Objects() const {
   std::vector<GameObject*> out;
-  out.reserve(objects_.size());
+  out.reserve(objects_.size() - emptySlots_);
   for (const auto& o : objects_)
-    if (!o->destroyed_) out.push_back(o.get());
+    if (o && !o->destroyed_) out.push_back(o.get());
   return out;
 }
 
 std::vector<GameObject*> World::RootObjects() const {
   std::vector<GameObject*> out;
   for (const auto& o : objects_)
-    if (!o->destroyed_ && !o->parent_) out.push_back(o.get());
+    if (o && !o->destroyed_ && !o->parent_) out.push_back(o.get());
   return out;
 }
 

@@ -48,7 +48,6 @@ class World {
   GameObject* Find(const std::string& name) const;
   std::vector<GameObject*> Objects() const;
   std::vector<GameObject*> RootObjects() const;
-  std::size_t ObjectCount() const { return objects_.size(); }
 
   // Raised just before an object or component is torn down, so that tweens
   // and routines bound to it can stop.
@@ -65,8 +64,13 @@ class World {
   void Disable(Component* c);
   void TearDown(GameObject* object);
   void TearDownComponent(Component* c);
+  void CompactObjects();
 
+  // In creation order. A torn-down object's entry is emptied at once (so its
+  // handles expire) and the list closes the gaps once per flush: every walk
+  // skips empty entries.
   std::vector<std::shared_ptr<GameObject>> objects_;
+  std::size_t emptySlots_ = 0;
   std::vector<Component*> updateList_;  // sorted by (order, seq)
   std::vector<Handle<Component>> startQueue_;
   std::vector<Handle<GameObject>> destroyQueue_;
@@ -80,7 +84,7 @@ template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
   for (const auto& o : objects_) {
-    if (o->destroyed_) continue;
+    if (!o || o->destroyed_) continue;
     for (const auto& c : o->components_) {
       auto* t = dynamic_cast<T*>(c.get());
       if (!t || c->destroyed()) continue;
@@ -94,7 +98,7 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 template <class T>
 T* World::FindFirstObjectOfType(bool includeInactive) const {
   for (const auto& o : objects_) {
-    if (o->destroyed_) continue;
+    if (!o || o->destroyed_) continue;
     for (const auto& c : o->components_) {
       auto* t = dynamic_cast<T*>(c.get());
       if (!t || c->destroyed()) continue;

@@ -5,18 +5,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
-#include "engine/render/live_registry.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen_projection.h"
 
 namespace engine {
 namespace {
-
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-
-Color Lerp(Color a, Color b, float t) {
-  return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
-}
 
 float Pick(Random& random, FloatRange range) {
   return range.max > range.min ? random.Range(range.min, range.max) : range.min;
@@ -24,19 +17,15 @@ float Pick(Random& random, FloatRange range) {
 
 }  // namespace
 
-std::uint64_t ParticleBurst::NextCreation() { return LiveRegistry<ParticleBurst>::NextCreation(); }
-
 ParticleBurst::ParticleBurst(ParticleEffect effect) : effect_(std::move(effect)) {}
-
-ParticleBurst::~ParticleBurst() { ParticleBurst::OnDisable(); }
 
 int ParticleBurst::aliveCount() const { return static_cast<int>(particles_.size()); }
 
+// Awake comes once in a component's life, so the burst emits once.
 void ParticleBurst::Awake() { Emit(); }
 
 void ParticleBurst::Emit() {
-  if (emitted_ || !Runtime::HasCurrent()) return;
-  emitted_ = true;
+  if (!Runtime::HasCurrent()) return;
   Random& random = Runtime::Current().random();
   const Vec2 origin = gameObject().position().xy();
   const int count = std::max(0, effect_.count);
@@ -54,16 +43,9 @@ void ParticleBurst::Emit() {
   }
 }
 
-void ParticleBurst::OnEnable() {
-  registeredIn_ = &gameObject().world();
-  LiveRegistry<ParticleBurst>::Add(registeredIn_, this, creation_);
-}
+void ParticleBurst::OnEnable() { live_.Join(*this); }
 
-void ParticleBurst::OnDisable() {
-  if (!registeredIn_) return;
-  LiveRegistry<ParticleBurst>::Remove(registeredIn_, this, creation_);
-  registeredIn_ = nullptr;
-}
+void ParticleBurst::OnDisable() { live_.Leave(); }
 
 void ParticleBurst::Update() {
   const float dt = Runtime::Current().time().deltaTime;

@@ -2,12 +2,12 @@
 // One playing particle burst: emits every particle of its effect when it
 // wakes, moves them on game time (they freeze while the game is paused) and
 // destroys its own object once the last particle has died.
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/particles/particle_effect.h"
+#include "engine/render/live_registry.h"
 
 namespace engine {
 
@@ -17,11 +17,9 @@ struct ScreenProjection;
 class ParticleBurst : public Component {
  public:
   explicit ParticleBurst(ParticleEffect effect);
-  ~ParticleBurst() override;
 
   const ParticleEffect& effect() const { return effect_; }
   int aliveCount() const;
-  std::uint64_t creationOrder() const { return creation_; }
   // Draws the living particles; the render pass calls this after the sprites.
   void Draw(Painter& painter, const ScreenProjection& projection) const;
 
@@ -37,13 +35,10 @@ class ParticleBurst : public Component {
     float age = 0, lifetime = 0, size = 0;
   };
   void Emit();
-  static std::uint64_t NextCreation();
 
   ParticleEffect effect_;
   std::vector<Particle> particles_;
-  bool emitted_ = false;
-  const std::uint64_t creation_ = NextCreation();
-  const World* registeredIn_ = nullptr;
+  LiveEntry<ParticleBurst> live_;
 };
 
 // Plays `effect` at a world position on a root object of its own, which goes

@@ -15,8 +15,8 @@ Rect Collider2D::WorldBox() const {
 }
 
 bool Collider2D::OverlapPoint(Vec2 world) const {
-  const Rect box = WorldBox();
-  return world.x >= box.x && world.x < box.x + box.w && world.y >= box.y && world.y < box.y + box.h;
+  // Rect::Contains takes the low edges in and leaves the high ones out.
+  return WorldBox().Contains(world);
 }
 
 }  // namespace engine

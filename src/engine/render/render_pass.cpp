@@ -17,8 +17,8 @@ namespace {
 template <class T>
 void CollectSorted(const World& world, std::vector<T*>& out, int (*order)(const T&)) {
   out.clear();
-  for (const auto& e : LiveRegistry<T>::In(world))
-    if (e.item->isActiveAndEnabled()) out.push_back(e.item);
+  // Only active, enabled items are listed (see LiveRegistry).
+  for (const auto& e : LiveRegistry<T>::In(world)) out.push_back(e.item);
   // The registry is in creation order; a stable sort keeps it within an order.
   std::stable_sort(out.begin(), out.end(), [order](const T* a, const T* b) { return order(*a) < order(*b); });
 }

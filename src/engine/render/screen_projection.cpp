@@ -25,6 +25,13 @@ Vec2 ScreenProjection::ToScreen(Vec2 world) const {
   return {screenSize.x * 0.5f + view.x * pixelsPerUnit, screenSize.y * 0.5f - view.y * pixelsPerUnit};
 }
 
+Vec2 ScreenProjection::ToWorld(Vec2 screen) const {
+  const Vec2 view{(screen.x - screenSize.x * 0.5f) / pixelsPerUnit, (screenSize.y * 0.5f - screen.y) / pixelsPerUnit};
+  const float r = rotationDegrees * kDegToRad;
+  const float c = std::cos(r), s = std::sin(r);
+  return {center.x + view.x * c - view.y * s, center.y + view.x * s + view.y * c};
+}
+
 Rect ScreenProjection::ToScreenRect(Vec2 world, Vec2 worldSize) const {
   const Vec2 c = ToScreen(world);
   const float w = std::abs(worldSize.x) * pixelsPerUnit;

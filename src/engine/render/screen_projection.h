@@ -17,6 +17,8 @@ struct ScreenProjection {
   static ScreenProjection Of(const Camera& camera, Vec2 screenSize);
 
   Vec2 ToScreen(Vec2 world) const;
+  // The inverse of ToScreen.
+  Vec2 ToWorld(Vec2 screen) const;
   // The screen rect of a world-space box of `worldSize` centred on `world`,
   // and the screen rotation (counter-clockwise) of a world rotation.
   Rect ToScreenRect(Vec2 world, Vec2 worldSize) const;

@@ -44,7 +44,6 @@ struct Sprite {
 
   bool operator==(const Sprite&) const = default;
   bool empty() const { return shape == SpriteShape::None; }
-  std::string Key() const;
 };
 
 }  // namespace engine

@@ -3,10 +3,9 @@
 // (centred on the object, times its lossy scale), turned by the object's z
 // rotation, tinted by `color`. Lower `sortingOrder` draws first; equal orders
 // draw in creation order.
-#include <cstdint>
-
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/live_registry.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -22,20 +21,13 @@ class SpriteRenderer : public Component {
   int sortingOrder = 0;
   Vec2 size{1, 1};
 
-  ~SpriteRenderer() override;
-
-  std::uint64_t creationOrder() const { return creation_; }
-
  protected:
   void OnEnable() override;
   void OnDisable() override;
   bool WantsUpdate() const override { return false; }
 
  private:
-  static std::uint64_t NextCreation();
-
-  const std::uint64_t creation_ = NextCreation();
-  const World* registeredIn_ = nullptr;
+  LiveEntry<SpriteRenderer> live_;
 };
 
 }  // namespace engine

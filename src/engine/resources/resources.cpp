@@ -1,8 +1,6 @@
 #include "engine/resources/resources.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/prefs/file_layer.h"
 #include "engine/services/app_info.h"
 
 namespace engine {
@@ -15,15 +13,13 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& name) {
   if (auto it = cache_.find(name); it != cache_.end()) return it->second;
   auto& slot = cache_[name];
   const std::string file = FileOf(name);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (DiskFileLayer()->Read(file, text)) {
     Log::Warning("asset '" + name + "' not found: cannot open '" + file + "'");
     return slot;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto json = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-  if (in.bad() || json.is_discarded()) {
+  auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) {
     Log::Warning("asset '" + name + "' is not valid JSON: '" + file + "'");
     return slot;
   }

@@ -59,13 +59,7 @@ RgbaImage OffscreenCanvas::Pixels() const {
 }
 
 bool OffscreenCanvas::SaveScreenshot(const std::string& path) const {
-  const RgbaImage image = Pixels();
-  std::string error;
-  if (!WritePng(path, image, &error)) {
-    Log::Error("cannot save the screenshot " + error);
-    return false;
-  }
-  return true;
+  return SaveRendererPixels(renderer_, static_cast<int>(size_.x), static_cast<int>(size_.y), path);
 }
 
 }  // namespace engine

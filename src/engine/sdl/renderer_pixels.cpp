@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <string>
-
 #include "engine/core/log.h"
 
 namespace engine {
@@ -22,6 +20,15 @@ RgbaImage ReadRendererPixels(SDL_Renderer* renderer, int width, int height) {
   // A screen is opaque, whatever alpha the clear colour had.
   for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
   return image;
+}
+
+bool SaveRendererPixels(SDL_Renderer* renderer, int width, int height, const std::string& path) {
+  std::string error;
+  if (!WritePng(path, ReadRendererPixels(renderer, width, height), &error)) {
+    Log::Error("cannot save the screenshot " + error);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine

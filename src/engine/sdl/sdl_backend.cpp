@@ -211,14 +211,9 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     return false;
   }
   SDL_SetRenderTarget(renderer_, frame_);
-  const RgbaImage image = ReadRendererPixels(renderer_, frameW_, frameH_);
+  const bool saved = SaveRendererPixels(renderer_, frameW_, frameH_, path);
   SDL_SetRenderTarget(renderer_, nullptr);
-  std::string error;
-  if (!WritePng(path, image, &error)) {
-    Log::Error("cannot save the screenshot " + error);
-    return false;
-  }
-  return true;
+  return saved;
 }
 
 AudioOutput* SdlBackend::Audio() { return audio_.get(); }

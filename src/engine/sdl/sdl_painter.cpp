@@ -10,8 +10,6 @@ namespace {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 SDL_FRect ToSdl(Rect r) { return {r.x, r.y, r.w, r.h}; }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/shape_raster.h"
+#include "engine/resources/resources.h"
 #include "engine/sdl/png_file.h"
 
 namespace engine {
@@ -19,10 +20,9 @@ int Tier(float pixels, int lo, int hi) {
 }
 
 std::string ResolveAssetPath(const std::string& path) {
+  // An absolute path names its file already.
   if (path.empty() || path.front() == '/' || !Runtime::HasCurrent()) return path;
-  const std::string& folder = Runtime::Current().options().assetsFolder;
-  if (folder.empty()) return path;
-  return folder.back() == '/' ? folder + path : folder + "/" + path;
+  return Runtime::Current().resources().PathOf(path);
 }
 
 }  // namespace

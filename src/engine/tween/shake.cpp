@@ -39,8 +39,6 @@ Vec3 TurnAway(Vec3 v, float angle, Random& random) {
   return Normalized(v * std::cos(angle) + Normalized(side) * std::sin(angle));
 }
 
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a * (1 - t) + b * t; }
-
 }  // namespace
 
 std::vector<Vec3> MakeShakePath(const ShakeSettings& s, Random& random) {

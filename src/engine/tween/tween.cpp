@@ -9,9 +9,6 @@
 namespace engine::tween {
 namespace {
 
-float Lerp(float a, float b, float t) { return a * (1 - t) + b * t; }
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)}; }
-
 TweenHandle AddVector(const Object& target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
                       float duration) {
   TweenSetup setup;

@@ -3,21 +3,14 @@
 // active object below it is an element. Canvases draw after the world, in
 // ascending sort order (then in creation order), each above the ones before.
 // An object below a nested Canvas belongs to that canvas only.
-#include <cstdint>
-
 #include "engine/core/component.h"
+#include "engine/render/live_registry.h"
 
 namespace engine {
-
-class World;
 
 class Canvas : public Component {
  public:
   int sortOrder = 0;
-
-  Canvas();
-  ~Canvas() override;
-  std::uint64_t creationOrder() const { return creation_; }
 
  protected:
   void Awake() override;  // makes sure an interface event system exists
@@ -26,8 +19,7 @@ class Canvas : public Component {
   bool WantsUpdate() const override { return false; }
 
  private:
-  const std::uint64_t creation_;
-  const World* registeredIn_ = nullptr;
+  LiveEntry<Canvas> live_;
 };
 
 }  // namespace engine

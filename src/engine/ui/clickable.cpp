@@ -1,25 +1,13 @@
 #include "engine/ui/clickable.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/live_registry.h"
 #include "engine/ui/image.h"
 
 namespace engine {
 
-Clickable::Clickable() : creation_(LiveRegistry<Clickable>::NextCreation()) {}
+void Clickable::OnEnable() { live_.Join(*this); }
 
-Clickable::~Clickable() { Clickable::OnDisable(); }
-
-void Clickable::OnEnable() {
-  registeredIn_ = &gameObject().world();
-  LiveRegistry<Clickable>::Add(registeredIn_, this, creation_);
-}
-
-void Clickable::OnDisable() {
-  if (!registeredIn_) return;
-  LiveRegistry<Clickable>::Remove(registeredIn_, this, creation_);
-  registeredIn_ = nullptr;
-}
+void Clickable::OnDisable() { live_.Leave(); }
 
 bool Clickable::CanClick() const { return interactable && isActiveAndEnabled(); }
 

@@ -4,15 +4,13 @@
 // happens only while the widget is interactable, its component enabled and its
 // object active in the hierarchy. Disabling the component switches the click
 // handling off while the widget stays visible and still catches touches.
-#include <cstdint>
-
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/live_registry.h"
 
 namespace engine {
 
 class Image;
-class World;
 
 class Clickable : public Component {
  public:
@@ -21,9 +19,6 @@ class Clickable : public Component {
   Color normalColor = Color::White();
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-
-  Clickable();
-  ~Clickable() override;
 
   bool CanClick() const;
   // A scripted click; does nothing where a finger's click would do nothing.
@@ -46,8 +41,7 @@ class Clickable : public Component {
  private:
   friend class UIEventSystem;
   int holds_ = 0;
-  const std::uint64_t creation_;
-  const World* registeredIn_ = nullptr;
+  LiveEntry<Clickable> live_;
 };
 
 }  // namespace engine

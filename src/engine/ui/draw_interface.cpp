@@ -16,8 +16,6 @@
 namespace engine {
 namespace {
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
 void Draw(const Image& image, const UIElement& e, Color tint, Painter& painter) {
   const Color color = Multiply(image.color, tint);
   const float fill = std::clamp(image.fillAmount, 0.f, 1.f);
@@ -37,28 +35,12 @@ void Draw(const Text& text, const UIElement& e, Painter& painter) {
   style.color = text.color;
   style.align = text.alignment;
   style.bold = text.bold;
-  if (!text.wrap || painter.MeasureText(text.text, style).x <= e.screen.w) {
+  const std::vector<std::string>* wrapped = text.wrap ? &text.WrappedLines(painter, style, e.screen.w) : nullptr;
+  if (!wrapped || wrapped->empty()) {
     painter.DrawText(text.text, e.screen, style);
     return;
   }
-  // Greedy line breaking at spaces; a word longer than the width stands alone.
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t start = 0;
-  while (start <= text.text.size()) {
-    std::size_t end = text.text.find(' ', start);
-    if (end == std::string::npos) end = text.text.size();
-    const std::string word = text.text.substr(start, end - start);
-    const std::string candidate = line.empty() ? word : line + " " + word;
-    if (!line.empty() && painter.MeasureText(candidate, style).x > e.screen.w) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = candidate;
-    }
-    start = end + 1;
-  }
-  if (!line.empty()) lines.push_back(line);
+  const std::vector<std::string>& lines = *wrapped;
   const float lineHeight = style.size * 1.25f;
   float y = e.screen.y + (e.screen.h - lineHeight * static_cast<float>(lines.size())) / 2;
   for (const std::string& l : lines) {

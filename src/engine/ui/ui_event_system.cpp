@@ -3,27 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
-#include "engine/render/live_registry.h"
 #include "engine/ui/clickable.h"
 #include "engine/ui/hit_test.h"
 
 namespace engine {
-
-UIEventSystem::UIEventSystem() : creation_(LiveRegistry<UIEventSystem>::NextCreation()) {}
-
-UIEventSystem::~UIEventSystem() {
-  if (registeredIn_) LiveRegistry<UIEventSystem>::Remove(registeredIn_, this, creation_);
-}
 
 UIEventSystem* UIEventSystem::Find(World& world) {
   const auto& live = LiveRegistry<UIEventSystem>::In(world);
   return live.empty() ? nullptr : live.front().item;
 }
 
-void UIEventSystem::OnEnable() {
-  registeredIn_ = &gameObject().world();
-  LiveRegistry<UIEventSystem>::Add(registeredIn_, this, creation_);
-}
+void UIEventSystem::OnEnable() { live_.Join(*this); }
 
 UIEventSystem& UIEventSystem::Ensure(World& world) {
   // An inactive one counts: whoever switched it off meant the interface to be off.
@@ -100,8 +90,7 @@ void UIEventSystem::Up(const PointerEvent& e, Vec2 screenSize) {
 }
 
 void UIEventSystem::OnDisable() {
-  if (registeredIn_) LiveRegistry<UIEventSystem>::Remove(registeredIn_, this, creation_);
-  registeredIn_ = nullptr;
+  live_.Leave();
   for (Press& p : presses_)
     if (Clickable* c = p.target.get()) --c->holds_;
   presses_.clear();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/render/live_registry.h"
 #include "engine/touch/input.h"
 
 namespace engine {
@@ -25,9 +26,6 @@ class Clickable;
 class UIEventSystem : public Component {
  public:
   static constexpr int kUpdateOrder = -2'000'000;
-
-  UIEventSystem();
-  ~UIEventSystem() override;
 
   static UIEventSystem* Find(World& world);    // the active one that pumps
   static UIEventSystem& Ensure(World& world);  // finds one or makes one
@@ -57,8 +55,7 @@ class UIEventSystem : public Component {
   std::vector<PointerEvent> board_;
   std::int64_t pumpedFrame_ = -1;
   std::uint64_t pumps_ = 0;
-  const std::uint64_t creation_;
-  const World* registeredIn_ = nullptr;
+  LiveEntry<UIEventSystem> live_;
 };
 
 }  // namespace engine
