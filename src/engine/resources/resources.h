@@ -3,6 +3,7 @@
 // per name. A missing or invalid asset gives an empty result and one log line
 // naming the file.
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -20,6 +21,16 @@ class Resources {
   std::string PathOf(const std::string& relative) const;
 
   std::optional<nlohmann::json> LoadJson(const std::string& name);
+
+  // A table made once per runtime from a JSON asset and shared: `make` gets the
+  // asset's JSON (nothing when it is missing or unreadable) and gives the
+  // table. One name is always one table type.
+  template <class T, class Make>
+  std::shared_ptr<const T> Table(const std::string& name, Make make) {
+    auto& slot = tables_[name];
+    if (!slot) slot = std::shared_ptr<const T>(make(LoadJson(name)));
+    return std::static_pointer_cast<const T>(slot);
+  }
 
   // The asset read into a T through its from_json; empty (and one log line)
   // when the JSON does not fit T.
@@ -40,6 +51,7 @@ class Resources {
 
   std::string assetsFolder_;
   std::map<std::string, std::optional<nlohmann::json>> cache_;  // failures too: reported once
+  std::map<std::string, std::shared_ptr<const void>> tables_;
 };
 
 }  // namespace engine
