@@ -62,11 +62,6 @@ void ReadIf(const json& j, const char* key, T& out, Read read) {
   if (const auto it = j.find(key); it != j.end()) out = read(*it);
 }
 
-template <class T>
-void ReadIf(const json& j, const char* key, T& out) {
-  if (const auto it = j.find(key); it != j.end()) out = it->get<T>();
-}
-
 }  // namespace
 
 engine::Color ReadColor(const json& j) {

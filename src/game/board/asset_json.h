@@ -16,6 +16,12 @@
 
 namespace board_assets {
 
+// The member `key` of `j` into `out`, when there is one; else `out` keeps its default.
+template <class T>
+void ReadIf(const nlohmann::json& j, const char* key, T& out) {
+  if (const auto it = j.find(key); it != j.end()) out = it->get<T>();
+}
+
 engine::Color ReadColor(const nlohmann::json& j);
 engine::Sprite ReadSprite(const nlohmann::json& j);
 engine::ParticleEffect ReadParticleEffect(const nlohmann::json& j);

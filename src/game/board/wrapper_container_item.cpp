@@ -2,16 +2,14 @@
 
 #include <string>
 
+#include "game/board/asset_json.h"
 #include "game/board/table_cache.h"
 
 namespace {
 
 using nlohmann::json;
 
-template <class T>
-void ReadIf(const json& j, const char* key, T& out) {
-  if (const auto it = j.find(key); it != j.end()) out = it->get<T>();
-}
+using board_assets::ReadIf;
 
 void RequireObject(const json& j, const char* what) {
   if (!j.is_object()) throw json::type_error::create(302, std::string(what) + " must be an object", &j);
