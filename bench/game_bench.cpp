@@ -37,8 +37,7 @@ struct FullBoard {
     harness.SetPref("Level", 24);
     for (const char* key : {"UseHammer", "UseShuffle", "UseThunder"}) harness.SetPref(key, 1);
     harness.WriteLevelFile("LevelData_0001", FullBoardLevel());
-    harness.Start(5);
-    harness.Settle();
+    harness.StartInLevel();
   }
   blockfuze::testing::GameHarness harness;
 };

@@ -7,6 +7,9 @@
 #include "game/board/tile_prefab.h"
 #include "game/turn/fuze_prefab.h"
 #include "game/ui/game_interface.h"
+#include "game/ui/home_screen_manager.h"
+#include "game/ui/interface_parts.h"
+#include "game/ui/toggle_settings.h"
 #include "game/ui/ui_manager.h"
 
 namespace zu::tarn::game {
@@ -26,7 +29,7 @@ void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
   engine::GameObject& cameraObject = Inactive(world, "Main Camera");
   cameraObject.SetPosition({0, 0, -1});
   auto& camera = cameraObject.AddComponent<engine::Camera>();
-  camera.background = engine::Color::Hex(0x1b1f2e);
+  camera.background = interface_parts::kBackground;
 
   engine::GameObject& touchObject = Inactive(world, "TouchInput");
   auto& touch = touchObject.AddComponent<engine::TouchInput>();
@@ -41,12 +44,21 @@ void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
   engine::GameObject& gridObject = Inactive(world, "GridManager");
   auto& grid = gridObject.AddComponent<GridManager>();
 
+  engine::GameObject& homeObject = Inactive(world, "HomeScreenManager");
+  auto& home = homeObject.AddComponent<HomeScreenManager>();
+  AssignInterface(ui.home, home);
+  home._gridManager = &grid;
+
+  engine::GameObject& settingsObject = Inactive(world, "ToggleSettings");
+  AssignInterface(ui, settingsObject.AddComponent<ToggleSettings>());
+
   AssignInterface(ui, uiManager);
   uiManager._touchInput = &touch;
   uiManager._gridManager = &grid;
 
   AssignInterface(ui, grid);
   grid._uiManager = &uiManager;
+  grid._homeScreenManager = &home;
   grid._touchInput = &touch;
   grid._fingerSelection = &select;
   grid._tilePrefab = MakeTilePrefab();
@@ -58,11 +70,13 @@ void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
   touch.onFingerUp.Add(&grid, &GridManager::FingerUp);
 
   // Wake order of the scene: the board is created and starts before the
-  // referee, which starts before the rest of the interface logic.
+  // referee, which starts before the home screen and the settings panel.
   cameraObject.SetActive(true);
   touchObject.SetActive(true);
   gridObject.SetActive(true);
   uiObject.SetActive(true);
+  homeObject.SetActive(true);
+  settingsObject.SetActive(true);
 }
 
 }  // namespace zu::tarn::game

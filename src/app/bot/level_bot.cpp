@@ -140,6 +140,7 @@ GameResult PlayGame(const BotSettings& settings, std::uint64_t seed, std::string
   GridManager* board = runtime.world().FindFirstObjectOfType<GridManager>();
   const UIManager* ui = runtime.world().FindFirstObjectOfType<UIManager>();
   if (!runner.WaitForGameScene() || !board || !ui || !board->levelError().empty()) return result;
+  runner.LeaveHomeScreen();  // Play rebuilds the level: the board and referee stay the same objects
   if (levelFile) *levelFile = FileName(board->gameModel().GetLevelFilePath(board->GetLevel()));
   const int startMoves = ui->MoveCounter();
 

@@ -13,6 +13,7 @@
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
+#include "game/ui/home_screen_manager.h"
 
 namespace blockfuze::app::script {
 namespace {
@@ -56,6 +57,16 @@ bool ScriptRunner::WaitForGameScene(double seconds) {
     Frame();
   }
   return false;
+}
+
+bool ScriptRunner::LeaveHomeScreen() {
+  const auto* home = runtime_.world().FindFirstObjectOfType<HomeScreenManager>();
+  const engine::GameObject* panel = home ? home->HomeScreenPanel.get() : nullptr;
+  engine::Button* play = home ? home->PlayButton.get() : nullptr;
+  if (!panel || !panel->activeInHierarchy() || !play) return false;
+  play->Press();
+  Settle();
+  return true;
 }
 
 bool ScriptRunner::Settled() const {
@@ -146,7 +157,7 @@ bool ScriptRunner::Click(const Command& c, std::string& error) {
 
 void ScriptRunner::PrintState() {
   const GridManager* board = Board();
-  nlohmann::ordered_json state = board ? GameState(runtime_.world(), *board) : nlohmann::ordered_json::object();
+  nlohmann::ordered_json state = board ? GameState(runtime_, *board) : nlohmann::ordered_json::object();
   state["log"] = TakeFeedbackLog(runtime_);
   out_ << state.dump() << '\n' << std::flush;
 }

@@ -33,6 +33,10 @@ class ScriptRunner {
   // or the level is over and no delayed call is pending.
   bool Settled() const;
 
+  // A returning player's first step: when the home screen is open, presses
+  // Play and settles on the level it builds. False when no home screen was open.
+  bool LeaveHomeScreen();
+
  private:
   GridManager* Board() const;
   void Frame() { runtime_.Frame(engine::Runtime::kFixedStep); }

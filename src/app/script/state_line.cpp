@@ -3,11 +3,18 @@
 #include <cmath>
 
 #include "app/script/feedback_log.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
 #include "game/board/tile.h"
 #include "game/state/game_model.h"
+#include "game/ui/home_screen_manager.h"
+#include "game/ui/toggle_settings.h"
 #include "game/ui/ui_manager.h"
 
 namespace blockfuze::app::script {
@@ -20,10 +27,38 @@ bool Shown(const engine::Handle<engine::GameObject>& object) {
   return o && o->activeInHierarchy();
 }
 
-// Screens that other parts of the game build are found by their field's name.
-bool Shown(const engine::World& world, const char* name) {
-  const engine::GameObject* o = world.Find(name);
-  return o && o->activeInHierarchy();
+template <class T>
+bool Shown(const engine::Handle<T>& component) {
+  const T* c = component.get();
+  return c && c->gameObject().activeInHierarchy();
+}
+
+ordered_json Home(const HomeScreenManager* home) {
+  ordered_json road = ordered_json::array();
+  if (!home) return {{"fill", 0}, {"playScale", 0}, {"road", road}};
+  // A slot that is hidden (the previous level on level 1) shows nothing.
+  for (const auto& text : home->LevelTexts)
+    road.push_back(Shown(text) && !text->text.empty() ? ordered_json(text->text) : ordered_json(nullptr));
+  const engine::Image* fill = home->FillStickImage.get();
+  const engine::Button* play = home->PlayButton.get();
+  return {{"fill", JsonNumber(fill ? fill->fillAmount : 0)},
+          {"playScale", JsonNumber(play ? play->gameObject().localScale().x : 0)},
+          {"road", std::move(road)}};
+}
+
+ordered_json Settings(engine::Runtime& runtime, const ToggleSettings* settings) {
+  const engine::Preferences& prefs = runtime.prefs();
+  ordered_json json;
+  for (const char* key :
+       {ToggleSettings::kSoundKey, ToggleSettings::kMusicKey, ToggleSettings::kHapticKey, ToggleSettings::kJoystickKey})
+    json[key] = prefs.GetInt(key);
+  const engine::AudioSource* sound = settings ? settings->soundSource.get() : nullptr;
+  const engine::AudioSource* music = settings ? settings->musicSource.get() : nullptr;
+  json["soundMuted"] = sound && sound->mute();
+  json["musicMuted"] = music && music->mute();
+  json["hapticsOn"] = runtime.haptics().enabled();
+  json["vibrationRow"] = settings && Shown(settings->_hapticObj);
+  return json;
 }
 
 ordered_json Cells(const GridManager& board) {
@@ -76,7 +111,10 @@ int DirtyMismatch(const GridManager& board) {
   return mismatches;
 }
 
-ordered_json GameState(const engine::World& world, const GridManager& board) {
+ordered_json GameState(engine::Runtime& runtime, const GridManager& board) {
+  const engine::World& world = runtime.world();
+  const auto* home = world.FindFirstObjectOfType<HomeScreenManager>();
+  const auto* settings = world.FindFirstObjectOfType<ToggleSettings>();
   const zu::tarn::game::GameModel& model = board.gameModel();
   const UIManager* ui = board._uiManager.get();
   ordered_json state;
@@ -96,7 +134,11 @@ ordered_json GameState(const engine::World& world, const GridManager& board) {
   state["panels"] = {
       {"success", ui && Shown(ui->_successPanel)},         {"moveFail", ui && Shown(ui->_moveCountFailPanel)},
       {"boardFull", ui && Shown(ui->_boardFullFailPanel)}, {"thunder", ui && Shown(ui->ThunderPanel)},
-      {"home", Shown(world, "HomeScreenPanel")},           {"settings", Shown(world, "SettingsPanel")}};
+      {"home", home && Shown(home->HomeScreenPanel)},      {"settings", settings && Shown(settings->SettingsPanel)}};
+  state["timeScale"] = JsonNumber(runtime.time().timeScale);
+  state["scene"] = runtime.scenes().activeScene();
+  state["home"] = Home(home);
+  state["settings"] = Settings(runtime, settings);
   return state;
 }
 

@@ -2,17 +2,18 @@
 // The game's state as a script prints it: the stored level and the level
 // played, tutorial step, coins, moves, goals, whether the level has ended and
 // touch is on, the board (the colour id registered at each cell, and how many
-// tiles disagree with it), the containers, and which panels are shown.
+// tiles disagree with it), the containers, which panels are shown, the time
+// scale and the scene on screen, the home screen and the settings.
 #include <nlohmann/json.hpp>
 
-#include "engine/core/world.h"
+#include "engine/core/runtime.h"
 
 class GridManager;
 
 namespace blockfuze::app::script {
 
 // Without the feedback log; the runner appends it.
-nlohmann::ordered_json GameState(const engine::World& world, const GridManager& board);
+nlohmann::ordered_json GameState(engine::Runtime& runtime, const GridManager& board);
 
 // Cells whose tile's dirty flag disagrees with the item array (0 on a sound board).
 int DirtyMismatch(const GridManager& board);

@@ -7,7 +7,9 @@
 // The ad format wrappers and consent come with the ad formats; until a
 // wrapper of a kind has been prepared, every request of that kind is dropped
 // without a report, as for a controller whose start-up has not finished.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/event.h"
 #include "game/ads/ads_event.h"
@@ -37,6 +39,15 @@ class TarnGoogleAdsController : public Singleton<TarnGoogleAdsController> {
   void ShowAds(events::AdsEvent adsEvent);
   TarnInitializeStatus InitializeResult() const { return _initializeResult; }
 
+  // Every request the instance received, in order, with the feedback
+  // sequence of its arrival (for tests and scripted play), until taken.
+  struct Received {
+    events::AdsEvent request;
+    std::uint64_t sequence = 0;
+  };
+  std::vector<Received> TakeReceived();
+  const std::vector<Received>& received() const { return _received; }
+
   // The start-up sequence (consent, SDK initialisation at most once, then
   // preparing the banner, the interstitial and the rewarded ad) runs from
   // Start; it comes with the ad formats and consent.
@@ -45,6 +56,11 @@ class TarnGoogleAdsController : public Singleton<TarnGoogleAdsController> {
   void RouteRequest(const events::AdsEvent& adsEvent);
 
   TarnInitializeStatus _initializeResult = TarnInitializeStatus::NotInitialized;
+  std::vector<Received> _received;
 };
+
+// The game flow's interstitial request (next level, moves out, the settings
+// panel): an Interstitial from nowhere in particular, nothing awaited.
+void RequestInterstitial();
 
 }  // namespace zu::tarn::plugins::googleads

@@ -33,6 +33,7 @@ class DraggableItem;
 class DraggableItemContainer;
 class Fuze;
 class HapticManager;
+class HomeScreenManager;
 class SoundManager;
 class Tile;
 class UIManager;
@@ -45,6 +46,7 @@ class GridManager : public engine::Component {
   // --- Scene settings -------------------------------------------------------
   engine::Handle<SoundManager> _soundManager;
   engine::Handle<UIManager> _uiManager;
+  engine::Handle<HomeScreenManager> _homeScreenManager;
   engine::Handle<engine::TouchInput> _touchInput;
   engine::Handle<engine::FingerSelect> _fingerSelection;
   engine::Prefab _tilePrefab;

@@ -19,6 +19,7 @@
 #include "game/board/tile_prefab.h"
 #include "game/state/game_model.h"
 #include "game/ui/haptic_manager.h"
+#include "game/ui/home_screen_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
@@ -49,12 +50,12 @@ void GridManager::Awake() {
   engine::Runtime& runtime = engine::Runtime::Current();
   _gameModel = std::make_shared<zu::tarn::game::GameModel>();
   _hapticManager = std::make_shared<HapticManager>();
-  // The home screen takes the model too once it is part of the scene.
   if (UIManager* ui = _uiManager.get()) {
     ui->Inject(_hapticManager);
     ui->Inject(_gameModel);
-    ui->UpdateTotalMoneyText();
   }
+  if (HomeScreenManager* home = _homeScreenManager.get()) home->Inject(_gameModel);
+  if (UIManager* ui = _uiManager.get()) ui->UpdateTotalMoneyText();
   runtime.tweens().SetCapacity(kTweenCapacity, kSequenceCapacity);
   runtime.time().targetFrameRate = kTargetFrameRate;
   engine::Log::SetEnabled(false);

@@ -9,8 +9,10 @@
 #include "game/board/grid_manager.h"
 #include "game/board/item_tables.h"
 #include "game/ui/centred_row_layout.h"
+#include "game/ui/interface_parts.h"
 #include "game/ui/sound_clips.h"
 #include "game/ui/sound_manager.h"
+#include "game/ui/toggle_settings.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
@@ -20,108 +22,11 @@ using engine::GameObject;
 using engine::Sprite;
 using engine::SpriteShape;
 using engine::Vec2;
-
-// Interface palette.
-constexpr Color kBarColor{0.08f, 0.1f, 0.16f, 0.85f};
-constexpr Color kCardColor = Color::Hex(0xf4f1ea);
-constexpr Color kInkColor = Color::Hex(0x23283a);
-constexpr Color kMutedInk = Color::Hex(0x8a90a6);
-constexpr Color kGoColor = Color::Hex(0x2fae62);
-constexpr Color kOfferColor = Color::Hex(0xf0a020);
-constexpr Color kRestartColor = Color::Hex(0x2f7fe0);
-constexpr Color kTickColor = Color::Hex(0x2fae62);
-constexpr Color kCoinColor = Color::Hex(0xffc83a);
-constexpr Color kDim{0, 0, 0, 0.6f};
+using namespace interface_parts;
 
 // Used only when the colour table is missing (its loader has said so).
 constexpr Color kFallbackColors[kGoalSlotCount] = {Color::Hex(0x2f7fe0), Color::Hex(0xf0a020), Color::Hex(0x20b890),
                                                    Color::Hex(0xf5e050), Color::Hex(0xd070b0)};
-
-// Interface coordinates: origin top-left, y down, in reference pixels.
-struct Place {
-  Vec2 anchor{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};
-  Vec2 position{};
-  Vec2 size{100, 100};
-};
-
-GameObject& Element(GameObject& parent, const std::string& name, const Place& place) {
-  GameObject& o = parent.world().CreateObject(name, &parent);
-  auto& rect = o.AddComponent<engine::UIRect>();
-  rect.anchorMin = rect.anchorMax = place.anchor;
-  rect.pivot = place.pivot;
-  rect.anchoredPosition = place.position;
-  rect.sizeDelta = place.size;
-  return o;
-}
-
-engine::Image& AddImage(GameObject& o, Sprite sprite, Color color) {
-  auto& image = o.AddComponent<engine::Image>();
-  image.sprite = std::move(sprite);
-  image.color = color;
-  return image;
-}
-
-engine::Text& AddText(GameObject& o, std::string text, float size, Color color, bool bold = false) {
-  auto& t = o.AddComponent<engine::Text>();
-  t.text = std::move(text);
-  t.fontSize = size;
-  t.color = color;
-  t.bold = bold;
-  return t;
-}
-
-engine::Text& Label(GameObject& parent, const std::string& name, std::string text, const Place& place, float size,
-                    Color color, bool bold = false) {
-  return AddText(Element(parent, name, place), std::move(text), size, color, bold);
-}
-
-Sprite Rounded(float radius = 0.25f) {
-  Sprite s = Sprite::Of(SpriteShape::RoundedRect);
-  s.radius = radius;
-  return s;
-}
-
-engine::Button& MakeButton(GameObject& parent, const std::string& name, const std::string& caption, const Place& place,
-                           Color color, float fontSize = 56, engine::Handle<engine::Text>* label = nullptr) {
-  GameObject& o = Element(parent, name, place);
-  AddImage(o, Rounded(0.3f), color);
-  auto& button = o.AddComponent<engine::Button>();
-  engine::Text& text = Label(o, "Label", caption, {.size = place.size}, fontSize, Color::White(), true);
-  if (label) *label = &text;
-  return button;
-}
-
-// A full-screen dimmed panel (catching every touch) with a centred card.
-struct Dialog {
-  GameObject* panel;
-  GameObject* card;
-  engine::Text* title;
-  engine::Text* message;
-};
-
-Dialog MakeDialog(GameObject& canvas, const std::string& name, const std::string& title, const std::string& message,
-                  float cardHeight) {
-  engine::Panel& panel = engine::Panel::Create(canvas, name, kDim);
-  GameObject& card = Element(panel.gameObject(), "Card", {.size = {860, cardHeight}});
-  AddImage(card, Rounded(0.08f), kCardColor).blocksTouches = true;
-  engine::Text& titleText =
-      Label(card, "Title", title, {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 60}, .size = {780, 110}},
-            84, kInkColor, true);
-  engine::Text& messageText =
-      Label(card, "Message", message,
-            {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 180}, .size = {780, 70}}, 44, kMutedInk);
-  panel.gameObject().SetActive(false);
-  return {&panel.gameObject(), &card, &titleText, &messageText};
-}
-
-// The button at row `slot` of a dialog card, counted from the card's bottom.
-Place DialogButton(int slot) {
-  return {.anchor = {0.5f, 1},
-          .pivot = {0.5f, 1},
-          .position = {0, -60.f - 170.f * static_cast<float>(slot)},
-          .size = {640, 140}};
-}
 
 Color GoalColor(int colour) {
   const auto table = LoadWrapperColor();
@@ -141,15 +46,6 @@ Sprite GoalSymbol(int colour) {
   Sprite fallback = Sprite::Of(SpriteShape::Circle);
   fallback.color = Color{1, 1, 1, 0.9f};
   return fallback;
-}
-
-// "NAME[i]", the object name of entry i of a list field.
-std::string Indexed(const char* name, int i) {
-  std::string s(name);
-  s += '[';
-  s += std::to_string(i);
-  s += ']';
-  return s;
 }
 
 // A coloured square with the colour's symbol: a goal slot or a colour button.
@@ -442,6 +338,8 @@ GameInterface BuildGameInterface(engine::World& world, const GameInterfaceSettin
   // Dialogs last: they are drawn over everything else.
   BuildThunderPanel(canvas, ui);
   BuildOutcomePanels(canvas, ui);
+  ui.home = BuildHomeScreen(canvas);
+  ui.settings = BuildSettingsPanel(canvas);
 
   BuildSound(world, ui);
   return ui;
@@ -495,4 +393,12 @@ void AssignInterface(const GameInterface& ui, GridManager& g) {
   g._levelErrorText = ui._levelErrorText;
   g.Deneme = ui.Deneme;
   g._levelMakerMode = ui.levelMaker;
+}
+
+void AssignInterface(const GameInterface& ui, ToggleSettings& s) {
+  AssignInterface(ui.settings, s);
+  s.SettingsButton = ui.SettingsButton;
+  s.musicSource = ui.musicSource;
+  s.soundSource = ui.effectsSource;
+  s.goalSoundSource = ui.goalSource;
 }

@@ -16,9 +16,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/state/level_data.h"
+#include "game/ui/home_screen_interface.h"
+#include "game/ui/settings_interface.h"
 
 class GridManager;
 class SoundManager;
+class ToggleSettings;
 class UIManager;
 
 struct GameInterfaceSettings {
@@ -66,6 +69,13 @@ struct GameInterface {
   engine::Handle<engine::Button> Deneme;         // shown in level-maker mode only
   bool levelMaker = false;
 
+  // The game screen's settings button (opens the settings panel).
+  engine::Handle<engine::Button> SettingsButton;
+
+  // The screens over the game: the home screen, then the settings panel on top.
+  HomeScreenInterface home;
+  SettingsInterface settings;
+
   // Sound.
   engine::Handle<SoundManager> soundManager;
   engine::Handle<engine::AudioSource> effectsSource, goalSource, musicSource;
@@ -78,3 +88,4 @@ GameInterface BuildGameInterface(engine::World& world, const GameInterfaceSettin
 // Puts the interface into the scene fields of the referee and the board.
 void AssignInterface(const GameInterface& ui, UIManager& uiManager);
 void AssignInterface(const GameInterface& ui, GridManager& gridManager);
+void AssignInterface(const GameInterface& ui, ToggleSettings& settings);

@@ -17,6 +17,7 @@
 #include "game/state/level_names.h"
 #include "game/ui/abbrevation_utility.h"
 #include "game/ui/haptic_manager.h"
+#include "game/ui/home_screen_manager.h"
 #include "game/ui/play_feedback.h"
 #include "game/ui/sound_manager.h"
 
@@ -184,7 +185,7 @@ void UIManager::MovesOutCheck(int /*moveCounter*/) {
   if (auto* touch = _touchInput.get()) touch->SetEnabled(false);
   engine::Log::Info("GameFailed");
   SetText(MoveCounterText, "0");  // the stored count may be below zero
-  RequestInterstitial();
+  zu::tarn::plugins::googleads::RequestInterstitial();
 }
 
 void UIManager::UpdateTotalMoneyText() {
@@ -220,16 +221,11 @@ void UIManager::NextLevel() {
     analytics.DesignEvent(LevelEventId("Completed:Currency:", level), _gameModel->TotalMoney());
     _gameModel->SetLevel(level + 1);
   }
-  // The home screen shows the new level here: HomeScreenManager::UpdateLevelTexts(Level).
+  // The won board stays behind the home screen until Play builds the next level.
+  GridManager* board = _gridManager.get();
+  HomeScreenManager* home = board ? board->_homeScreenManager.get() : nullptr;
+  if (home && _gameModel) home->UpdateLevelTexts(_gameModel->Level());
   CloseAllPanels();
-  // The home screen opens here (HomeScreenManager::OpenHomeScreen) and its Play
-  // button builds the next level. Until the home screen exists the next level
-  // is built at once.
-  if (auto* board = _gridManager.get()) board->RestartLevel();
-  RequestInterstitial();
-}
-
-void UIManager::RequestInterstitial() {
-  using namespace zu::tarn::plugins::googleads;
-  if (auto* ads = TarnGoogleAdsController::Instance()) ads->ShowAds(events::AdsEvent(AdsType::Interstitial, "", -1));
+  if (home) home->OpenHomeScreen();
+  zu::tarn::plugins::googleads::RequestInterstitial();
 }

@@ -79,7 +79,6 @@ class UIManager : public engine::Component {
 
  private:
   void MovesOutCheck(int moveCounter);
-  void RequestInterstitial();
 
   std::vector<int> _goalCounters;
   int _moveCounter = 0;

@@ -43,7 +43,7 @@ class ScriptRunTest : public ::testing::Test {
     game.SetPref("Level", 2);
     game.SetPref("Tutorial", 5);
     game.SetPref("UseHammer", 1);  // past the hammer's first-use tutorial, which covers the board
-    game.Start();
+    game.StartInLevel();
   }
 
   int Run(const std::string& script) {
@@ -204,7 +204,8 @@ TEST(ScriptOption, TheBinaryPlaysAScriptFileOrStandardInputHeadless) {
   testing_support::WriteText(folder / "LevelDatas/LevelData_0001.json", kLevel);
   const std::string common = "--data " + folder.path().string() + " --pref Level=2 --pref Tutorial=5 --pref UseHammer=1 --seed 3";
 
-  testing_support::WriteText(folder / "good.txt", "drag 3 0 2\nstate\n");
+  // A later launch opens on the home screen: Play first.
+  testing_support::WriteText(folder / "good.txt", "click PlayButton\ndrag 3 0 2\nstate\n");
   int status = 0;
   const std::string output = RunBinary(common + " --script " + (folder / "good.txt"), status);
   EXPECT_EQ(status, 0) << output;

@@ -148,8 +148,7 @@ TEST(ShippedLevels, TheEarlyLevelsOpenWithAMoveThatClears) {
     game.SetPref("Tutorial", 5);
     for (const char* booster : {"UseHammer", "UseShuffle", "UseThunder"})  // past the first-use tutorials
       game.SetPref(booster, 1);
-    game.Start();
-    game.Settle();  // the containers register their items a frame after Start returns
+    game.StartInLevel();
     ASSERT_TRUE(game.grid().levelError().empty()) << game.grid().levelError();
     EXPECT_EQ(game.ui().GetGoalsWithIndex(c.colour), c.goalBefore);
     game.Drag(c.c, c.r, c.to);

@@ -42,7 +42,7 @@ class BoosterTest : public turn_test::TurnTest {
     h.SetPref("Tutorial", 5);
     h.SetPref("Level", start.level);
     h.SetPref("TotalMoney", start.coins);
-    h.Start(6);
+    h.StartInLevel();
     ClearFeedback();
   }
 

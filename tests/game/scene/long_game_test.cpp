@@ -55,6 +55,7 @@ class ScriptedGame {
 TEST(LongGame, FiftyScriptedTurnsKeepTheBoardConsistent) {
   ScriptedGame game;
   ASSERT_TRUE(game.runner->WaitForGameScene());
+  ASSERT_TRUE(game.runner->LeaveHomeScreen());  // a later launch opens on the home screen
   std::mt19937 pick(7);
   int turns = 0, restarts = 0;
   for (int attempt = 0; turns < 50 && attempt < 400; ++attempt) {

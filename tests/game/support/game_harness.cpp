@@ -73,6 +73,11 @@ void GameHarness::Start(int frames) {
   Frames(frames);
 }
 
+void GameHarness::StartInLevel() {
+  Start();
+  runner_->LeaveHomeScreen();
+}
+
 GridManager& GameHarness::grid() { return *runtime_->world().FindFirstObjectOfType<GridManager>(true); }
 UIManager& GameHarness::ui() { return *runtime_->world().FindFirstObjectOfType<UIManager>(true); }
 

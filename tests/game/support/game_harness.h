@@ -44,6 +44,9 @@ class GameHarness {
   // level is built and its containers are set up (their setup runs 0.02 s
   // after they start).
   void Start(int frames = 6);
+  // Start as a returning player who goes straight into the level: when the
+  // home screen opens, Play is pressed and the level it builds is set up.
+  void StartInLevel();
 
   engine::Runtime& runtime() { return *runtime_; }
   GridManager& grid();

@@ -70,7 +70,7 @@ class TurnTest : public ::testing::Test {
     h.SetPref("Level", 24);
     h.SetPref("TotalMoney", 0);
     // Built, started, and every container set up (0.02 s after its start).
-    h.Start(6);
+    h.StartInLevel();
     ClearFeedback();
   }
 

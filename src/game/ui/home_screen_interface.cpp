@@ -1,0 +1,124 @@
+#include "game/ui/home_screen_interface.h"
+
+#include <array>
+#include <string>
+
+#include "engine/ui/panel.h"
+#include "game/ui/home_screen_manager.h"
+#include "game/ui/interface_parts.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Sprite;
+using engine::SpriteShape;
+using engine::Vec2;
+using namespace interface_parts;
+
+constexpr Color kHomeGround = Color::Hex(0x222a48);
+constexpr Color kDoneColor = kGoColor;
+constexpr Color kCurrentColor = Color::Hex(0xffc83a);
+constexpr Color kAheadColor = Color::Hex(0x3a4468);
+constexpr Color kTrackColor = Color::Hex(0x11152a);
+
+// The road winds upwards: slot 0 (the previous level) at the bottom. Centres
+// in reference pixels from the top-centre of the screen.
+constexpr float kRoadBottom = 1330;
+constexpr float kRoadStep = 225;
+constexpr std::array<float, kHomeRoadSlots> kRoadX = {0, -170, 0, 170, 0};
+
+Vec2 SlotCentre(int slot) {
+  return {kRoadX[static_cast<std::size_t>(slot)], kRoadBottom - kRoadStep * static_cast<float>(slot)};
+}
+
+// Three dots from slot `from` towards the next slot, children of `parent`.
+void RoadDots(GameObject& parent, int from, Color color) {
+  const Vec2 a = SlotCentre(from), b = SlotCentre(from + 1);
+  for (int d = 1; d <= 3; ++d) {
+    const float t = static_cast<float>(d) / 4;
+    AddImage(
+        Element(parent, "Dot" + std::to_string(d),
+                {.anchor = {0.5f, 0}, .position = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, .size = {26, 26}}),
+        Sprite::Of(SpriteShape::Circle), color);
+  }
+}
+
+engine::Text& RoadSlot(GameObject& parent, const std::string& name, int slot) {
+  const bool current = slot == 1;
+  const float size = current ? 210 : 150;
+  const Color fill = slot == 0 ? kDoneColor : current ? kCurrentColor : kAheadColor;
+  GameObject& o = Element(parent, name, {.anchor = {0.5f, 0}, .position = SlotCentre(slot), .size = {size, size}});
+  if (current) {
+    // A ring around the current level, so it stands out without its colour.
+    Sprite ring = Sprite::Of(SpriteShape::Ring);
+    ring.thickness = 0.12f;
+    AddImage(Element(o, "Ring", {.size = {size + 50, size + 50}}), ring, Color::White());
+  }
+  AddImage(o, Sprite::Of(SpriteShape::Circle), fill);
+  return Label(o, "Number", "", {.size = {size, size}}, current ? 96 : 64, current ? kInkColor : Color::White(), true);
+}
+
+}  // namespace
+
+HomeScreenInterface BuildHomeScreen(GameObject& canvas) {
+  HomeScreenInterface ui;
+  engine::Panel& panel = engine::Panel::Create(canvas, "HomeScreenPanel", kHomeGround);
+  GameObject& home = panel.gameObject();
+  ui.HomeScreenPanel = &home;
+
+  // The balance, top right.
+  GameObject& coins =
+      Element(home, "CoinBox", {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-40, 40}, .size = {320, 110}});
+  AddImage(coins, Rounded(0.5f), kTrackColor);
+  AddImage(Element(coins, "Coin", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {20, 0}, .size = {72, 72}}),
+           Sprite::Of(SpriteShape::Circle), kCoinColor);
+  ui.TotalCoinText = &Label(coins, "TotalCoinText", "0",
+                            {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {110, 0}, .size = {200, 90}}, 60,
+                            Color::White(), true);
+  ui.TotalCoinText->alignment = engine::TextAlign::Left;
+
+  Label(home, "Title", "Blockfuze", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 190}, .size = {900, 150}},
+        120, Color::White(), true);
+
+  // The road: the dots first, so the slots are drawn over them. The previous
+  // level's slot and its dots hang under FirstLevelObject.
+  GameObject& road = Element(home, "Road", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {1080, 1}});
+  GameObject& previousPart = Element(road, "FirstLevelObject", {.anchor = {0.5f, 0}, .size = {1080, 1}});
+  RoadDots(previousPart, 0, kDoneColor);
+  for (int slot = 1; slot + 1 < kHomeRoadSlots; ++slot) RoadDots(road, slot, kAheadColor);
+  for (int slot = 0; slot < kHomeRoadSlots; ++slot)
+    ui.LevelTexts.emplace_back(&RoadSlot(slot == 0 ? previousPart : road, Indexed("LevelTexts", slot), slot));
+  ui.FirstLevelObject = &previousPart;
+
+  ui.LevelText = &Label(home, "LevelText", "Level 1",
+                        {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -390}, .size = {900, 110}}, 84,
+                        Color::White(), true);
+
+  // The progress bar fills from the left.
+  GameObject& track =
+      Element(home, "FillStick", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -320}, .size = {760, 48}});
+  AddImage(track, Rounded(0.5f), kTrackColor);
+  GameObject& fill = Element(track, "FillStickImage", {.size = {740, 30}});
+  engine::Image& fillImage = AddImage(fill, Rounded(0.5f), kCurrentColor);
+  fillImage.fillAmount = 0;
+  ui.FillStickImage = &fillImage;
+
+  engine::Button& play = MakeButton(home, "PlayButton", "Play",
+                                    {.anchor = {0.5f, 1}, .position = {0, -160}, .size = {600, 190}}, kGoColor, 96);
+  play.gameObject().SetLocalScale({0, 0, 0});  // pops in once the bar is full
+  ui.PlayButton = &play;
+
+  home.SetActive(false);
+  return ui;
+}
+
+void AssignInterface(const HomeScreenInterface& ui, HomeScreenManager& home) {
+  home.HomeScreenPanel = ui.HomeScreenPanel;
+  home.FillStickImage = ui.FillStickImage;
+  home.PlayButton = ui.PlayButton;
+  home.LevelTexts = ui.LevelTexts;
+  home.LevelText = ui.LevelText;
+  home.TotalCoinText = ui.TotalCoinText;
+  home.FirstLevelObject = ui.FirstLevelObject;
+}

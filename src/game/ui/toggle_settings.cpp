@@ -1,0 +1,145 @@
+#include "game/ui/toggle_settings.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/runtime.h"
+#include "engine/services/app_info.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/ads/tarn_google_ads_controller.h"
+#include "game/framework/extensions/shown.h"
+
+namespace {
+
+using zu::tarn::framework::extensions::SetShown;
+
+constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};
+constexpr engine::Color kTransparentWhite{1, 1, 1, 0};
+
+engine::Preferences& Prefs() { return engine::Runtime::Current().prefs(); }
+
+void Mute(const engine::Handle<engine::AudioSource>& source, bool muted) {
+  if (engine::AudioSource* s = source.get()) s->SetMute(muted);
+}
+
+// One switch shows exactly one face: Close... while the feature is off.
+void ShowFaces(const engine::Handle<engine::Button>& closeFace, const engine::Handle<engine::Button>& openFace,
+               bool featureOff) {
+  SetShown(closeFace, featureOff);
+  SetShown(openFace, !featureOff);
+}
+
+template <class F>
+void Wire(const engine::Handle<engine::Button>& button, ToggleSettings* settings, F action) {
+  if (engine::Button* b = button.get())
+    b->onClick.Add([self = engine::Handle<ToggleSettings>(settings), action] {
+      if (ToggleSettings* s = self.get()) (s->*action)();
+    });
+}
+
+}  // namespace
+
+void ToggleSettings::Start() {
+  SettingsControl();
+  HapticControl();
+  if (engine::Text* version = versionNumber.get()) version->text = "V." + engine::AppInfo::Version();
+  Wire(SettingsButton, this, &ToggleSettings::OpenSettings);
+  Wire(CloseSettingsButton, this, &ToggleSettings::CloseSettings);
+  Wire(OpenSoundButton, this, &ToggleSettings::OpenSound);
+  Wire(CloseSoundButton, this, &ToggleSettings::CloseSound);
+  Wire(OpenHapticButton, this, &ToggleSettings::OpenHaptic);
+  Wire(CloseHapticButton, this, &ToggleSettings::CloseHaptic);
+  Wire(OpenMusicButton, this, &ToggleSettings::OpenMusic);
+  Wire(CloseMusicButton, this, &ToggleSettings::CloseMusic);
+  Wire(OpenJoysticButton, this, &ToggleSettings::OpenJoystick);
+  Wire(CloseJoysticButton, this, &ToggleSettings::CloseJoystick);
+}
+
+void ToggleSettings::SettingsControl() {
+  ApplySound(Prefs().GetInt(kSoundKey) != 0);
+  ApplyHaptic(Prefs().GetInt(kHapticKey) != 0);
+  ApplyMusic(Prefs().GetInt(kMusicKey) != 0);
+  ApplyJoystick(Prefs().GetInt(kJoystickKey) != 0);
+}
+
+void ToggleSettings::HapticControl() { SetShown(_hapticObj, SupportVibration()); }
+
+bool ToggleSettings::SupportVibration() const {
+  if (!_supportVibration) _supportVibration = engine::Runtime::Current().haptics().SupportsVibration();
+  return *_supportVibration;
+}
+
+void ToggleSettings::ApplySound(bool muted) {
+  Mute(soundSource, muted);
+  Mute(goalSoundSource, muted);
+  ShowFaces(CloseSoundButton, OpenSoundButton, muted);
+}
+
+void ToggleSettings::ApplyMusic(bool muted) {
+  Mute(musicSource, muted);
+  ShowFaces(CloseMusicButton, OpenMusicButton, muted);
+}
+
+void ToggleSettings::ApplyHaptic(bool off) {
+  engine::Runtime::Current().haptics().SetEnabled(!off);
+  ShowFaces(CloseHapticButton, OpenHapticButton, off);
+}
+
+void ToggleSettings::ApplyJoystick(bool transparent) {
+  for (const auto& part : {JostickIn, JostickOut})
+    if (engine::Image* image = part.get()) image->color = transparent ? kTransparentWhite : kOpaqueWhite;
+  ShowFaces(CloseJoysticButton, OpenJoysticButton, transparent);
+}
+
+void ToggleSettings::OpenSound() {
+  Prefs().SetInt(kSoundKey, 1);
+  ApplySound(true);
+}
+
+void ToggleSettings::CloseSound() {
+  Prefs().SetInt(kSoundKey, 0);
+  ApplySound(false);
+}
+
+void ToggleSettings::OpenMusic() {
+  Prefs().SetInt(kMusicKey, 1);
+  ApplyMusic(true);
+}
+
+void ToggleSettings::CloseMusic() {
+  Prefs().SetInt(kMusicKey, 0);
+  ApplyMusic(false);
+}
+
+void ToggleSettings::OpenHaptic() {
+  Prefs().SetInt(kHapticKey, 1);
+  ApplyHaptic(true);
+}
+
+void ToggleSettings::CloseHaptic() {
+  Prefs().SetInt(kHapticKey, 0);
+  ApplyHaptic(false);
+}
+
+void ToggleSettings::OpenJoystick() {
+  Prefs().SetInt(kJoystickKey, 1);
+  ApplyJoystick(true);
+}
+
+void ToggleSettings::CloseJoystick() {
+  Prefs().SetInt(kJoystickKey, 0);
+  ApplyJoystick(false);
+}
+
+void ToggleSettings::OpenSettings() {
+  zu::tarn::plugins::googleads::RequestInterstitial();
+  SetShown(SettingsPanel, true);
+  SetShown(SettingsButton, false);
+  engine::Runtime::Current().time().timeScale = 0;
+}
+
+void ToggleSettings::CloseSettings() {
+  SetShown(SettingsPanel, false);
+  SetShown(SettingsButton, true);
+  engine::Runtime::Current().time().timeScale = 1;
+}
