@@ -1,6 +1,7 @@
 #include "engine/prefs/file_layer.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +41,19 @@ class DiskFile final : public WritableFile {
     // Retrying close after EINTR may close another thread's descriptor on Linux.
     return ::close(fd) == 0 ? std::error_code{} : LastError();
   }
+
+ private:
+  int fd_;
+};
+
+// flock, not fcntl: its locks belong to the open file, so two stores in one
+// process exclude each other too, and closing the file lets go.
+class DiskLock final : public FileLock {
+ public:
+  explicit DiskLock(int fd) : fd_(fd) {}
+  ~DiskLock() override { ::close(fd_); }
+  DiskLock(const DiskLock&) = delete;
+  DiskLock& operator=(const DiskLock&) = delete;
 
  private:
   int fd_;
@@ -102,6 +116,32 @@ class Disk final : public FileLayer {
     const std::error_code error = ::fsync(fd) == 0 ? std::error_code{} : LastError();
     ::close(fd);
     return error;
+  }
+
+  std::error_code List(const std::string& folder, std::vector<std::string>& names) override {
+    names.clear();
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+      names.push_back(it->path().filename().string());
+    return error;
+  }
+
+  std::unique_ptr<FileLock> Lock(const std::string& path, bool wait, std::error_code& error) override {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      error = LastError();
+      return nullptr;
+    }
+    int result;
+    while ((result = ::flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (result != 0) {
+      error = errno == EWOULDBLOCK ? std::make_error_code(std::errc::resource_unavailable_try_again) : LastError();
+      ::close(fd);
+      return nullptr;
+    }
+    error.clear();
+    return std::make_unique<DiskLock>(fd);
   }
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,13 @@ class WritableFile {
   // Pushes everything written so far to the disk (fsync).
   virtual std::error_code Sync() = 0;
   virtual std::error_code Close() = 0;
+};
+
+// An advisory lock, held until the object goes away. Locks of the same file
+// exclude each other across processes and across opens within one process.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
 };
 
 class FileLayer {
@@ -35,6 +43,12 @@ class FileLayer {
   virtual std::error_code Remove(const std::string& path) = 0;
   // Makes renames and creations inside the folder durable (fsync of the folder).
   virtual std::error_code SyncFolder(const std::string& folder) = 0;
+  // The names (not paths) of the entries in `folder`.
+  virtual std::error_code List(const std::string& folder, std::vector<std::string>& names) = 0;
+  // Takes the advisory lock of the file at `path`, made if missing. With
+  // `wait` it waits for another holder to let go; without it a held lock
+  // fails at once with std::errc::resource_unavailable_try_again.
+  virtual std::unique_ptr<FileLock> Lock(const std::string& path, bool wait, std::error_code& error) = 0;
 };
 
 // The real file system (POSIX calls).

@@ -1,5 +1,8 @@
 #include "engine/prefs/prefs_file.h"
 
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -16,6 +19,25 @@ std::string FolderOf(const std::string& path) {
 }
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+
+std::string TempPrefix(const std::string& path) { return path + ".tmp"; }
+
+// Unique to this process and this write.
+std::string UniqueTempPath(const std::string& path) {
+  static std::atomic<unsigned> writes{0};
+  return TempPrefix(path) + "." + std::to_string(::getpid()) + "." + std::to_string(++writes);
+}
+
+// Only a write that never reached its rename leaves such a file: the real one
+// still holds the last complete state. Called with the lock held, when no
+// write is under way.
+void RemoveLeftoverTemps(FileLayer& files, const std::string& path) {
+  const std::filesystem::path p(path);
+  std::vector<std::string> names;
+  if (files.List(FolderOf(path), names)) return;
+  for (const std::string& name : names)
+    if (IsPrefsTempName(path, name)) files.Remove((p.parent_path() / name).string());
+}
 
 // Fills `values` from `text`, or says what is wrong with it.
 std::optional<std::string> Parse(const std::string& text, std::map<std::string, int>& values) {
@@ -34,6 +56,20 @@ std::optional<std::string> Parse(const std::string& text, std::map<std::string, 
     values[key] = value.get<int>();
   }
   return std::nullopt;
+}
+
+// Fills `values` from the file; a missing file gives none. Otherwise says
+// what is wrong with it, leaving `values` empty.
+std::optional<std::string> Read(FileLayer& files, const std::string& path, std::map<std::string, int>& values) {
+  values.clear();
+  std::string text;
+  if (const auto error = files.Read(path, text)) {
+    if (error == std::errc::no_such_file_or_directory) return std::nullopt;
+    return "cannot be read (" + error.message() + ")";
+  }
+  const auto problem = Parse(text, values);
+  if (problem) values.clear();
+  return problem;
 }
 
 void KeepAside(FileLayer& files, const std::string& path, const std::string& problem, PrefsFileLoad& load) {
@@ -55,31 +91,34 @@ void KeepAside(FileLayer& files, const std::string& path, const std::string& pro
 
 }  // namespace
 
-std::string PrefsTempPath(const std::string& path) { return path + ".tmp"; }
+std::string PrefsLockPath(const std::string& path) { return path + ".lock"; }
+
+bool IsPrefsTempName(const std::string& path, const std::string& name) {
+  const std::string prefix = TempPrefix(std::filesystem::path(path).filename().string());
+  return name == prefix || name.rfind(prefix + ".", 0) == 0;
+}
 
 PrefsFileLoad LoadPrefsFile(FileLayer& files, const std::string& path) {
   PrefsFileLoad load;
-  const std::string temp = PrefsTempPath(path);
-  // Only a write that never reached its rename leaves this file: the real one
-  // still holds the last complete state.
-  if (files.Exists(temp)) files.Remove(temp);
+  // Busy means another store is writing: its temporary file must stay.
+  std::error_code lockError;
+  auto lock = files.Lock(PrefsLockPath(path), /*wait=*/false, lockError);
+  if (lock) RemoveLeftoverTemps(files, path);
 
-  std::string text;
-  if (const auto error = files.Read(path, text)) {
-    if (error == std::errc::no_such_file_or_directory) return load;
-    KeepAside(files, path, "cannot be read (" + error.message() + ")", load);
-    return load;
+  std::optional<std::string> problem = Read(files, path, load.values);
+  if (problem && !lock) {
+    // Never keep aside a file another copy has just renamed in: look again
+    // once no write is under way.
+    lock = files.Lock(PrefsLockPath(path), /*wait=*/true, lockError);
+    problem = Read(files, path, load.values);
   }
-  if (const auto problem = Parse(text, load.values)) {
-    load.values.clear();
-    KeepAside(files, path, *problem, load);
-  }
+  if (problem) KeepAside(files, path, *problem, load);
   return load;
 }
 
 std::string WritePrefsFile(FileLayer& files, const std::string& path, const std::map<std::string, int>& values) {
   const std::string folder = FolderOf(path);
-  const std::string temp = PrefsTempPath(path);
+  const std::string temp = UniqueTempPath(path);
   const std::string text = nlohmann::json(values).dump(2) + "\n";
 
   auto failed = [&](const char* step, const std::error_code& error) {
@@ -89,6 +128,7 @@ std::string WritePrefsFile(FileLayer& files, const std::string& path, const std:
 
   if (const auto error = files.CreateFolders(folder)) return std::string("create folder: ") + error.message();
   std::error_code error;
+  const auto lock = files.Lock(PrefsLockPath(path), /*wait=*/true, error);
   auto file = files.Create(temp, error);
   if (!file) return "create " + Quoted(temp) + ": " + error.message();
   if ((error = file->Write(text))) return failed("write", error);

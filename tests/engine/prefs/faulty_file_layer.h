@@ -1,7 +1,9 @@
 #pragma once
 // The real disk with injected failures: an operation can be made to fail a
 // number of times, or to fail and "crash" (every later operation fails too,
-// so nothing after that point reaches the disk). Counts every operation.
+// so nothing after that point reaches the disk). Counts every operation, and
+// can run a test's step in the middle of a write (`duringWrite`).
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,12 +13,14 @@
 
 namespace testing_support {
 
-enum class FileOp { Read, Create, Write, Sync, Close, Rename, SyncFolder };
+enum class FileOp { Read, Lock, Create, Write, Sync, Close, Rename, SyncFolder };
 
 inline const char* FileOpName(FileOp op) {
   switch (op) {
     case FileOp::Read:
       return "Read";
+    case FileOp::Lock:
+      return "Lock";
     case FileOp::Create:
       return "Create";
     case FileOp::Write:
@@ -35,6 +39,9 @@ inline const char* FileOpName(FileOp op) {
 
 class FaultyFileLayer : public engine::FileLayer {
  public:
+  // Runs before each write of a file's content, once the temporary file exists.
+  std::function<void()> duringWrite;
+
   void Fail(FileOp op, int times = 1) { failures_[op] = times; }
   void CrashAt(FileOp op) { crashAt_ = op; }
   bool crashed() const { return crashed_; }
@@ -66,12 +73,20 @@ class FaultyFileLayer : public engine::FileLayer {
     if (auto e = Check(FileOp::SyncFolder)) return e;
     return disk_->SyncFolder(folder);
   }
+  std::error_code List(const std::string& folder, std::vector<std::string>& names) override {
+    return crashed_ ? Dead() : disk_->List(folder, names);
+  }
+  std::unique_ptr<engine::FileLock> Lock(const std::string& path, bool wait, std::error_code& error) override {
+    if ((error = Check(FileOp::Lock))) return nullptr;
+    return disk_->Lock(path, wait, error);
+  }
 
  private:
   class File : public engine::WritableFile {
    public:
     File(FaultyFileLayer& layer, std::unique_ptr<engine::WritableFile> file) : layer_(layer), file_(std::move(file)) {}
     std::error_code Write(std::string_view data) override {
+      if (layer_.duringWrite) layer_.duringWrite();
       if (auto e = layer_.Check(FileOp::Write)) {
         file_->Write(data.substr(0, data.size() / 2));  // torn: half of it made it out
         return e;

@@ -8,6 +8,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/prefs/faulty_file_layer.h"
+#include "engine/prefs/prefs_temp_files.h"
 #include "engine/services/log_capture.h"
 #include "engine/services/temp_folder.h"
 
@@ -108,7 +109,7 @@ TEST_F(PreferencesFile, AFailedWriteIsReportedOnceAndRetriedAtTheNextFlush) {
   EXPECT_EQ(engine::Preferences::OpenFile(path)->GetInt("Level"), 4);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].find(path), std::string::npos) << log.lines()[0];
-  EXPECT_FALSE(std::filesystem::exists(path + ".tmp")) << "a failed write cleans its temporary file";
+  EXPECT_TRUE(testing_support::PrefsTempFiles(path).empty()) << "a failed write cleans its temporary file";
 
   prefs->FlushIfDirty();
   EXPECT_FALSE(prefs->dirty());

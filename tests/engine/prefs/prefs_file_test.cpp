@@ -6,6 +6,7 @@
 
 #include "engine/prefs/faulty_file_layer.h"
 #include "engine/prefs/preferences.h"
+#include "engine/prefs/prefs_temp_files.h"
 #include "engine/services/log_capture.h"
 #include "engine/services/temp_folder.h"
 
@@ -14,10 +15,12 @@ namespace {
 using testing_support::FaultyFileLayer;
 using testing_support::FileOp;
 using testing_support::LogCapture;
+using testing_support::PrefsTempFiles;
 using testing_support::ReadText;
 using testing_support::TempFolder;
 using testing_support::WriteText;
 using Values = std::map<std::string, int>;
+using Names = std::vector<std::string>;
 
 class PrefsFileOnDisk : public ::testing::Test {
  protected:
@@ -42,8 +45,8 @@ TEST_F(PrefsFileOnDisk, ACrashAtAnyStepOfAWriteLeavesTheOldOrTheNewState) {
     bool newStateVisible;
   };
   const Case cases[] = {
-      {FileOp::Create, false}, {FileOp::Write, false},  {FileOp::Sync, false},
-      {FileOp::Close, false},  {FileOp::Rename, false}, {FileOp::SyncFolder, true},
+      {FileOp::Lock, false},  {FileOp::Create, false}, {FileOp::Write, false},     {FileOp::Sync, false},
+      {FileOp::Close, false}, {FileOp::Rename, false}, {FileOp::SyncFolder, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing_support::FileOpName(c.crashAt));
@@ -61,33 +64,40 @@ TEST_F(PrefsFileOnDisk, ACrashAtAnyStepOfAWriteLeavesTheOldOrTheNewState) {
 
     EXPECT_EQ(engine::Preferences::OpenFile(path)->values(), c.newStateVisible ? newState : oldState);
     EXPECT_TRUE(log.lines().empty()) << "no file was found torn: " << log.lines().front();
-    EXPECT_FALSE(Exists(path + ".tmp"));
+    EXPECT_EQ(PrefsTempFiles(path), Names{});
     EXPECT_FALSE(Exists(path + ".corrupt-1"));
   }
 }
 
-TEST_F(PrefsFileOnDisk, AStaleTemporaryFileIsIgnoredAndRemoved) {
+// Temporary files of writes that never reached their rename, of this or any
+// other process, go at the next load; files that only look alike stay.
+TEST_F(PrefsFileOnDisk, StaleTemporaryFilesAreIgnoredAndRemoved) {
   struct Case {
     const char* name;
     bool mainFile;
+    const char* tempName;
     const char* tempText;
   };
   const Case cases[] = {
-      {"half a write beside the file", true, "{\"Level\": 9"},
-      {"a complete but unrenamed write", true, "{\"Level\": 9}"},
-      {"no file yet", false, "{\"Lev"},
+      {"half a write beside the file", true, "prefs.json.tmp.4242.7", "{\"Level\": 9"},
+      {"a complete but unrenamed write", true, "prefs.json.tmp.4242.8", "{\"Level\": 9}"},
+      {"no file yet", false, "prefs.json.tmp.17.1", "{\"Lev"},
+      {"the single temporary name of old", true, "prefs.json.tmp", "{\"Level\": 9"},
   };
+  const std::string lookAlikes[] = {folder / "prefs.json.tmpl", folder / "other.json.tmp.1.1"};
+  for (const std::string& other : lookAlikes) WriteText(other, "keep");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(path);
     if (c.mainFile) Save({{"Level", 3}});
-    WriteText(path + ".tmp", c.tempText);
+    WriteText(folder / c.tempName, c.tempText);
 
     auto prefs = engine::Preferences::OpenFile(path);
     EXPECT_EQ(prefs->values(), (c.mainFile ? Values{{"Level", 3}} : Values{}));
-    EXPECT_FALSE(Exists(path + ".tmp"));
+    EXPECT_EQ(PrefsTempFiles(path), Names{});
     EXPECT_TRUE(log.lines().empty());
   }
+  for (const std::string& other : lookAlikes) EXPECT_EQ(ReadText(other), "keep") << other;
 }
 
 TEST_F(PrefsFileOnDisk, AnUnusableFileIsKeptAsideAndTheStoreStartsFromDefaults) {
