@@ -42,6 +42,9 @@ bool Runtime::HasCurrent() { return current != nullptr; }
 void Runtime::Frame(float unscaledDelta) {
   if (backend_) input_.SetScreenSize(backend_->ScreenSize());
   time_.Advance(unscaledDelta);
+  input_.BeginFrame();
+  for (const bool shown : input_.TakeAppShownReports()) social_.ReportAppShown(shown);
+  social_.Advance(time_.unscaledDeltaTime);
   world_.StartPending();
   world_.UpdateComponents();
   tweens_.Update(time_);
@@ -52,6 +55,7 @@ void Runtime::Frame(float unscaledDelta) {
   scenes_.ApplyPendingLoad();
   world_.FlushDestroyed();
   prefs_->FlushIfDirty();
+  input_.EndFrame();
 }
 
 void Runtime::Render() {
@@ -68,10 +72,10 @@ void Runtime::StepFrames(int frames) {
 
 void Runtime::StepSeconds(double seconds) { StepFrames(static_cast<int>(std::lround(seconds / kFixedStep))); }
 
-int Runtime::RunRealTime() {
+int Runtime::RunRealTime(const std::function<bool()>& interrupted) {
   if (!backend_) return 1;
   double last = backend_->PacingClockSeconds();
-  while (!quit_) {
+  while (!quit_ && !(interrupted && interrupted())) {
     if (!backend_->PumpEvents(input_)) break;
     const double now = backend_->PacingClockSeconds();
     // A long stall (a dragged window, a debugger) must not teleport the game.
@@ -84,6 +88,9 @@ int Runtime::RunRealTime() {
       if (remaining > 0) backend_->SleepSeconds(remaining);
     }
   }
+  // Every frame writes what it changed; this also covers a store whose last
+  // write failed and waits for a retry.
+  prefs_->FlushIfDirty();
   return exitCode_;
 }
 

@@ -3,7 +3,9 @@
 // loop, in real time on a backend or in fixed steps for tests and tools.
 //
 // Frame order (Frame(dt)):
-//  1. clocks advance (scaled delta = dt x timeScale)
+//  1. clocks advance (scaled delta = dt x timeScale); key presses delivered
+//     since the last frame become this frame's; the social SDK hears of app
+//     visibility changes and raises its due callbacks
 //  2. Start of every component made or activated before this frame
 //  3. Update of every started, active component, by UpdateOrder then creation
 //     (the touch facility updates first, so its reports come before the rest)
@@ -12,8 +14,10 @@
 //  6. the frame is drawn (if the backend draws)
 //  7. routines waiting for the end of the frame resume
 //  8. destroyed objects are torn down; a requested scene load happens
-//  9. preferences changed during the frame are written once
+//  9. preferences changed during the frame are written once; this frame's
+//     key presses are forgotten
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +34,7 @@
 #include "engine/routine/routines.h"
 #include "engine/services/analytics.h"
 #include "engine/services/haptics.h"
+#include "engine/services/social_sdk.h"
 #include "engine/touch/input.h"
 #include "engine/tween/tweens.h"
 
@@ -41,6 +46,10 @@ struct RuntimeOptions {
   std::string userFolder;    // writable: analytics log; empty: nothing written
   std::optional<std::uint64_t> seed;
   std::string version = "0.1.0";
+  SocialSdkSettings social;  // how the simulated social SDK initialises
+  // Whether the device reads as able to vibrate, overriding the backend's
+  // answer; unset: the backend's answer, or unsupported without a backend.
+  std::optional<bool> vibration;
 };
 
 class Runtime {
@@ -59,8 +68,10 @@ class Runtime {
   void Frame(float unscaledDelta);
   void StepFrames(int frames);       // fixed steps of 1/60 s
   void StepSeconds(double seconds);  // round(seconds x 60) fixed steps
-  // Runs in real time until the window closes or Quit(); returns the exit code.
-  int RunRealTime();
+  // Runs in real time until the window closes, Quit(), or `interrupted`
+  // (tested once per frame, e.g. a signal's flag) answers true; returns the
+  // exit code. Preferences changed in the last frame are on disk by then.
+  int RunRealTime(const std::function<bool()>& interrupted = {});
   void Quit(int exitCode = 0);
   bool quitRequested() const { return quit_; }
 
@@ -75,6 +86,7 @@ class Runtime {
   Resources& resources() { return resources_; }
   Analytics& analytics() { return analytics_; }
   Haptics& haptics() { return haptics_; }
+  SocialSdk& social() { return social_; }
   Audio& audio() { return audio_; }
   RenderPass& renderPass() { return renderPass_; }
   Backend* backend() { return backend_.get(); }
@@ -93,7 +105,8 @@ class Runtime {
   Routines routines_;
   Resources resources_{options_.assetsFolder};
   Analytics analytics_{options_.userFolder};
-  Haptics haptics_{backend_.get()};
+  Haptics haptics_{backend_.get(), options_.vibration};
+  SocialSdk social_{options_.social};
   Audio audio_;
   RenderPass renderPass_;
   World world_;  // after the services it calls into, so it is torn down first

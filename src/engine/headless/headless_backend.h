@@ -1,6 +1,9 @@
 #pragma once
 // No window: input is injected by the caller, nothing is drawn unless a
-// painter is attached (an off-screen surface for screenshots).
+// painter is attached (an off-screen surface for screenshots). The app is
+// never hidden; a test reports hiding through engine::Input::ReportAppShown.
+// Vibration reads as supported unless told otherwise (--vibration no), and
+// nothing vibrates.
 #include <functional>
 #include <string>
 
@@ -32,7 +35,7 @@ class HeadlessBackend : public Backend {
   Vec2 screenSize_;
   std::string userFolder_;
   Painter* painter_ = nullptr;
-  bool vibration_ = false;
+  bool vibration_ = true;
   double clock_ = 0;
   std::function<void(Input&)> source_;
 };

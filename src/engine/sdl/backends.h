@@ -20,7 +20,9 @@ std::unique_ptr<Backend> CreateWindowBackend(const WindowOptions& options = {});
 
 // No window. With `render` every frame is drawn off-screen (screenshots work
 // without a display); without it nothing is drawn and SDL is not touched.
+// `vibration` is its answer to whether the device can vibrate.
 // nullptr only when the off-screen canvas cannot be made.
-std::unique_ptr<Backend> CreateHeadlessBackend(bool render, Vec2 size = {540, 960}, std::string userFolder = {});
+std::unique_ptr<Backend> CreateHeadlessBackend(bool render, Vec2 size = {540, 960}, std::string userFolder = {},
+                                               bool vibration = true);
 
 }  // namespace engine

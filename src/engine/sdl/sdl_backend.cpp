@@ -78,6 +78,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
 }
 
 SdlBackend::~SdlBackend() {
+  rumble_.reset();  // before the subsystems stop
   audio_.reset();
   painter_.reset();  // its textures belong to the renderer
   if (frame_) SDL_DestroyTexture(frame_);
@@ -154,9 +155,37 @@ void SdlBackend::HandleEvent(const SDL_Event& e, Input& input) {
       }
       break;
     }
+    case SDL_KEYDOWN:
+      // Android's back button is Escape: one key closes a panel everywhere.
+      if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+        input.PressKey(Key::Escape);
+      break;
     case SDL_WINDOWEVENT:
-      // A contact whose release happens elsewhere would stay down for ever.
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll(input);
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // A contact whose release happens elsewhere would stay down for ever.
+          ReleaseAll(input);
+          input.ReportAppShown(false);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          input.ReportAppShown(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+          input.ReportAppShown(true);
+          break;
+        default:
+          break;
+      }
+      break;
+    // A phone sends the app to the background and back without window events.
+    case SDL_APP_WILLENTERBACKGROUND:
+      input.ReportAppShown(false);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      input.ReportAppShown(true);
       break;
     default:
       break;

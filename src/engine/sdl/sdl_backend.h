@@ -11,6 +11,7 @@
 
 #include "engine/core/backend.h"
 #include "engine/sdl/backends.h"
+#include "engine/sdl/sdl_rumble.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -34,6 +35,10 @@ class SdlBackend : public Backend {
   Painter* BeginFrame() override;
   void EndFrame() override;
   AudioOutput* Audio() override;
+  // A rumble-capable haptic device or game controller, looked for on the
+  // first question.
+  bool SupportsVibration() const override { return rumble_->Available(); }
+  void Vibrate(int milliseconds) override { rumble_->Play(milliseconds); }
   bool SaveScreenshot(const std::string& path) override;
   double PacingClockSeconds() override;
   void SleepSeconds(double seconds) override;
@@ -55,6 +60,7 @@ class SdlBackend : public Backend {
   std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;
   std::unique_ptr<SdlPainter> painter_;
   std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<sdl::Rumble> rumble_ = std::make_unique<sdl::Rumble>();  // its answer is kept
   std::string userFolder_;
   std::uint32_t initFlags_ = 0;
 };

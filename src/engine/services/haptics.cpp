@@ -37,10 +37,13 @@ std::string_view HapticPresetName(HapticPreset preset) {
 
 void Haptics::Play(HapticPreset preset) {
   records_.push_back({preset, enabled_, NextFeedbackSequence()});
-  if (enabled_ && SupportsVibration()) backend_->Vibrate(DurationMs(preset));
+  if (enabled_ && backend_ && SupportsVibration()) backend_->Vibrate(DurationMs(preset));
 }
 
-bool Haptics::SupportsVibration() const { return backend_ && backend_->SupportsVibration(); }
+bool Haptics::SupportsVibration() const {
+  if (vibration_) return *vibration_;
+  return backend_ && backend_->SupportsVibration();
+}
 
 std::vector<HapticRecord> Haptics::TakeRecords() {
   std::vector<HapticRecord> taken;

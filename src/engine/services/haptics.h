@@ -2,6 +2,7 @@
 // Haptic presets with a global switch. Every preset asked for is recorded in
 // order (for tests and scripted play), played or not.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,8 +23,12 @@ struct HapticRecord {
 
 class Haptics {
  public:
-  // Without a backend nothing vibrates and vibration reads as unsupported.
-  explicit Haptics(Backend* backend = nullptr) : backend_(backend) {}
+  // Whether the device can vibrate is the backend's answer, unless
+  // `vibration` gives one (tests without a backend choose it this way).
+  // Without either, vibration reads as unsupported. Nothing vibrates without
+  // a backend.
+  explicit Haptics(Backend* backend = nullptr, std::optional<bool> vibration = {})
+      : backend_(backend), vibration_(vibration) {}
 
   // Vibrates when the switch is on and the device can.
   void Play(HapticPreset preset);
@@ -36,6 +41,7 @@ class Haptics {
 
  private:
   Backend* backend_;
+  std::optional<bool> vibration_;
   bool enabled_ = true;
   std::vector<HapticRecord> records_;
 };

@@ -14,6 +14,8 @@ void Push(std::vector<PointerEvent>& events, PointerEvent e) {
   events.push_back(e);
 }
 
+std::uint32_t Bit(Key key) { return std::uint32_t{1} << static_cast<unsigned>(key); }
+
 }  // namespace
 
 void Input::Press(int id, Vec2 screen) {
@@ -45,6 +47,21 @@ void Input::Release(int id) {
 std::vector<PointerEvent> Input::TakeEvents() {
   std::vector<PointerEvent> out;
   out.swap(events_);
+  return out;
+}
+
+void Input::PressKey(Key key) { pendingKeys_ |= Bit(key); }
+
+bool Input::WasPressed(Key key) const { return (frameKeys_ & Bit(key)) != 0; }
+
+void Input::BeginFrame() {
+  frameKeys_ = pendingKeys_;
+  pendingKeys_ = 0;
+}
+
+std::vector<bool> Input::TakeAppShownReports() {
+  std::vector<bool> out;
+  out.swap(appShownReports_);
   return out;
 }
 

@@ -1,10 +1,17 @@
 #pragma once
-// Raw pointer input as the backend (or a test) delivers it: mouse and touch
-// alike, each contact a finger id with a screen position in pixels (origin
-// top-left, y down). The touch facility turns these into finger reports.
+// Raw input as the backend (or a test) delivers it: mouse and touch alike,
+// each contact a finger id with a screen position in pixels (origin top-left,
+// y down), which the touch facility turns into finger reports; key presses;
+// and whether the app is shown (window minimised or not, focus).
+//
+// Keys: a press delivered before frame N (by PumpEvents, or by a test between
+// frames) reads true in frame N's updates and is cleared at the end of frame
+// N. A press delivered during a frame counts for the next one.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/touch/key.h"
 
 namespace engine {
 
@@ -36,11 +43,26 @@ class Input {
   Vec2 screenSize() const { return screenSize_; }
   void SetScreenSize(Vec2 size) { screenSize_ = size; }
 
+  void PressKey(Key key);
+  bool WasPressed(Key key) const;
+  // The runtime calls these around each frame: presses delivered so far
+  // become this frame's, and are forgotten when it ends.
+  void BeginFrame();
+  void EndFrame() { frameKeys_ = 0; }
+
+  // The app was hidden (false) or shown again (true); the runtime hands the
+  // reports, in order, to the social SDK at the start of the next frame.
+  void ReportAppShown(bool shown) { appShownReports_.push_back(shown); }
+  std::vector<bool> TakeAppShownReports();
+
  private:
   std::vector<PointerEvent> events_;
   std::vector<Contact> contacts_;
   Vec2 lastPointer_;
   Vec2 screenSize_{540, 960};
+  std::uint32_t pendingKeys_ = 0;  // one bit per Key
+  std::uint32_t frameKeys_ = 0;
+  std::vector<bool> appShownReports_;
 };
 
 }  // namespace engine

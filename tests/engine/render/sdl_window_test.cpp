@@ -1,6 +1,7 @@
 // The window backend on SDL's dummy video driver (no display needed): input
-// from mouse and fingers, quitting, drawing and screenshots; and the single
-// line a user sees when no window can be opened.
+// from mouse, fingers and keys, the app's visibility, quitting, drawing and
+// screenshots, vibration; and the single line a user sees when no window can
+// be opened.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/painter.h"
 #include "engine/sdl/backends.h"
@@ -130,6 +132,103 @@ TEST_F(WindowBackendTest, OpensPortraitAndFeedsMouseAndFingersToInput) {
   quit.type = SDL_QUIT;
   Push(quit);
   EXPECT_FALSE(backend->PumpEvents(input));
+}
+
+SDL_Event KeyDown(SDL_Keycode key, Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.repeat = repeat;
+  e.key.keysym.sym = key;
+  return e;
+}
+
+SDL_Event WindowEvent(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = event;
+  return e;
+}
+
+SDL_Event AppEvent(Uint32 type) {
+  SDL_Event e{};
+  e.type = type;
+  return e;
+}
+
+TEST_F(WindowBackendTest, EscapeAndTheBackButtonPressEscapeOnceNotOnRepeats) {
+  auto backend = engine::CreateWindowBackend();
+  ASSERT_NE(backend, nullptr);
+  struct Case {
+    const char* name;
+    SDL_Event event;
+    bool pressed;
+  };
+  const Case cases[] = {
+      {"Escape", KeyDown(SDLK_ESCAPE), true},
+      {"the Android back button", KeyDown(SDLK_AC_BACK), true},
+      {"Escape held down", KeyDown(SDLK_ESCAPE, 1), false},
+      {"another key", KeyDown(SDLK_SPACE), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Input input;
+    Push(c.event);
+    ASSERT_TRUE(backend->PumpEvents(input));
+    input.BeginFrame();
+    EXPECT_EQ(input.WasPressed(engine::Key::Escape), c.pressed);
+  }
+}
+
+TEST_F(WindowBackendTest, ReportsTheAppHiddenWhenMinimisedOrUnfocusedAndShownWhenBack) {
+  auto backend = engine::CreateWindowBackend();
+  ASSERT_NE(backend, nullptr);
+  engine::Input input;
+  ASSERT_TRUE(backend->PumpEvents(input));
+  input.TakeAppShownReports();  // whatever opening the window said
+
+  struct Case {
+    const char* name;
+    SDL_Event event;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"focus lost", WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), false},
+      {"focus gained", WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), true},
+      {"minimised", WindowEvent(SDL_WINDOWEVENT_MINIMIZED), false},
+      {"restored", WindowEvent(SDL_WINDOWEVENT_RESTORED), true},
+      {"hidden", WindowEvent(SDL_WINDOWEVENT_HIDDEN), false},
+      {"shown", WindowEvent(SDL_WINDOWEVENT_SHOWN), true},
+      {"sent to the background", AppEvent(SDL_APP_WILLENTERBACKGROUND), false},
+      {"back in the foreground", AppEvent(SDL_APP_DIDENTERFOREGROUND), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Push(c.event);
+    ASSERT_TRUE(backend->PumpEvents(input));
+    EXPECT_EQ(input.TakeAppShownReports(), (std::vector<bool>{c.shown}));
+  }
+  Push(WindowEvent(SDL_WINDOWEVENT_MOVED));
+  ASSERT_TRUE(backend->PumpEvents(input));
+  EXPECT_TRUE(input.TakeAppShownReports().empty()) << "other window events say nothing";
+}
+
+// SDL's haptic and controller subsystems start only when the game asks, and a
+// search that finds no rumble device leaves none of them running.
+TEST_F(WindowBackendTest, LooksForARumbleDeviceOnlyWhenAsked) {
+  constexpr Uint32 kDevices = SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER;
+  {
+    auto backend = engine::CreateWindowBackend();
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(SDL_WasInit(kDevices), 0u);
+    const bool supported = backend->SupportsVibration();
+    if (!supported) {
+      EXPECT_EQ(SDL_WasInit(kDevices), 0u);
+    }
+    EXPECT_EQ(backend->SupportsVibration(), supported) << "the answer is kept";
+    backend->Vibrate(10);  // plays or does nothing, never fails
+  }
+  EXPECT_EQ(SDL_WasInit(kDevices), 0u) << "closing the window stops them";
 }
 
 TEST_F(WindowBackendTest, SavesTheLastPresentedFrame) {

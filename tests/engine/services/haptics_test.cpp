@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/backend.h"
 #include "engine/core/runtime.h"
+#include "engine/sdl/backends.h"
 #include "engine/services/analytics.h"
 #include "engine/services/temp_folder.h"
 
@@ -73,6 +76,52 @@ TEST(Haptics, SwitchingOffAndOnAgainChangesOnlyLaterPresets) {
   EXPECT_EQ(played, (std::vector<bool>{true, false, true}));
   EXPECT_EQ(backend.vibrations.size(), 2u);
   EXPECT_TRUE(haptics.records().empty());
+}
+
+// The vibration answer: the runtime option when a test gives one, otherwise
+// the backend's, otherwise unsupported.
+TEST(Haptics, TheVibrationAnswerComesFromTheOptionThenTheBackend) {
+  struct Case {
+    const char* name;
+    std::optional<bool> backendSupports;  // empty: no backend
+    std::optional<bool> option;
+    bool supported;
+  };
+  const Case cases[] = {
+      {"no backend", {}, {}, false},
+      {"no backend, told yes", {}, true, true},
+      {"no backend, told no", {}, false, false},
+      {"a device that vibrates", true, {}, true},
+      {"a device that vibrates, told no", true, false, false},
+      {"a device that cannot, told yes", false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::RuntimeOptions options;
+    options.vibration = c.option;
+    std::unique_ptr<VibratingBackend> backend;
+    if (c.backendSupports) backend = std::make_unique<VibratingBackend>(*c.backendSupports);
+    VibratingBackend* device = backend.get();
+    engine::Runtime runtime(options, std::move(backend), nullptr);
+
+    EXPECT_EQ(runtime.haptics().SupportsVibration(), c.supported);
+    runtime.haptics().Play(HapticPreset::Success);
+    EXPECT_EQ(runtime.haptics().records().size(), 1u);
+    if (device) {
+      EXPECT_EQ(device->vibrations.size(), c.supported ? 1u : 0u);
+    }
+  }
+}
+
+TEST(Haptics, TheHeadlessBackendVibratesUnlessToldNot) {
+  for (const bool render : {false, true}) {
+    SCOPED_TRACE(render ? "drawing off-screen" : "not drawing");
+    auto byDefault = engine::CreateHeadlessBackend(render);
+    auto toldNo = engine::CreateHeadlessBackend(render, {64, 64}, {}, /*vibration=*/false);
+    ASSERT_TRUE(byDefault && toldNo);
+    EXPECT_TRUE(byDefault->SupportsVibration());
+    EXPECT_FALSE(toldNo->SupportsVibration());
+  }
 }
 
 TEST(Haptics, PresetNames) {
