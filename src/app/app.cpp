@@ -60,9 +60,9 @@ int Main(int argc, char** argv) {
   }
 
   const engine::Vec2 size{static_cast<float>(o.width), static_cast<float>(o.height)};
-  std::unique_ptr<engine::Backend> backend = o.headless
-                                                 ? engine::CreateHeadlessBackend(!o.screenshot.empty(), size)
-                                                 : engine::CreateWindowBackend(engine::WindowOptions{.size = size});
+  std::unique_ptr<engine::Backend> backend =
+      o.headless ? engine::CreateHeadlessBackend(!o.screenshot.empty(), size, {}, o.vibration.value_or(true))
+                 : engine::CreateWindowBackend(engine::WindowOptions{.size = size});
   if (!backend) return 1;  // the backend has said why
 
   engine::RuntimeOptions runtimeOptions;
@@ -71,6 +71,8 @@ int Main(int argc, char** argv) {
   runtimeOptions.userFolder = o.headless ? std::string() : backend->UserDataFolder();
   runtimeOptions.seed = o.seed;
   runtimeOptions.version = BLOCKFUZE_VERSION;
+  runtimeOptions.social = o.social;
+  if (!o.headless) runtimeOptions.vibration = o.vibration;  // headless, the backend answers
 
   auto prefs = OpenPreferences(o, runtimeOptions.userFolder);
   for (const auto& [key, value] : o.prefs) prefs->SetInt(key, value);
@@ -78,9 +80,6 @@ int Main(int argc, char** argv) {
   engine::Runtime runtime(runtimeOptions, std::move(backend), std::move(prefs));
   RegisterScenes(runtime.scenes(), {.levelMaker = o.levelMaker, .showcase = o.showcase});
   runtime.scenes().LoadSceneImmediate(0);
-
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
 
   if (!o.script.empty()) {
     int code = script::RunScriptFile(runtime, o.script);
@@ -90,6 +89,12 @@ int Main(int argc, char** argv) {
     }
     return code;
   }
+
+  // From here a signal ends the run between frames, so the preferences are
+  // written and the runtime torn down as on a normal quit. (A script reading
+  // standard input would never see the flag, so it keeps the default action.)
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
 
   int exitCode = 0;
   if (o.frames) {
@@ -114,7 +119,9 @@ int Main(int argc, char** argv) {
       std::this_thread::sleep_for(std::chrono::microseconds(16667));
     }
   } else {
-    exitCode = runtime.RunRealTime();
+    // The window's close button and a signal end the run alike: the last
+    // frame's preference changes are written and the exit status is 0.
+    exitCode = runtime.RunRealTime([] { return interrupted != 0; });
   }
   return exitCode;
 }

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace blockfuze::app {
@@ -12,6 +13,27 @@ bool ParseNumber(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
+}
+
+// "already", "delay=SECONDS" or "fail".
+bool ParseSocial(const std::string& text, engine::SocialSdkSettings& out) {
+  constexpr double kLongestDelay = 3600;
+  const std::string delay = "delay=";
+  if (text == "already") {
+    out.start = engine::SocialStart::Already;
+  } else if (text == "fail") {
+    out.start = engine::SocialStart::Fail;
+  } else if (text.rfind(delay, 0) == 0) {
+    double seconds = 0;
+    if (!ParseNumber(text.substr(delay.size()), seconds) || !std::isfinite(seconds) || seconds < 0 ||
+        seconds > kLongestDelay)
+      return false;
+    out.start = engine::SocialStart::Delay;
+    out.delaySeconds = seconds;
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -34,6 +56,9 @@ std::string UsageText() {
          "  --check-levels DIR   check the level files of data folder DIR, then exit\n"
          "  --bot LEVEL          play stored level LEVEL with the level bot headless, then exit\n"
          "  --games N            how many games the bot plays (default 100; game i uses seed + i)\n"
+         "  --social MODE        how the social SDK starts: already, delay=S (seconds) or fail\n"
+         "                       (default: initialised 0.3 s after the app asks)\n"
+         "  --vibration yes|no   whether the device can vibrate (headless default yes; a window asks the devices)\n"
          "  --help               show this text\n";
 }
 
@@ -97,6 +122,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(v) || !ParseNumber(v, n) || n < 1) return fail("--games needs a number of games, 1 or more");
       o.games = n;
       gamesGiven = true;
+    } else if (a == "--social") {
+      if (!value(v) || !ParseSocial(v, o.social))
+        return fail("--social needs already, delay=SECONDS (0 to 3600) or fail, got '" + v + "'");
+    } else if (a == "--vibration") {
+      if (!value(v) || (v != "yes" && v != "no")) return fail("--vibration needs yes or no, got '" + v + "'");
+      o.vibration = v == "yes";
     } else if (a == "--showcase") {
       o.showcase = true;
     } else if (a == "--size") {

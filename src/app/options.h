@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/services/social_sdk.h"
+
 namespace blockfuze::app {
 
 struct Options {
@@ -24,6 +26,8 @@ struct Options {
   std::string checkLevels;                         // --check-levels DIR: check the level files, then exit
   std::optional<int> bot;                          // --bot LEVEL: play the stored level with the level bot, then exit
   int games = 100;                                 // --games N: how many games the bot plays
+  engine::SocialSdkSettings social;                // --social already|delay=S|fail
+  std::optional<bool> vibration;                   // --vibration yes|no; unset: yes headless, the devices in a window
   int width = 540;
   int height = 960;
   bool help = false;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
 using blockfuze::app::ParseOptions;
@@ -26,16 +30,55 @@ TEST(Options, ParsesEveryOption) {
   EXPECT_EQ(o.height, 800);
 }
 
+TEST(Options, SocialStartAndVibration) {
+  struct Case {
+    std::vector<std::string> args;
+    engine::SocialStart start;
+    double delay;
+    std::optional<bool> vibration;
+  };
+  const Case cases[] = {
+      {{}, engine::SocialStart::Delay, 0.3, std::nullopt},
+      {{"--social", "already"}, engine::SocialStart::Already, 0.3, std::nullopt},
+      {{"--social", "delay=2.5"}, engine::SocialStart::Delay, 2.5, std::nullopt},
+      {{"--social", "delay=0"}, engine::SocialStart::Delay, 0, std::nullopt},
+      {{"--vibration", "yes"}, engine::SocialStart::Delay, 0.3, true},
+      {{"--vibration", "no"}, engine::SocialStart::Delay, 0.3, false},
+      {{"--social", "fail", "--vibration", "no"}, engine::SocialStart::Fail, 0.3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    auto r = ParseOptions(c.args);
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.social.start, c.start);
+    EXPECT_DOUBLE_EQ(r.options.social.delaySeconds, c.delay);
+    EXPECT_EQ(r.options.vibration, c.vibration);
+  }
+}
+
 TEST(Options, RefusesBadInputWithOneMessage) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"},        {"--frames", "x"},     {"--frames", "-1"},        {"--pref", "Level"},
       {"--pref", "=3"},    {"--pref", "Level=x"}, {"--seed", "-3"},          {"--size", "100"},
       {"--size", "10x10"}, {"--bogus"},           {"--screenshot", "a.png"}, {"--memory-prefs", "--prefs", "p.json"},
+      {"--social"},        {"--vibration"},
   };
   for (const auto& args : bad) {
     auto r = ParseOptions(args);
     EXPECT_FALSE(r.error.empty()) << args[0];
     EXPECT_EQ(r.error.find('\n'), std::string::npos);
+  }
+  const std::pair<const char*, std::vector<std::string>> badValues[] = {
+      {"--social",
+       {"soon", "delay", "delay=", "delay=-1", "delay=x", "delay=inf", "delay=nan", "delay=4000", "delay=1s"}},
+      {"--vibration", {"maybe", "1", "YES"}},
+  };
+  for (const auto& [option, values] : badValues) {
+    for (const std::string& value : values) {
+      auto r = ParseOptions({option, value});
+      EXPECT_NE(r.error.find(option + std::string(" needs")), std::string::npos) << option << " " << value;
+      EXPECT_NE(r.error.find("'" + value + "'"), std::string::npos) << r.error;
+    }
   }
 }
 
