@@ -3,13 +3,12 @@
 #include "app/showcase_scene.h"
 #include "engine/core/world.h"
 #include "game/game_scene.h"
-#include "game/launch/scene_handover.h"
+#include "game/launch/launch_scene.h"
 
 namespace blockfuze::app {
 
 void RegisterScenes(engine::SceneManager& scenes, const SceneOptions& options) {
-  scenes.Register(
-      0, [](engine::World& world) { world.CreateObject("Launch").AddComponent<zu::tarn::game::SceneHandover>(); });
+  scenes.Register(0, zu::tarn::game::BuildLaunchScene);
   if (options.showcase) {
     scenes.Register(1, [](engine::World& world) { BuildShowcaseScene(world); });
   } else {
