@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ads/tarn_google_ads_controller.h"
 #include "game/ui/sound_clips.h"
 
 namespace blockfuze::app::script {
@@ -34,6 +35,12 @@ nlohmann::ordered_json TakeFeedbackLog(engine::Runtime& runtime) {
     if (event.value) json["value"] = JsonNumber(*event.value);
     entries.push_back({event.sequence, std::move(json)});
   }
+  using zu::tarn::plugins::googleads::TarnGoogleAdsController;
+  // Looked up, not made: a log is no reason to start the ads controller.
+  if (auto* ads = runtime.world().FindFirstObjectOfType<TarnGoogleAdsController>())
+    for (const auto& received : ads->TakeReceived())
+      entries.push_back({received.sequence,
+                         {{"ad", std::string(zu::tarn::plugins::googleads::AdsTypeName(received.request.AdsType))}}});
   std::stable_sort(entries.begin(), entries.end(),
                    [](const Entry& a, const Entry& b) { return a.sequence < b.sequence; });
   nlohmann::ordered_json log = nlohmann::ordered_json::array();

@@ -1,10 +1,24 @@
 #pragma once
 // The vocabulary of ad requests and reports.
 #include <string>
+#include <string_view>
 
 namespace zu::tarn::plugins::googleads {
 
 enum class AdsType { Banner = 0, Interstitial = 1, Rewarded = 2 };
+
+// "Banner", "Interstitial", "Rewarded".
+constexpr std::string_view AdsTypeName(AdsType type) {
+  switch (type) {
+    case AdsType::Banner:
+      return "Banner";
+    case AdsType::Interstitial:
+      return "Interstitial";
+    case AdsType::Rewarded:
+      return "Rewarded";
+  }
+  return "Unknown";
+}
 
 namespace events {
 

@@ -35,8 +35,9 @@ Vec2 SlotCentre(int slot) {
 // Three dots from slot `from` towards the next slot, children of `parent`.
 void RoadDots(GameObject& parent, int from, Color color) {
   const Vec2 a = SlotCentre(from), b = SlotCentre(from + 1);
+  // In the gap between the two circles, not under them.
   for (int d = 1; d <= 3; ++d) {
-    const float t = static_cast<float>(d) / 4;
+    const float t = 0.3f + 0.2f * static_cast<float>(d - 1);
     AddImage(
         Element(parent, "Dot" + std::to_string(d),
                 {.anchor = {0.5f, 0}, .position = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, .size = {26, 26}}),
@@ -56,6 +57,12 @@ engine::Text& RoadSlot(GameObject& parent, const std::string& name, int slot) {
     AddImage(Element(o, "Ring", {.size = {size + 50, size + 50}}), ring, Color::White());
   }
   AddImage(o, Sprite::Of(SpriteShape::Circle), fill);
+  if (slot == 0) {
+    // The level just played carries a tick.
+    GameObject& tick = Element(o, "Tick", {.anchor = {1, 0}, .position = {-14, 14}, .size = {56, 56}});
+    AddImage(tick, Sprite::Of(SpriteShape::Circle), Color::White());
+    Label(tick, "Mark", "\u2713", {.size = {56, 56}}, 40, kDoneColor, true);
+  }
   return Label(o, "Number", "", {.size = {size, size}}, current ? 96 : 64, current ? kInkColor : Color::White(), true);
 }
 

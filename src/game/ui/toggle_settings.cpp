@@ -55,6 +55,15 @@ void ToggleSettings::Start() {
   Wire(CloseJoysticButton, this, &ToggleSettings::CloseJoystick);
 }
 
+void ToggleSettings::Update() {
+  if (!engine::Runtime::Current().input().WasPressed(engine::Key::Escape)) return;
+  const engine::GameObject* panel = SettingsPanel.get();
+  if (panel && panel->activeSelf())
+    CloseSettings();
+  else
+    OpenSettings();
+}
+
 void ToggleSettings::SettingsControl() {
   ApplySound(Prefs().GetInt(kSoundKey) != 0);
   ApplyHaptic(Prefs().GetInt(kHapticKey) != 0);

@@ -61,7 +61,7 @@ class ToggleSettings : public engine::Component {
 
  protected:
   void Start() override;
-  bool WantsUpdate() const override { return false; }
+  void Update() override;
 
  private:
   void ApplySound(bool muted);

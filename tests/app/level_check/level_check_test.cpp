@@ -3,15 +3,14 @@
 #include "app/level_check/level_check.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/run_binary.h"
 #include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/temp_folder.h"
@@ -186,22 +185,12 @@ TEST_F(LevelCheck, FindsTheFolderAndAnswersWithAnExitCode) {
   EXPECT_NE(err.str().find("is not a folder"), std::string::npos);
 }
 
-int RunBinary(const std::string& arguments, std::string& output) {
-  const std::string command = std::string(BLOCKFUZE_BINARY) + " " + arguments + " 2>&1";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return -1;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  const int raw = ::pclose(pipe);
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
-
 TEST(LevelCheckOption, TheBinaryChecksTheShippedAssetsAndExits) {
-  std::string output;
-  EXPECT_EQ(RunBinary("--check-levels " + kAssets, output), 0) << output;
-  EXPECT_NE(output.find("24 level files checked"), std::string::npos) << output;
-  output.clear();
-  EXPECT_EQ(RunBinary("--check-levels", output), 2) << output;
+  const testing_support::BinaryRun clean = testing_support::RunBinary("--check-levels " + kAssets);
+  EXPECT_EQ(clean.status, 0) << clean.out << clean.err;
+  EXPECT_NE(clean.out.find("24 level files checked"), std::string::npos) << clean.out;
+  const testing_support::BinaryRun usage = testing_support::RunBinary("--check-levels");
+  EXPECT_EQ(usage.status, 2) << usage.out << usage.err;
 }
 
 }  // namespace

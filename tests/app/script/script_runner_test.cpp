@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/run_binary.h"
 #include "engine/services/temp_folder.h"
 #include "engine/tween/tween.h"
 #include "game/board/grid_manager.h"
@@ -22,6 +22,8 @@ namespace {
 using blockfuze::app::script::RunScript;
 using blockfuze::testing::GameHarness;
 using nlohmann::json;
+using testing_support::BinaryRun;
+using testing_support::RunBinary;
 
 // Five columns, four rows (six with the entry rows). Sliding the single blue
 // item from column 3 to column 2 lines up three blue; the yellow single above
@@ -184,42 +186,27 @@ TEST_F(ScriptRunTest, WhatCannotBeReadOrRunStopsTheScriptAtItsLine) {
 
 // The binary itself: --script runs headless, answers 0 at the end of the
 // script and 1 for a malformed line.
-std::string RunBinary(const std::string& arguments, int& status) {
-  const std::string command = std::string(BLOCKFUZE_BINARY) + " " + arguments + " 2>&1";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  std::string output;
-  if (!pipe) {
-    status = -1;
-    return output;
-  }
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  const int raw = ::pclose(pipe);
-  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return output;
-}
-
 TEST(ScriptOption, TheBinaryPlaysAScriptFileOrStandardInputHeadless) {
   testing_support::TempFolder folder;
   testing_support::WriteText(folder / "LevelDatas/LevelData_0001.json", kLevel);
-  const std::string common = "--data " + folder.path().string() + " --pref Level=2 --pref Tutorial=5 --pref UseHammer=1 --seed 3";
+  const std::string common =
+      "--data " + folder.path().string() + " --pref Level=2 --pref Tutorial=5 --pref UseHammer=1 --seed 3";
 
   // A later launch opens on the home screen: Play first.
   testing_support::WriteText(folder / "good.txt", "click PlayButton\ndrag 3 0 2\nstate\n");
-  int status = 0;
-  const std::string output = RunBinary(common + " --script " + (folder / "good.txt"), status);
-  EXPECT_EQ(status, 0) << output;
-  const json state = json::parse(output);
+  const BinaryRun good = RunBinary(common + " --script " + (folder / "good.txt"));
+  EXPECT_EQ(good.status, 0) << good.err;
+  const json state = json::parse(good.out);
   EXPECT_EQ(state["goals"], json({0, 6, 0, 0, 0}));
 
-  const std::string piped = RunBinary(common + " --script - < /dev/null", status);
-  EXPECT_EQ(status, 0) << piped;
-  EXPECT_TRUE(piped.empty()) << piped;
+  const BinaryRun piped = RunBinary(common + " --script - < /dev/null");
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_TRUE(piped.out.empty()) << piped.out;
 
   testing_support::WriteText(folder / "bad.txt", "state\nfly 3\n");
-  const std::string refused = RunBinary(common + " --script " + (folder / "bad.txt"), status);
-  EXPECT_EQ(status, 1);
-  EXPECT_NE(refused.find("line 2: unknown command 'fly'"), std::string::npos) << refused;
+  const BinaryRun refused = RunBinary(common + " --script " + (folder / "bad.txt"));
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("line 2: unknown command 'fly'"), std::string::npos) << refused.err;
 }
 
 TEST(ScriptOption, TheExportButtonWorksOnlyInLevelMakerMode) {
@@ -227,12 +214,9 @@ TEST(ScriptOption, TheExportButtonWorksOnlyInLevelMakerMode) {
     testing_support::TempFolder folder;
     testing_support::WriteText(folder / "LevelDatas/LevelData_0002.json", kLevel);  // played at Level 3
     testing_support::WriteText(folder / "export.txt", "click Deneme\n");
-    int status = 0;
-    const std::string output =
-        RunBinary("--data " + folder.path().string() + " --pref Level=3 --pref Tutorial=5" +
-                      (levelMaker ? " --level-maker" : "") + " --script " + (folder / "export.txt"),
-                  status);
-    EXPECT_EQ(status, 0) << output;
+    const BinaryRun run = RunBinary("--data " + folder.path().string() + " --pref Level=3 --pref Tutorial=5" +
+                                    (levelMaker ? " --level-maker" : "") + " --script " + (folder / "export.txt"));
+    EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(std::filesystem::exists(folder / "LevelDatas/LevelData_0001.json"), levelMaker);
   }
 }

@@ -63,9 +63,11 @@ void GameHarness::Start(int frames) {
   options.assetsFolder = BLOCKFUZE_DEFAULT_ASSETS;
   options.dataFolder = dataFolder_;
   options.seed = seed_;
+  options.vibration = vibration_;
   auto prefs = std::make_unique<engine::Preferences>();
   for (const auto& [k, v] : prefs_) prefs->SetInt(k, v);
   runtime_ = std::make_unique<engine::Runtime>(options, nullptr, std::move(prefs));
+  if (screenSize_) runtime_->input().SetScreenSize(*screenSize_);
   runtime_->scenes().Register(
       1, [this](engine::World& w) { zu::tarn::game::BuildGameScene(w, {.levelMakerMode = levelMaker_}); });
   runtime_->scenes().LoadSceneImmediate(1);

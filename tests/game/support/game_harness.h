@@ -38,6 +38,10 @@ class GameHarness {
   void SetPref(const std::string& key, int value);
   void SetSeed(std::uint64_t seed) { seed_ = seed; }
   void SetLevelMakerMode(bool on) { levelMaker_ = on; }
+  // Whether the device can vibrate (default: it cannot, as with no backend).
+  void SetVibration(bool supported) { vibration_ = supported; }
+  // The screen the game is laid out for, in pixels (default: the input's own, 540 x 960).
+  void SetScreenSize(engine::Vec2 size) { screenSize_ = size; }
   const std::string& dataFolder() const { return dataFolder_; }
 
   // Makes the runtime and loads the game scene; runs `frames` frames so the
@@ -81,6 +85,8 @@ class GameHarness {
   std::vector<std::pair<std::string, int>> prefs_;
   std::optional<std::uint64_t> seed_ = 1;
   bool levelMaker_ = false;
+  std::optional<bool> vibration_;
+  std::optional<engine::Vec2> screenSize_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<blockfuze::app::script::ScriptRunner> runner_;  // on runtime_
 };

@@ -1,0 +1,98 @@
+// The app as a player meets it, through the binary and its scripts: a fresh
+// install plays the first level's tutorial with no home screen; the won
+// level's next button opens the home screen on level 2; Play builds it; and a
+// second launch on the same preference file opens the home screen on level 2
+// with the same coins and switches.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/run_binary.h"
+#include "engine/services/temp_folder.h"
+
+namespace {
+
+using nlohmann::json;
+using testing_support::BinaryRun;
+using testing_support::RunBinary;
+
+const std::string kAssets = BLOCKFUZE_DEFAULT_ASSETS;
+
+std::vector<json> States(const std::string& out) {
+  std::vector<json> states;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) states.push_back(json::parse(line));
+  return states;
+}
+
+// The shipped tutorial, with goals its four steps meet, so that the steps win it.
+std::string TutorialWonByItsSteps() {
+  json level = json::parse(testing_support::ReadText(kAssets + "/LevelDatas/LevelData_0001_Tutorial.json"));
+  level["TargetColorsCount"] = {3, 8, 3, 0, 0};
+  return level.dump();
+}
+
+TEST(AppFlow, AFreshInstallPlaysTheTutorialThenTheHomeScreenLeadsOnAndASecondLaunchContinues) {
+  testing_support::TempFolder folder;
+  testing_support::WriteText(folder / "LevelDatas/LevelData_0001_Tutorial.json", TutorialWonByItsSteps());
+  testing_support::WriteText(folder / "LevelDatas/LevelData_0001.json",
+                             testing_support::ReadText(kAssets + "/LevelDatas/LevelData_0001.json"));
+  const std::string common = "--data " + folder.path().string() + " --prefs " + (folder / "prefs.json") + " --seed 1";
+
+  testing_support::WriteText(folder / "first.txt",
+                             "state\n"
+                             "drag 1 2 2\ndrag 3 1 2\ntap 1 0\ndrag 7 0 6\n"
+                             "state\n"
+                             "click SettingsButton\nclick OpenMusicButton\nclick CloseSettingsButton\n"
+                             "click _nextLevelButton\n"
+                             "state\n"
+                             "wait 1\nstate\n"
+                             "wait 0.6\nstate\n"
+                             "click PlayButton\nsettle\nstate\n");
+  const BinaryRun first = RunBinary(common + " --script " + (folder / "first.txt"));
+  ASSERT_EQ(first.status, 0) << first.err;
+  const std::vector<json> s = States(first.out);
+  ASSERT_EQ(s.size(), 6u) << first.out;
+
+  EXPECT_EQ(s[0]["scene"], 1);
+  EXPECT_EQ(s[0]["tutorial"], 1);  // in the tutorial at once
+  EXPECT_FALSE(s[0]["panels"]["home"]);
+  EXPECT_TRUE(s[1]["panels"]["success"]);
+  const int coins = s[1]["coins"];
+
+  // The home screen over the won board: 1, 2, 3, ... with 2 current.
+  EXPECT_TRUE(s[2]["panels"]["home"]);
+  EXPECT_FALSE(s[2]["panels"]["success"]);
+  EXPECT_EQ(s[2]["level"], 2);
+  EXPECT_EQ(s[2]["home"]["road"], json({"1", "2", "3", "4", "5"}));
+  EXPECT_TRUE(s[2]["isLevelEnd"]);
+  EXPECT_LT(s[2]["home"]["fill"].get<double>(), 0.1);
+  EXPECT_EQ(s[3]["home"]["fill"], 1);         // full after a second
+  EXPECT_LT(s[3]["home"]["playScale"], 0.5);  // then Play pops in
+  EXPECT_EQ(s[4]["home"]["playScale"], 1);    // over half a second
+  // The music switched off in the settings panel stays off.
+  EXPECT_TRUE(s[4]["settings"]["musicMuted"]);
+
+  EXPECT_FALSE(s[5]["panels"]["home"]);
+  EXPECT_EQ(s[5]["levelPlayed"], 2);
+  EXPECT_FALSE(s[5]["isLevelEnd"]);
+  EXPECT_EQ(s[5]["width"], 7);  // file 0001's board
+  EXPECT_EQ(s[5]["dirtyMismatch"], 0);
+
+  testing_support::WriteText(folder / "second.txt", "state\n");
+  const BinaryRun second = RunBinary(common + " --script " + (folder / "second.txt"));
+  ASSERT_EQ(second.status, 0) << second.err;
+  const std::vector<json> again = States(second.out);
+  ASSERT_EQ(again.size(), 1u) << second.out;
+  EXPECT_TRUE(again[0]["panels"]["home"]);
+  EXPECT_EQ(again[0]["level"], 2);
+  EXPECT_EQ(again[0]["coins"], coins);
+  EXPECT_EQ(again[0]["home"]["road"], json({"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(again[0]["settings"]["Music"], 1);
+  EXPECT_TRUE(again[0]["settings"]["musicMuted"]);
+}
+
+}  // namespace
