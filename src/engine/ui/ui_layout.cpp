@@ -30,11 +30,15 @@ float ReferenceScale(Vec2 screenSize) {
   return std::max(0.f, std::min(screenSize.x / kReferenceResolution.x, screenSize.y / kReferenceResolution.y));
 }
 
-UIFrame CanvasFrame(Vec2 screenSize) {
+UIFrame CanvasFrame(Vec2 screenSize, CanvasScaling scaling) {
   const float s = ReferenceScale(screenSize);
   UIFrame f;
-  f.rect = {0, 0, kReferenceResolution.x, kReferenceResolution.y};
   f.scale = {s, s};
+  if (scaling == CanvasScaling::Expand && s >= kTinyScale) {
+    f.rect = {0, 0, screenSize.x / s, screenSize.y / s};
+    return f;
+  }
+  f.rect = {0, 0, kReferenceResolution.x, kReferenceResolution.y};
   f.offset = {(screenSize.x - kReferenceResolution.x * s) / 2, (screenSize.y - kReferenceResolution.y * s) / 2};
   return f;
 }

@@ -35,13 +35,14 @@ Rect UIRect::ScreenRect() const {
 Rect UIRect::ScreenRect(Vec2 screenSize) const {
   // From the canvas (or the topmost object) down to this one.
   std::vector<const GameObject*> chain;
-  for (const GameObject* o = &gameObject(); o; o = o->parent()) {
+  const Canvas* canvas = nullptr;
+  for (const GameObject* o = &gameObject(); o && !canvas; o = o->parent()) {
     chain.push_back(o);
-    if (o->GetComponent<Canvas>()) break;
+    canvas = o->GetComponent<Canvas>();
   }
-  UIFrame frame = CanvasFrame(screenSize);
+  UIFrame frame = CanvasFrame(screenSize, canvas ? canvas->scaling : CanvasScaling::Fit);
   for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) frame = ChildFrame(frame, **it, screenSize);
-  // A UIRect on the canvas object itself is not laid out: the canvas spans the reference area.
+  // A UIRect on the canvas object itself is not laid out: the canvas spans its frame.
   return frame.screenRect();
 }
 

@@ -30,8 +30,8 @@ std::vector<Canvas*> CanvasesInDrawOrder(World& world) {
 }
 
 void VisitInterface(World& world, Vec2 screenSize, const std::function<void(const UIElement&)>& visit) {
-  const UIFrame root = CanvasFrame(screenSize);
-  for (Canvas* canvas : CanvasesInDrawOrder(world)) VisitNode(canvas->gameObject(), *canvas, root, screenSize, visit);
+  for (Canvas* canvas : CanvasesInDrawOrder(world))
+    VisitNode(canvas->gameObject(), *canvas, CanvasFrame(screenSize, canvas->scaling), screenSize, visit);
 }
 
 }  // namespace engine

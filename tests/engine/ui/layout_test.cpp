@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/runtime.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_tree.h"
 #include "ui_scene.h"
 
 namespace {
@@ -98,6 +102,55 @@ TEST_F(Layout, ScreenStretchCoversTheWholeScreenBeyondTheReferenceArea) {
     ExpectRect(framed.ScreenRect(s.size), {s.origin.x, s.origin.y, 1080 * s.scale, 1920 * s.scale});
   }
   EXPECT_TRUE(backdrop.blocksTouches);
+}
+
+TEST_F(Layout, AnExpandingCanvasSpansTheScreenAtTheReferenceScale) {
+  canvas.GetComponent<engine::Canvas>()->scaling = engine::CanvasScaling::Expand;
+  UIRect& topBar = Add(canvas, "topBar");  // the width of the canvas, on its top edge
+  topBar.anchorMin = {0, 0};
+  topBar.anchorMax = {1, 0};
+  topBar.pivot = {0.5f, 0};
+  topBar.sizeDelta = {0, 150};
+  UIRect& bottomRight = Add(canvas, "bottomRight");
+  bottomRight.anchorMin = bottomRight.anchorMax = bottomRight.pivot = {1, 1};
+  bottomRight.anchoredPosition = {-10, -10};
+  UIRect& centred = Add(canvas, "centred");
+  centred.sizeDelta = {200, 100};
+
+  // Reference pixels scale as the fitted area's do; edges are the screen's.
+  struct Case {
+    const char* name;
+    Vec2 screen;
+    Rect topBar, bottomRight, centred;
+  };
+  const Case cases[] = {
+      {"reference", {1080, 1920}, {0, 0, 1080, 150}, {970, 1810, 100, 100}, {440, 910, 200, 100}},
+      {"tall, half size", {540, 1200}, {0, 0, 540, 75}, {485, 1145, 50, 50}, {220, 575, 100, 50}},
+      {"wide", {1440, 1920}, {0, 0, 1440, 150}, {1330, 1810, 100, 100}, {620, 910, 200, 100}},
+      {"landscape", {1280, 720}, {0, 0, 1280, 56.25f}, {1238.75f, 678.75f, 37.5f, 37.5f}, {602.5f, 341.25f, 75, 37.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectRect(topBar.ScreenRect(c.screen), c.topBar);
+    ExpectRect(bottomRight.ScreenRect(c.screen), c.bottomRight);
+    ExpectRect(centred.ScreenRect(c.screen), c.centred);
+  }
+}
+
+TEST_F(Layout, DrawingAndTouchesFollowAnExpandingCanvas) {
+  canvas.GetComponent<engine::Canvas>()->scaling = engine::CanvasScaling::Expand;
+  UIRect& bottomRight = Add(canvas, "bottomRight");
+  bottomRight.anchorMin = bottomRight.anchorMax = bottomRight.pivot = {1, 1};
+  bottomRight.anchoredPosition = {-10, -10};
+  bottomRight.gameObject().AddComponent<engine::Image>().blocksTouches = true;
+  const Vec2 tall{540, 1200};  // letterboxed, the box would end 120 pixels above the bottom
+  engine::Rect drawn{};
+  engine::VisitInterface(rt.world(), tall, [&](const engine::UIElement& e) {
+    if (e.object == &bottomRight.gameObject()) drawn = e.screen;
+  });
+  ExpectRect(drawn, {485, 1145, 50, 50});
+  EXPECT_EQ(engine::InterfaceHitTest(rt.world(), {530, 1190}, tall), &bottomRight.gameObject());
+  EXPECT_EQ(engine::InterfaceHitTest(rt.world(), {530, 1070}, tall), nullptr);
 }
 
 TEST_F(Layout, ObjectScaleActsAroundThePivotAndCarriesToChildren) {
