@@ -245,7 +245,7 @@ class GridManager : public engine::Component {
   std::shared_ptr<HapticManager> _hapticManager;
   int _width = 0;
   int _height = 0;
-  const Padding _padding{2, 0.3f, 2.1f, 0.5f};
+  const Padding _padding{0.3f, 0.4f, 0.3f, 0.4f};
   TileArrayRef _tiles;
   ItemArrayRef _draggableItems;
   engine::Handle<engine::GameObject> _currentLevel;

@@ -1,5 +1,5 @@
 // The level build from its file: scene start-up, tiles and board arrays, the
-// camera fit, the level-number wrap, goals and moves, the tutorial value,
+// camera fitted to the board, the level-number wrap, goals and moves, the tutorial value,
 // restart and the level export.
 #include <gtest/gtest.h>
 
@@ -75,16 +75,11 @@ TEST_F(BoardLevelStart, TilesCoverTheLevelAndTwoEntryRows) {
   EXPECT_TRUE(TileAt(3, 4)->IsDirty);
 }
 
-TEST_F(BoardLevelStart, CameraFitsTheBoard) {
+TEST_F(BoardLevelStart, CameraIsFittedToTheWholeBoardOnTheScreen) {
   struct Case {
     int width, levelHeight;
-    engine::Vec3 position;
-    float size;
   };
-  const Case cases[] = {
-      {7, 10, {3.5f, 4.25f, -1}, 5.f * 12 / 5.9f},  // rows do not fit: the height decides
-      {7, 5, {3.5f, 1.75f, -1}, 7.8f},              // the width decides
-  };
+  const Case cases[] = {{7, 10}, {7, 5}, {9, 3}};
   rt.input().SetScreenSize({500, 1000});
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.levelHeight));
@@ -93,15 +88,16 @@ TEST_F(BoardLevelStart, CameraFitsTheBoard) {
       StartScene();
     else
       grid->RestartLevel();
-    const engine::Camera* camera = engine::Camera::main();
-    ASSERT_NE(camera, nullptr);
-    EXPECT_NEAR(camera->gameObject().position().x, c.position.x, 1e-5);
-    EXPECT_NEAR(camera->gameObject().position().y, c.position.y, 1e-5);
-    EXPECT_EQ(camera->gameObject().position().z, -1);
-    EXPECT_NEAR(camera->orthographicSize, c.size, 1e-4);
+    // The fit is made for every row, the two entry rows included, and given to the camera.
     EXPECT_EQ(LayoutSettings::Row, c.levelHeight + 2);
     EXPECT_EQ(LayoutSettings::Column, c.width);
     EXPECT_FLOAT_EQ(LayoutSettings::Aspect, 0.5f);
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->gameObject().position().x, LayoutSettings::CameraPosition.x);
+    EXPECT_FLOAT_EQ(camera->gameObject().position().y, LayoutSettings::CameraPosition.y);
+    EXPECT_EQ(camera->gameObject().position().z, -1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, LayoutSettings::OrthographicSize);
   }
 }
 

@@ -1,0 +1,228 @@
+// The board on screens of every shape: every shipped level is fitted whole,
+// its two entry rows included, inside the screen and clear of the top bar, the
+// goal row, the booster bar and the settings button; as large as the room
+// between them allows, and centred in it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/camera/camera.h"
+#include "engine/core/world.h"
+#include "engine/services/temp_folder.h"
+#include "engine/ui/ui_rect.h"
+#include "game/board/grid_manager.h"
+#include "game/board/item_look.h"
+#include "game/board/tile.h"
+#include "game/state/level_names.h"
+#include "game/support/game_harness.h"
+
+namespace {
+
+using blockfuze::testing::GameHarness;
+using engine::Rect;
+using engine::Vec2;
+
+struct Screen {
+  const char* name;
+  Vec2 size;
+};
+const Screen kScreens[] = {
+    {"reference", {1080, 1920}}, {"half", {540, 960}},     {"tall phone", {390, 844}},     {"taller phone", {360, 800}},
+    {"narrow", {450, 1000}},     {"narrower", {360, 900}}, {"720p portrait", {720, 1280}}, {"wide window", {1280, 720}},
+};
+
+// The interface the board must keep clear of, by object name.
+const char* const kInterface[] = {"HUD", "Goals", "BoosterBar", "SettingsButton"};
+
+struct ShippedLevel {
+  std::string name, text;
+  int height = 0;  // of the level's own area, without the entry rows
+};
+
+std::vector<ShippedLevel> ShippedLevels() {
+  std::vector<ShippedLevel> levels;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(BLOCKFUZE_DEFAULT_ASSETS) + "/LevelDatas"))
+    if (entry.path().extension() == ".json") {
+      std::string text = testing_support::ReadText(entry.path().string());
+      const int height = nlohmann::json::parse(text).at("Height").get<int>();
+      levels.push_back({entry.path().filename().string(), std::move(text), height});
+    }
+  std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  return levels;
+}
+
+Rect Bounds(Rect a, Vec2 p) {
+  const float x0 = std::min(a.x, p.x), y0 = std::min(a.y, p.y);
+  return {x0, y0, std::max(a.x + a.w, p.x) - x0, std::max(a.y + a.h, p.y) - y0};
+}
+
+bool Overlap(Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
+
+std::string Describe(Rect r) {
+  return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.w) + " x " +
+         std::to_string(r.h);
+}
+
+// Where every cell of the board, entry rows included, lands on the screen:
+// the squares the tiles cover, seen through the main camera.
+Rect BoardOnScreen(GridManager& grid) {
+  const engine::Camera* camera = engine::Camera::main();
+  Rect bounds{};
+  bool first = true;
+  for (int c = 0; c < grid.width(); ++c)
+    for (int r = 0; r < grid.height(); ++r) {
+      const Tile* tile = grid.GetTileValue(c, r);
+      if (!tile) continue;
+      const engine::Vec3 centre = tile->gameObject().position() + board_look::kCellCentreOffset;
+      for (const float dx : {-0.5f, 0.5f})
+        for (const float dy : {-0.5f, 0.5f}) {
+          const Vec2 p = camera->WorldToScreenPoint({centre.x + dx, centre.y + dy, 0});
+          bounds = first ? Rect{p.x, p.y, 0, 0} : Bounds(bounds, p);
+          first = false;
+        }
+    }
+  return bounds;
+}
+
+engine::GameObject* Named(engine::World& world, const char* name) {
+  for (engine::GameObject* o : world.Objects())
+    if (o->name() == name) return o;
+  return nullptr;
+}
+
+// The element and each of its parts placed on the screen (every object that
+// is switched on itself, whether or not its parents are shown right now).
+void CollectRects(const engine::GameObject& o, Vec2 screen, std::vector<Rect>& out) {
+  if (!o.activeSelf()) return;
+  if (const auto* rect = o.GetComponent<engine::UIRect>()) out.push_back(rect->ScreenRect(screen));
+  for (const engine::GameObject* child : o.children()) CollectRects(*child, screen, out);
+}
+
+// Level 1 is played from the tutorial file; each shipped file takes its place in turn.
+const std::string kPlayedFile = std::filesystem::path(zu::tarn::game::LevelFileName(1, true)).stem().string();
+
+void StartOn(GameHarness& game, Vec2 screen, const ShippedLevel& level) {
+  game.SetScreenSize(screen);
+  game.SetPref("Tutorial", 5);
+  game.WriteLevelFile(kPlayedFile, level.text);
+  game.Start();
+}
+
+void Play(GameHarness& game, const ShippedLevel& level) {
+  game.WriteLevelFile(kPlayedFile, level.text);
+  game.grid().RestartLevel();
+  game.Frames(1);
+}
+
+// The board lies on the screen and off every part of the interface; false
+// (with a failure for each fault) when it does not.
+bool ExpectClear(GameHarness& game, Vec2 screen) {
+  const Rect board = BoardOnScreen(game.grid());
+  bool clear = true;
+  constexpr float kSlack = 0.01f;
+  if (board.x < -kSlack || board.y < -kSlack || board.x + board.w > screen.x + kSlack ||
+      board.y + board.h > screen.y + kSlack) {
+    ADD_FAILURE() << "the board at " << Describe(board) << " leaves the screen";
+    clear = false;
+  }
+  for (const char* name : kInterface) {
+    const engine::GameObject* element = Named(game.runtime().world(), name);
+    if (!element) {
+      ADD_FAILURE() << "no " << name;
+      clear = false;
+      continue;
+    }
+    std::vector<Rect> rects;
+    CollectRects(*element, screen, rects);
+    for (const Rect& r : rects)
+      if (Overlap(board, r)) {
+        ADD_FAILURE() << name << " at " << Describe(r) << " covers the board at " << Describe(board);
+        clear = false;
+        break;
+      }
+  }
+  return clear;
+}
+
+// The room the interface leaves: the screen's width, from the lowest edge of
+// the elements in the screen's upper half to the highest of the lower half's.
+Rect Room(GameHarness& game, Vec2 screen) {
+  float top = 0, bottom = screen.y;
+  for (const char* name : kInterface) {
+    const engine::GameObject* element = Named(game.runtime().world(), name);
+    if (!element) continue;  // reported by ExpectClear
+    const Rect r = element->GetComponent<engine::UIRect>()->ScreenRect(screen);
+    if (r.y + r.h * 0.5f < screen.y * 0.5f)
+      top = std::max(top, r.y + r.h);
+    else
+      bottom = std::min(bottom, r.y);
+  }
+  return {0, top, screen.x, bottom - top};
+}
+
+TEST(BoardFit, EveryShippedLevelFitsWholeClearOfTheInterfaceOnEveryScreen) {
+  const std::vector<ShippedLevel> levels = ShippedLevels();
+  ASSERT_FALSE(levels.empty());
+  for (const Screen& s : kScreens) {
+    SCOPED_TRACE(s.name);
+    GameHarness game;
+    StartOn(game, s.size, levels.front());
+    for (const ShippedLevel& level : levels) {
+      SCOPED_TRACE(level.name);
+      Play(game, level);
+      ASSERT_GT(game.grid().width(), 0);
+      if (!ExpectClear(game, s.size)) break;  // the first level that fails tells enough of this screen
+    }
+  }
+}
+
+TEST(BoardFit, TheBoardIsAsLargeAsTheRoomAllowsAndCentredInIt) {
+  const std::vector<ShippedLevel> levels = ShippedLevels();
+  ASSERT_FALSE(levels.empty());
+  for (const Screen& s : kScreens) {
+    SCOPED_TRACE(s.name);
+    GameHarness game;
+    StartOn(game, s.size, levels.front());
+    for (const ShippedLevel& level : levels) {
+      SCOPED_TRACE(level.name);
+      Play(game, level);
+      const Rect board = BoardOnScreen(game.grid()), room = Room(game, s.size);
+      // Within a margin of under half a cell on each side, one way fills the room.
+      const float cell = board.w / static_cast<float>(game.grid().width());
+      EXPECT_TRUE(board.w >= room.w - cell || board.h >= room.h - cell)
+          << "board " << Describe(board) << " in room " << Describe(room);
+      EXPECT_NEAR(board.x + board.w * 0.5f, room.x + room.w * 0.5f, 1);
+      EXPECT_NEAR(board.y + board.h * 0.5f, room.y + room.h * 0.5f, 1);
+    }
+  }
+}
+
+// The interface may be hidden while a level is built (behind another screen);
+// the board must still leave its places free, or the interface shown again
+// would cover it.
+TEST(BoardFit, HiddenInterfaceKeepsItsPlace) {
+  const std::vector<ShippedLevel> levels = ShippedLevels();
+  ASSERT_FALSE(levels.empty());
+  const auto tallest =
+      std::max_element(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.height < b.height; });
+  const Vec2 screen{1280, 720};  // the room's height decides there
+  GameHarness game;
+  StartOn(game, screen, *tallest);
+  std::vector<engine::GameObject*> hidden;
+  for (const char* name : kInterface) {
+    engine::GameObject* element = Named(game.runtime().world(), name);
+    ASSERT_NE(element, nullptr) << name;
+    element->SetActive(false);
+    hidden.push_back(element);
+  }
+  Play(game, *tallest);
+  for (engine::GameObject* element : hidden) element->SetActive(true);
+  EXPECT_TRUE(ExpectClear(game, screen));
+}
+
+}  // namespace
