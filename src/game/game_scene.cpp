@@ -3,6 +3,7 @@
 #include "engine/camera/camera.h"
 #include "engine/touch/finger_select.h"
 #include "engine/touch/touch_input.h"
+#include "game/board/board_refit.h"
 #include "game/board/grid_manager.h"
 #include "game/board/tile_prefab.h"
 #include "game/turn/fuze_prefab.h"
@@ -43,6 +44,7 @@ void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
 
   engine::GameObject& gridObject = Inactive(world, "GridManager");
   auto& grid = gridObject.AddComponent<GridManager>();
+  gridObject.AddComponent<BoardRefit>()._gridManager = &grid;
 
   engine::GameObject& homeObject = Inactive(world, "HomeScreenManager");
   auto& home = homeObject.AddComponent<HomeScreenManager>();

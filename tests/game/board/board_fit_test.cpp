@@ -225,4 +225,22 @@ TEST(BoardFit, HiddenInterfaceKeepsItsPlace) {
   EXPECT_TRUE(ExpectClear(game, screen));
 }
 
+// A desktop window turned narrower than the board was fitted for: the board
+// is fitted again, or its outer columns would leave the screen.
+TEST(BoardFit, AResizedWindowFitsTheBoardAgain) {
+  const std::vector<ShippedLevel> levels = ShippedLevels();
+  ASSERT_FALSE(levels.empty());
+  const auto tallest =
+      std::max_element(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.height < b.height; });
+  GameHarness game;
+  StartOn(game, {540, 960}, *tallest);
+  const Screen resized[] = {{"narrow", {300, 1000}}, {"wide", {1280, 720}}, {"back", {540, 960}}};
+  for (const Screen& s : resized) {
+    SCOPED_TRACE(s.name);
+    game.runtime().input().SetScreenSize(s.size);
+    game.Frames(1);
+    EXPECT_TRUE(ExpectClear(game, s.size));
+  }
+}
+
 }  // namespace
