@@ -73,6 +73,7 @@ TEST_F(InterfaceTest, ButtonsAreFoundByTheNameOfTheirField) {
       {"_closeThunderBoosterPanel", ui._closeThunderBoosterPanel.get()},
       {"_thunderSelectionButtons[3]", ui._thunderSelectionButtons[3].get()},
       {"Deneme", ui.Deneme.get()},
+      {"SettingsButton", ui.SettingsButton.get()},
   };
   for (const auto& c : cases) {
     int named = 0;
