@@ -1,6 +1,7 @@
 // The game in a window (SDL's dummy video driver, no display needed) keeps
 // its saves in the user's preference folder and ends on SIGTERM or SIGINT as
 // on the close button: exit status 0, the saves whole.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -25,8 +26,10 @@ namespace {
 // Only so that a broken build fails instead of hanging; never a speed check.
 constexpr auto kPatience = std::chrono::seconds(120);
 
-// The binary with `args`, the environment with `overrides` (NAME=VALUE).
-pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& overrides) {
+// The binary with `args`, the environment with `overrides` (NAME=VALUE), its
+// output into the file `output`.
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& overrides,
+            const std::string& output) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
@@ -45,6 +48,8 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
   envp.push_back(nullptr);
   const pid_t pid = ::fork();
   if (pid == 0) {
+    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(out, STDERR_FILENO) < 0) ::_exit(126);
     ::execve(argp[0], argp.data(), envp.data());
     ::_exit(127);
   }
@@ -90,19 +95,22 @@ TEST(CleanExit, TheWindowedGameSavesInItsPreferenceFolderAndEndsCleanlyOnASignal
     SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
     testing_support::TempFolder home;
     const std::string prefs = home / "Tarn/Blockfuze/prefs.json";
+    const std::string output = home / "output.txt";
     Child game(Spawn({"--pref", "Level=3"},
-                     {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.path().string()}));
+                     {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.path().string()},
+                     output));
     ASSERT_GT(game.pid(), 0);
 
     // Running once the game scene has written its model.
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (SavedLevel(prefs) != 3 && game.Running() && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(game.Running()) << "exited with " << game.WaitForExit().value_or(-1) << " before the signal";
+    ASSERT_TRUE(game.Running()) << "exited with " << game.WaitForExit().value_or(-1) << " before the signal:\n"
+                                << testing_support::ReadText(output);
     EXPECT_EQ(SavedLevel(prefs), 3) << "the saves live in SDL's preference folder for Tarn/Blockfuze";
 
     ::kill(game.pid(), signal);
-    EXPECT_EQ(game.WaitForExit(), std::optional<int>(0));
+    EXPECT_EQ(game.WaitForExit(), std::optional<int>(0)) << testing_support::ReadText(output);
     EXPECT_EQ(SavedLevel(prefs), 3);
     EXPECT_TRUE(testing_support::PrefsTempFiles(prefs).empty());
   }
