@@ -15,6 +15,7 @@
 #include "engine/render/painter.h"
 #include "engine/sdl/backends.h"
 #include "engine/sdl/png_file.h"
+#include "engine/services/temp_folder.h"
 #include "engine/touch/input.h"
 
 namespace {
@@ -78,14 +79,16 @@ class WindowBackendTest : public ::testing::Test {
  protected:
   ScopedEnv driver{"SDL_VIDEODRIVER", "dummy"};
   ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+  // The window makes its user data folder: never in the real home.
+  testing_support::TempFolder home;
+  ScopedEnv dataHome{"XDG_DATA_HOME", home.path().c_str()};
 };
 
 TEST_F(WindowBackendTest, OpensPortraitAndFeedsMouseAndFingersToInput) {
   auto backend = engine::CreateWindowBackend();
   ASSERT_NE(backend, nullptr);
   EXPECT_EQ(backend->ScreenSize(), (engine::Vec2{540, 960}));
-  EXPECT_FALSE(backend->UserDataFolder().empty());
-  EXPECT_EQ(backend->UserDataFolder().back(), '/');
+  EXPECT_EQ(backend->UserDataFolder(), (home.path() / "Tarn/Blockfuze/").string());
 
   engine::Input input;
   Push(MouseMotion(5, 5));  // hovering: no contact
