@@ -24,8 +24,8 @@ constexpr Color kTrackColor = Color::Hex(0x11152a);
 
 // The road winds upwards: slot 0 (the previous level) at the bottom. Centres
 // in reference pixels from the top-centre of the screen.
-constexpr float kRoadBottom = 1330;
-constexpr float kRoadStep = 225;
+constexpr float kRoadBottom = 1290;
+constexpr float kRoadStep = 215;
 constexpr std::array<float, kHomeRoadSlots> kRoadX = {0, -170, 0, 170, 0};
 
 Vec2 SlotCentre(int slot) {

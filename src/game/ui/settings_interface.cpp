@@ -80,7 +80,7 @@ SettingsInterface BuildSettingsPanel(GameObject& canvas) {
   Sprite ring = Sprite::Of(SpriteShape::Ring);
   ring.thickness = 0.22f;
   GameObject& stick = Element(*joystick.row, "Joystick",
-                              {.anchor = {0, 0.5f}, .pivot = {0.5f, 0.5f}, .position = {330, 0}, .size = {100, 100}});
+                              {.anchor = {0, 0.5f}, .pivot = {0.5f, 0.5f}, .position = {400, 0}, .size = {100, 100}});
   ui.JostickOut = &AddImage(Element(stick, "JostickOut", {.size = {100, 100}}), ring, Color::White());
   ui.JostickOut->sprite.color = kInkColor;
   ui.JostickIn =

@@ -56,12 +56,19 @@ void ToggleSettings::Start() {
 }
 
 void ToggleSettings::Update() {
-  if (!engine::Runtime::Current().input().WasPressed(engine::Key::Escape)) return;
+  engine::Runtime& runtime = engine::Runtime::Current();
   const engine::GameObject* panel = SettingsPanel.get();
-  if (panel && panel->activeSelf())
-    CloseSettings();
-  else
-    OpenSettings();
+  const bool open = panel && panel->activeSelf();
+  if (runtime.input().WasPressed(engine::Key::Escape)) {
+    if (open)
+      CloseSettings();
+    else
+      OpenSettings();
+    return;
+  }
+  // The open panel holds the game still, even when the app comes back from
+  // the background and the platform sets the time scale back to 1.
+  if (open) runtime.time().timeScale = 0;
 }
 
 void ToggleSettings::SettingsControl() {

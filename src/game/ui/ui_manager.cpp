@@ -93,8 +93,12 @@ void UIManager::OpenBoardFullPanel(bool locked) {
 }
 
 void UIManager::ShowPrices(const Prices& prices) {
-  SetText(_extraMoveCountLabel,
-          "+" + std::to_string(prices.extraMoves) + " Moves for " + std::to_string(prices.playOn));
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "+" + string in Release.
+  std::string extraMoves = "+";
+  extraMoves += std::to_string(prices.extraMoves);
+  extraMoves += " Moves for ";
+  extraMoves += std::to_string(prices.playOn);
+  SetText(_extraMoveCountLabel, std::move(extraMoves));
   SetText(_explodeLastRowsLabel, "Clear Top Rows for " + std::to_string(prices.playOn));
   const int tags[] = {prices.booster, prices.booster, prices.lightning};
   for (std::size_t i = 0; i < _boosterPriceTexts.size() && i < std::size(tags); ++i)

@@ -128,6 +128,17 @@ TEST_F(SettingsTest, TheVibrationRowShowsOnlyOnADeviceThatCanVibrateAndTheStored
   }
 }
 
+TEST_F(SettingsTest, TheOpenPanelKeepsTheGameStillWhenTheAppComesBackFromTheBackground) {
+  Begin();
+  settings().OpenSettings();
+  rt().time().timeScale = 1;  // what the platform's app-shown report does
+  h.Frames(1);
+  EXPECT_EQ(rt().time().timeScale, 0);
+  settings().CloseSettings();
+  h.Frames(1);
+  EXPECT_EQ(rt().time().timeScale, 1);
+}
+
 TEST_F(SettingsTest, EscapeOpensThePanelAndClosesItAgain) {
   Begin();
   InterstitialRequests();
