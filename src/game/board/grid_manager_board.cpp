@@ -28,7 +28,6 @@ using zu::tarn::game::kTutorialOver;
 constexpr int kTweenCapacity = 10000;
 constexpr int kSequenceCapacity = 10000;
 constexpr int kTargetFrameRate = 60;
-constexpr float kCameraDropBelowCentre = 1.75f;
 constexpr int kExportMoveCount = 30;
 const char* const kExportFileName = "LevelData_0001";
 
@@ -180,16 +179,19 @@ void GridManager::GetBounds() {
   _height = level ? level->Height + 2 : 0;
 }
 
+// The board, with its margins, as large as fits between the interface's top
+// and bottom rows on this screen, centred there.
 void GridManager::SetCameraPosition() {
-  if (engine::Camera* camera = engine::Camera::main())
-    camera->gameObject().SetPosition(
-        {static_cast<float>(_width) * 0.5f, static_cast<float>(_height) * 0.5f - kCameraDropBelowCentre, -1});
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  LayoutSettings::FitToScreen(_height, _width, *camera, _padding);
+  camera->gameObject().SetPosition({LayoutSettings::CameraPosition.x, LayoutSettings::CameraPosition.y, -1});
 }
 
 void GridManager::SetCameraSize() {
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
-  LayoutSettings::Initialize(_height, _width, camera->aspect(), _padding);
+  LayoutSettings::FitToScreen(_height, _width, *camera, _padding);
   camera->orthographicSize = LayoutSettings::OrthographicSize;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_rect.h"
+#include "game/board/board_keep_out.h"
 #include "game/board/grid_manager.h"
 #include "game/board/item_tables.h"
 #include "game/ui/centred_row_layout.h"
@@ -60,6 +61,7 @@ void BuildHud(GameObject& canvas, GameInterface& ui) {
   GameObject& bar =
       Element(canvas, "HUD", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 30}, .size = {1020, 170}});
   AddImage(bar, Rounded(0.2f), kBarColor);
+  bar.AddComponent<BoardKeepOut>();
 
   const auto box = [&bar](const std::string& name, float anchorX) -> GameObject& {
     return Element(bar, name, {.anchor = {anchorX, 0.5f}, .size = {300, 150}});
@@ -90,6 +92,7 @@ void BuildHud(GameObject& canvas, GameInterface& ui) {
   GameObject& row =
       Element(canvas, "Goals", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 215}, .size = {1020, 110}});
   row.AddComponent<CentredRowLayout>().spacing = 16;
+  row.AddComponent<BoardKeepOut>();
   for (int i = 0; i < kGoalSlotCount; ++i) {
     // The slot: the colour with its symbol, then its count, which the tick
     // replaces once the goal is met.
@@ -180,6 +183,63 @@ void BuildThunderPanel(GameObject& canvas, GameInterface& ui) {
   ui.ThunderPanel = &panel;
 }
 
+// The bottom row, in reach of a thumb: the booster bar, and the settings
+// button at its right end. Placed from the bottom centre, so that on a wide
+// screen the row stays together under the board.
+constexpr float kRowWidth = 1020;
+constexpr float kRowBottom = 40;  // above the screen's bottom edge
+constexpr float kBarHeight = 240;
+constexpr float kSettingsDiameter = 170;
+constexpr float kRowGap = 16;
+constexpr float kBarWidth = kRowWidth - kSettingsDiameter - kRowGap;
+constexpr float kBarCentreX = (kBarWidth - kRowWidth) / 2;
+constexpr float kSettingsCentreX = (kRowWidth - kSettingsDiameter) / 2;
+constexpr Color kBoosterFace = Color::Hex(0x2f3a5c);
+
+// A place over the bar's width: `height` tall, its bottom `lift` above the bar's bottom.
+Place OverBar(float width, float height, float lift) {
+  return {.anchor = {0.5f, 1},
+          .pivot = {0.5f, 1},
+          .position = {kBarCentreX, -(kRowBottom + lift)},
+          .size = {width, height}};
+}
+
+// A gear drawn from shapes, centred in `icon` (110 x 110): a disc with a hole,
+// square teeth on the axes and diamond ones (squares turned a quarter) between.
+void GearIcon(GameObject& icon) {
+  constexpr Color kSteel = Color::Hex(0xd7dbe6);
+  const auto part = [&icon](const std::string& name, Vec2 position, Vec2 size, Sprite sprite, Color color) {
+    AddImage(Element(icon, name, {.position = position, .size = size}), std::move(sprite), color);
+  };
+  constexpr float kReach = 36, kDiagonal = kReach * 0.7071f;
+  const Vec2 axes[] = {{0, -kReach}, {kReach, 0}, {0, kReach}, {-kReach, 0}};
+  const Vec2 diagonals[] = {
+      {kDiagonal, -kDiagonal}, {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal}, {-kDiagonal, -kDiagonal}};
+  for (int i = 0; i < 4; ++i) {
+    part(Indexed("Tooth", 2 * i), axes[i], {26, 26}, Rounded(0.2f), kSteel);
+    part(Indexed("Tooth", 2 * i + 1), diagonals[i], {36, 36}, Sprite::Of(SpriteShape::Diamond), kSteel);
+  }
+  part("Wheel", {0, 0}, {74, 74}, Sprite::Of(SpriteShape::Circle), kSteel);
+  part("Hole", {0, 0}, {30, 30}, Sprite::Of(SpriteShape::Circle), kBoosterFace);
+}
+
+// Under the booster tutorials' blocker, like the board: a first-use tutorial
+// leaves only the booster to press.
+void BuildSettingsButton(GameObject& canvas, GameInterface& ui) {
+  GameObject& o = Element(canvas, "SettingsButton",
+                          {.anchor = {0.5f, 1},
+                           .pivot = {0.5f, 1},
+                           .position = {kSettingsCentreX, -(kRowBottom + (kBarHeight - kSettingsDiameter) / 2)},
+                           .size = {kSettingsDiameter, kSettingsDiameter}});
+  AddImage(o, Sprite::Of(SpriteShape::Circle), kBarColor);
+  o.AddComponent<BoardKeepOut>();
+  auto& button = o.AddComponent<engine::Button>();
+  GameObject& face = Element(o, "Face", {.size = {kSettingsDiameter - 24, kSettingsDiameter - 24}});
+  button.targetGraphic = &AddImage(face, Sprite::Of(SpriteShape::Circle), kBoosterFace);
+  GearIcon(Element(face, "Icon", {.size = {110, 110}}));
+  ui.SettingsButton = &button;
+}
+
 // The booster's icon drawn from shapes, centred in `icon`.
 void BoosterIcon(GameObject& icon, int booster) {
   const auto part = [&icon](const char* name, Vec2 position, Vec2 size, Sprite sprite, Color color) {
@@ -207,24 +267,24 @@ void BuildBoosterBar(GameObject& canvas, GameInterface& ui) {
   blocker.gameObject().SetActive(false);
   ui._interactionBlockerPanel = &blocker.gameObject();
 
-  GameObject& bar = Element(canvas, "BoosterBar",
-                            {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -40}, .size = {1020, 240}});
+  GameObject& bar = Element(canvas, "BoosterBar", OverBar(kBarWidth, kBarHeight, 0));
   AddImage(bar, Rounded(0.2f), kBarColor);
+  bar.AddComponent<BoardKeepOut>();
   const char* labels[] = {"Hammer", "Shuffle", "Lightning"};
   const char* names[] = {"_hammerBoosterButton", "_shuffleButton", "_explodeBoosterButton"};
   engine::Handle<engine::Button>* fields[] = {&ui._hammerBoosterButton, &ui._shuffleButton, &ui._explodeBoosterButton};
   for (int i = 0; i < 3; ++i) {
     GameObject& slot = Element(bar, Indexed("BoosterSlot", i),
-                               {.anchor = {(1.f + 2.f * static_cast<float>(i)) / 6, 0.5f}, .size = {300, 220}});
+                               {.anchor = {(1.f + 2.f * static_cast<float>(i)) / 6, 0.5f}, .size = {270, 220}});
 
-    GameObject& booster = Element(slot, names[i], {.size = {280, 210}});
-    AddImage(booster, Rounded(0.18f), Color::Hex(0x2f3a5c));
+    GameObject& booster = Element(slot, names[i], {.size = {260, 210}});
+    AddImage(booster, Rounded(0.18f), kBoosterFace);
     *fields[i] = &booster.AddComponent<engine::Button>();
     BoosterIcon(
         Element(booster, "Icon", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 14}, .size = {110, 110}}),
         i);
     Label(booster, "Label", labels[i],
-          {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -14}, .size = {260, 56}}, 40, Color::White(), true);
+          {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -14}, .size = {240, 56}}, 40, Color::White(), true);
     ui._boosterButtonList.emplace_back(&booster);
 
     // The price tag: green while affordable, grey otherwise.
@@ -244,29 +304,30 @@ void BuildBoosterBar(GameObject& canvas, GameInterface& ui) {
                Color::White(), true));
 
     // The lock over a booster not reached yet: a padlock and its level.
-    GameObject& lock = Element(slot, Indexed("_boosterButtonLockList", i), {.size = {280, 210}});
+    GameObject& lock = Element(slot, Indexed("_boosterButtonLockList", i), {.size = {260, 210}});
     AddImage(lock, Rounded(0.18f), Color{0.05f, 0.06f, 0.1f, 0.9f});
     Sprite shackle = Sprite::Of(SpriteShape::Ring);
     shackle.thickness = 0.3f;
     AddImage(Element(lock, "Shackle", {.position = {0, -52}, .size = {60, 60}}), shackle, kMutedInk);
     AddImage(Element(lock, "Body", {.position = {0, -16}, .size = {84, 64}}), Rounded(0.2f), kMutedInk);
     Label(lock, "Level", "Level " + std::to_string(i + 2),
-          {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -14}, .size = {260, 56}}, 40, kMutedInk, true);
+          {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -14}, .size = {240, 56}}, 40, kMutedInk, true);
     // Levels 1 to 4 set the bar; from level 5 on it stays as the scene shows
     // it: every booster unlocked.
     lock.SetActive(false);
     ui._boosterButtonLockList.emplace_back(&lock);
   }
 
-  // The first-use tutorials, above the bar (they leave the bar free).
+  // The first-use tutorials, just above the bar and as wide (they leave the
+  // bar free; the board behind them is dimmed by the blocker).
   const char* texts[] = {"Tap the hammer to break every piece into single blocks",
                          "Tap shuffle to mix the colours on the board",
                          "Tap the lightning, then pick a colour to clear"};
   for (int i = 0; i < 3; ++i) {
-    GameObject& panel = Element(canvas, Indexed("_boosterTutorialPanelList", i),
-                                {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -290}, .size = {1000, 150}});
+    GameObject& panel =
+        Element(canvas, Indexed("_boosterTutorialPanelList", i), OverBar(kBarWidth, 150, kBarHeight + 10));
     AddImage(panel, Rounded(0.2f), kCardColor);
-    Label(panel, "Text", texts[i], {.size = {940, 140}}, 40, kInkColor, true).wrap = true;
+    Label(panel, "Text", texts[i], {.size = {kBarWidth - 60, 140}}, 40, kInkColor, true).wrap = true;
     if (i == 2)
       // Points down at the lightning; shown with the panel.
       ui._thunderHandGesture1 =
@@ -284,11 +345,11 @@ void BuildTutorialBackgrounds(GameObject& canvas, GameInterface& ui) {
   engine::Handle<GameObject>* fields[] = {&ui._firstTutorialBG, &ui._secondTutorialBG, &ui._thirdTutorialBG,
                                           &ui._fourthTutorialBG};
   for (int i = 0; i < 4; ++i) {
-    // A banner over the booster bar's place: it lets touches reach the board.
-    GameObject& bg =
-        Element(canvas, names[i], {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -70}, .size = {1000, 200}});
+    // A banner over the booster bar (the settings button beside it stays in
+    // sight): it lets touches reach the board.
+    GameObject& bg = Element(canvas, names[i], OverBar(kBarWidth - 20, 200, 30));
     AddImage(bg, Rounded(0.2f), kBarColor);
-    Label(bg, "Text", texts[i], {.size = {940, 180}}, 44, Color::White(), true).wrap = true;
+    Label(bg, "Text", texts[i], {.size = {kBarWidth - 80, 180}}, 44, Color::White(), true).wrap = true;
     bg.SetActive(false);
     *fields[i] = &bg;
   }
@@ -317,10 +378,12 @@ GameInterface BuildGameInterface(engine::World& world, const GameInterfaceSettin
   GameInterface ui;
   GameObject& canvas = world.CreateObject("Canvas");
   canvas.AddComponent<engine::UIRect>().StretchToParent();
-  canvas.AddComponent<engine::Canvas>();
+  // The bars follow the screen's top and bottom edges; the board takes the room between.
+  canvas.AddComponent<engine::Canvas>().scaling = engine::CanvasScaling::Expand;
   ui.canvas = &canvas;
 
   BuildHud(canvas, ui);
+  BuildSettingsButton(canvas, ui);
   BuildBoosterBar(canvas, ui);
   BuildTutorialBackgrounds(canvas, ui);
 
