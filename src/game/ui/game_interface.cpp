@@ -348,7 +348,8 @@ void BuildTutorialBackgrounds(GameObject& canvas, GameInterface& ui) {
     // A banner over the booster bar (the settings button beside it stays in
     // sight): it lets touches reach the board.
     GameObject& bg = Element(canvas, names[i], OverBar(kBarWidth - 20, 200, 30));
-    AddImage(bg, Rounded(0.2f), kBarColor);
+    // Opaque, so the locked boosters under it do not show through the words.
+    AddImage(bg, Rounded(0.2f), Color::Hex(0x141a2b));
     Label(bg, "Text", texts[i], {.size = {kBarWidth - 80, 180}}, 44, Color::White(), true).wrap = true;
     bg.SetActive(false);
     *fields[i] = &bg;
