@@ -90,7 +90,9 @@ HomeScreenInterface BuildHomeScreen(GameObject& canvas) {
 
   // The road: the dots first, so the slots are drawn over them. The previous
   // level's slot and its dots hang under FirstLevelObject.
-  GameObject& road = Element(home, "Road", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {1080, 1}});
+  // A reference-sized box in the middle of the screen: on a tall phone the road
+  // stays centred between the title and the Play button.
+  GameObject& road = Element(home, "Road", {.size = {1080, 1920}});
   GameObject& previousPart = Element(road, "FirstLevelObject", {.anchor = {0.5f, 0}, .size = {1080, 1}});
   RoadDots(previousPart, 0, kDoneColor);
   for (int slot = 1; slot + 1 < kHomeRoadSlots; ++slot) RoadDots(road, slot, kAheadColor);
