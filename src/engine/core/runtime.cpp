@@ -9,12 +9,16 @@
 namespace engine {
 namespace {
 Runtime* current = nullptr;
-}
+// Another stream than the game's generator gets from the same seed.
+constexpr std::uint64_t kAdsStream = 0xad5ad5ad5ad5ad5bull;
+constexpr std::uint64_t kDefaultAdsSeed = 1;
+}  // namespace
 
 Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend, std::unique_ptr<Preferences> prefs)
     : options_(std::move(options)),
       backend_(std::move(backend)),
-      prefs_(prefs ? std::move(prefs) : std::make_unique<Preferences>()) {
+      prefs_(prefs ? std::move(prefs) : std::make_unique<Preferences>()),
+      ads_(options_.ads, world_, input_, options_.seed.value_or(kDefaultAdsSeed) ^ kAdsStream) {
   previous_ = current;
   current = this;
   if (options_.seed) random_.InitState(*options_.seed);
@@ -45,6 +49,8 @@ void Runtime::Frame(float unscaledDelta) {
   input_.BeginFrame();
   for (const bool shown : input_.TakeAppShownReports()) social_.ReportAppShown(shown);
   social_.Advance(time_.unscaledDeltaTime);
+  ads_.Advance(time_.unscaledDeltaTime);
+  consent_.Advance(time_.unscaledDeltaTime);
   world_.StartPending();
   world_.UpdateComponents();
   tweens_.Update(time_);
@@ -56,6 +62,13 @@ void Runtime::Frame(float unscaledDelta) {
   world_.FlushDestroyed();
   prefs_->FlushIfDirty();
   input_.EndFrame();
+}
+
+SdkScreen Runtime::sdkScreen() const {
+  if (consent_.showing() != SdkScreen::None) return consent_.showing();
+  const std::optional<FullScreenKind> ad = ads_.fullScreenShowing();
+  if (!ad) return SdkScreen::None;
+  return *ad == FullScreenKind::Rewarded ? SdkScreen::Rewarded : SdkScreen::Interstitial;
 }
 
 void Runtime::Render() {

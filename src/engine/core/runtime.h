@@ -5,7 +5,8 @@
 // Frame order (Frame(dt)):
 //  1. clocks advance (scaled delta = dt x timeScale); key presses delivered
 //     since the last frame become this frame's; the social SDK hears of app
-//     visibility changes and raises its due callbacks
+//     visibility changes and raises its due callbacks; the ads and consent
+//     SDKs raise theirs
 //  2. Start of every component made or activated before this frame
 //  3. Update of every started, active component, by UpdateOrder then creation
 //     (the touch facility updates first, so its reports come before the rest)
@@ -34,6 +35,9 @@
 #include "engine/routine/routines.h"
 #include "engine/services/analytics.h"
 #include "engine/services/haptics.h"
+#include "engine/services/sdk_screen.h"
+#include "engine/services/simulated_ads.h"
+#include "engine/services/simulated_consent.h"
 #include "engine/services/social_sdk.h"
 #include "engine/touch/input.h"
 #include "engine/tween/tweens.h"
@@ -46,7 +50,9 @@ struct RuntimeOptions {
   std::string userFolder;    // writable: analytics log; empty: nothing written
   std::optional<std::uint64_t> seed;
   std::string version = "0.1.0";
-  SocialSdkSettings social;  // how the simulated social SDK initialises
+  SocialSdkSettings social;   // how the simulated social SDK initialises
+  AdsSimulation ads;          // latency, fill and failures of the simulated ads SDK
+  ConsentSimulation consent;  // the situation the simulated consent SDK is in
   // Whether the device reads as able to vibrate, overriding the backend's
   // answer; unset: the backend's answer, or unsupported without a backend.
   std::optional<bool> vibration;
@@ -87,6 +93,13 @@ class Runtime {
   Analytics& analytics() { return analytics_; }
   Haptics& haptics() { return haptics_; }
   SocialSdk& social() { return social_; }
+  AdsSdk& ads() { return ads_; }
+  ConsentSdk& consent() { return consent_; }
+  // The simulations behind ads() and consent(), for tests and tools.
+  SimulatedAds& simulatedAds() { return ads_; }
+  SimulatedConsent& simulatedConsent() { return consent_; }
+  // What covers the game now: a consent form over a full-screen ad.
+  SdkScreen sdkScreen() const;
   Audio& audio() { return audio_; }
   RenderPass& renderPass() { return renderPass_; }
   Backend* backend() { return backend_.get(); }
@@ -111,6 +124,10 @@ class Runtime {
   RenderPass renderPass_;
   World world_;  // after the services it calls into, so it is torn down first
   SceneManager scenes_{world_};
+  // They draw into the world; their own generator keeps the game's draws as
+  // they were whatever the ads do.
+  SimulatedAds ads_;
+  SimulatedConsent consent_{options_.consent, world_, *prefs_};
   bool quit_ = false;
   int exitCode_ = 0;
   Runtime* previous_ = nullptr;

@@ -1,0 +1,50 @@
+#pragma once
+// What the simulated ads look like: a "Test ad" strip across the bottom of the
+// screen (object "AdBanner") and a full-screen test ad with its countdown,
+// then a close button (object "AdClose"). Built on first use on a persistent
+// canvas of their own, so a run that never shows an ad makes nothing.
+#include <functional>
+
+#include "engine/core/object.h"
+#include "engine/services/ads_sdk.h"
+
+namespace engine {
+
+class GameObject;
+class Text;
+class World;
+
+class AdViews {
+ public:
+  static constexpr int kSortOrder = 30000;  // above every canvas of the game
+
+  explicit AdViews(World& world) : world_(world) {}
+
+  // Shows the strip `heightPixels` tall across the screen's bottom edge;
+  // `referencePerPixel` converts screen pixels to the canvas's reference pixels.
+  void ShowBanner(float heightPixels, float referencePerPixel);
+  void HideBanner();
+  bool bannerShown() const;
+
+  // Covers the screen (no touch reaches the game) with `seconds` to go.
+  void ShowFullScreen(FullScreenKind kind, int seconds, std::function<void()> onClose);
+  void SetCountdown(int seconds);
+  void ShowCloseButton();
+  void HideFullScreen();
+  bool fullScreenShown() const;
+
+ private:
+  GameObject& Canvas();
+  void BuildFullScreen();
+
+  World& world_;
+  Handle<GameObject> canvas_;
+  Handle<GameObject> banner_;
+  Handle<GameObject> fullScreen_;
+  Handle<Text> title_;
+  Handle<Text> countdown_;
+  Handle<GameObject> close_;
+  std::function<void()> onClose_;
+};
+
+}  // namespace engine
