@@ -72,6 +72,8 @@ int Main(int argc, char** argv) {
   runtimeOptions.seed = o.seed;
   runtimeOptions.version = BLOCKFUZE_VERSION;
   runtimeOptions.social = o.social;
+  runtimeOptions.ads = o.ads;
+  runtimeOptions.consent = o.consent;
   if (!o.headless) runtimeOptions.vibration = o.vibration;  // headless, the backend answers
 
   auto prefs = OpenPreferences(o, runtimeOptions.userFolder);

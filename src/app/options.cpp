@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -36,6 +37,55 @@ bool ParseSocial(const std::string& text, engine::SocialSdkSettings& out) {
   return true;
 }
 
+// "latency=SECONDS", "fill=FRACTION", "init=ok|nostatus", "load=ok|fail" and
+// "show=ok|fail", joined by commas; a later key wins.
+bool ParseAds(const std::string& text, engine::AdsSimulation& out) {
+  constexpr double kLongestLatency = 3600;
+  if (text.empty()) return false;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    const std::string item = text.substr(start, comma - start);
+    const std::size_t eq = item.find('=');
+    if (eq == std::string::npos) return false;
+    const std::string key = item.substr(0, eq);
+    const std::string value = item.substr(eq + 1);
+    double number = 0;
+    if (key == "latency") {
+      if (!ParseNumber(value, number) || !std::isfinite(number) || number < 0 || number > kLongestLatency) return false;
+      out.latencySeconds = number;
+    } else if (key == "fill") {
+      if (!ParseNumber(value, number) || !std::isfinite(number) || number < 0 || number > 1) return false;
+      out.fill = number;
+    } else if (key == "init" && (value == "ok" || value == "nostatus")) {
+      out.init = value == "ok" ? engine::AdsInit::Ok : engine::AdsInit::NoStatus;
+    } else if (key == "load" && (value == "ok" || value == "fail")) {
+      out.loadsFail = value == "fail";
+    } else if (key == "show" && (value == "ok" || value == "fail")) {
+      out.showsFail = value == "fail";
+    } else {
+      return false;
+    }
+    start = comma + 1;
+  }
+  return true;
+}
+
+bool ParseConsent(const std::string& text, engine::ConsentSimulation& out) {
+  using engine::ConsentMode;
+  const std::pair<const char*, ConsentMode> modes[] = {
+      {"first-run", ConsentMode::FirstRun},   {"not-required", ConsentMode::NotRequired},
+      {"obtained", ConsentMode::Obtained},    {"update-error", ConsentMode::UpdateError},
+      {"form-error", ConsentMode::FormError},
+  };
+  for (const auto& [name, mode] : modes) {
+    if (text != name) continue;
+    out.mode = mode;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -58,6 +108,10 @@ std::string UsageText() {
          "  --games N            how many games the bot plays (default 100; game i uses seed + i)\n"
          "  --social MODE        how the social SDK starts: already, delay=S (seconds) or fail\n"
          "                       (default: initialised 0.3 s after the app asks)\n"
+         "  --ads KEY=VALUE,...  the simulated ads: latency=S (default 0.8), fill=FRACTION (default 1),\n"
+         "                       init=ok|nostatus, load=ok|fail, show=ok|fail\n"
+         "  --consent MODE       the simulated consent: first-run (default), not-required, obtained,\n"
+         "                       update-error or form-error\n"
          "  --vibration yes|no   whether the device can vibrate (headless default yes; a window asks the devices)\n"
          "  --help               show this text\n";
 }
@@ -125,6 +179,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--social") {
       if (!value(v) || !ParseSocial(v, o.social))
         return fail("--social needs already, delay=SECONDS (0 to 3600) or fail, got '" + v + "'");
+    } else if (a == "--ads") {
+      if (!value(v) || !ParseAds(v, o.ads))
+        return fail(
+            "--ads needs KEY=VALUE[,KEY=VALUE...] of latency=SECONDS (0 to 3600), fill=FRACTION (0 to 1), "
+            "init=ok|nostatus, load=ok|fail, show=ok|fail, got '" +
+            v + "'");
+    } else if (a == "--consent") {
+      if (!value(v) || !ParseConsent(v, o.consent))
+        return fail("--consent needs first-run, not-required, obtained, update-error or form-error, got '" + v + "'");
     } else if (a == "--vibration") {
       if (!value(v) || (v != "yes" && v != "no")) return fail("--vibration needs yes or no, got '" + v + "'");
       o.vibration = v == "yes";

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/services/simulated_ads.h"
+#include "engine/services/simulated_consent.h"
 #include "engine/services/social_sdk.h"
 
 namespace blockfuze::app {
@@ -27,6 +29,8 @@ struct Options {
   std::optional<int> bot;                          // --bot LEVEL: play the stored level with the level bot, then exit
   int games = 100;                                 // --games N: how many games the bot plays
   engine::SocialSdkSettings social;                // --social already|delay=S|fail
+  engine::AdsSimulation ads;                       // --ads KEY=VALUE[,KEY=VALUE...]
+  engine::ConsentSimulation consent;               // --consent MODE
   std::optional<bool> vibration;                   // --vibration yes|no; unset: yes headless, the devices in a window
   int width = 540;
   int height = 960;

@@ -56,12 +56,51 @@ TEST(Options, SocialStartAndVibration) {
   }
 }
 
+TEST(Options, SimulatedAdsAndConsent) {
+  struct Case {
+    std::vector<std::string> args;
+    engine::AdsSimulation ads;
+    engine::ConsentMode consent;
+  };
+  using engine::AdsInit;
+  using engine::ConsentMode;
+  const Case cases[] = {
+      {{}, {}, ConsentMode::FirstRun},
+      {{"--ads", "latency=2.5"}, {.latencySeconds = 2.5}, ConsentMode::FirstRun},
+      {{"--ads", "latency=0,fill=0.25"}, {.latencySeconds = 0, .fill = 0.25}, ConsentMode::FirstRun},
+      {{"--ads", "fill=0"}, {.fill = 0}, ConsentMode::FirstRun},
+      {{"--ads", "init=nostatus"}, {.init = AdsInit::NoStatus}, ConsentMode::FirstRun},
+      {{"--ads", "init=ok,load=fail,show=fail"}, {.loadsFail = true, .showsFail = true}, ConsentMode::FirstRun},
+      {{"--ads", "load=fail,load=ok"}, {}, ConsentMode::FirstRun},
+      {{"--consent", "first-run"}, {}, ConsentMode::FirstRun},
+      {{"--consent", "not-required"}, {}, ConsentMode::NotRequired},
+      {{"--consent", "obtained"}, {}, ConsentMode::Obtained},
+      {{"--consent", "update-error"}, {}, ConsentMode::UpdateError},
+      {{"--consent", "form-error", "--ads", "show=ok"}, {}, ConsentMode::FormError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    auto r = ParseOptions(c.args);
+    ASSERT_EQ(r.error, "");
+    const engine::AdsSimulation& ads = r.options.ads;
+    EXPECT_DOUBLE_EQ(ads.latencySeconds, c.ads.latencySeconds);
+    EXPECT_DOUBLE_EQ(ads.fill, c.ads.fill);
+    EXPECT_EQ(ads.init, c.ads.init);
+    EXPECT_EQ(ads.loadsFail, c.ads.loadsFail);
+    EXPECT_EQ(ads.showsFail, c.ads.showsFail);
+    EXPECT_EQ(r.options.consent.mode, c.consent);
+  }
+  EXPECT_DOUBLE_EQ(engine::AdsSimulation{}.latencySeconds, 0.8);
+}
+
 TEST(Options, RefusesBadInputWithOneMessage) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--frames"},        {"--frames", "x"},     {"--frames", "-1"},        {"--pref", "Level"},
-      {"--pref", "=3"},    {"--pref", "Level=x"}, {"--seed", "-3"},          {"--size", "100"},
-      {"--size", "10x10"}, {"--bogus"},           {"--screenshot", "a.png"}, {"--memory-prefs", "--prefs", "p.json"},
-      {"--social"},        {"--vibration"},
+      {"--frames"},        {"--frames", "x"},         {"--frames", "-1"},
+      {"--pref", "Level"}, {"--pref", "=3"},          {"--pref", "Level=x"},
+      {"--seed", "-3"},    {"--size", "100"},         {"--size", "10x10"},
+      {"--bogus"},         {"--screenshot", "a.png"}, {"--memory-prefs", "--prefs", "p.json"},
+      {"--social"},        {"--vibration"},           {"--ads"},
+      {"--consent"},
   };
   for (const auto& args : bad) {
     auto r = ParseOptions(args);
@@ -72,6 +111,10 @@ TEST(Options, RefusesBadInputWithOneMessage) {
       {"--social",
        {"soon", "delay", "delay=", "delay=-1", "delay=x", "delay=inf", "delay=nan", "delay=4000", "delay=1s"}},
       {"--vibration", {"maybe", "1", "YES"}},
+      {"--ads",
+       {"", "latency", "latency=", "latency=-1", "latency=4000", "latency=nan", "fill=1.5", "fill=-0.1", "fill=x",
+        "init=fail", "load=maybe", "show=", "speed=1", "latency=1,", ",fill=1", "latency=1;fill=1"}},
+      {"--consent", {"", "firstrun", "obtained,", "required", "OBTAINED"}},
   };
   for (const auto& [option, values] : badValues) {
     for (const std::string& value : values) {
