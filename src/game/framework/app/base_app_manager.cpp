@@ -1,0 +1,13 @@
+#include "game/framework/app/base_app_manager.h"
+
+#include "engine/core/runtime.h"
+
+namespace zu::tarn::framework::app {
+
+void BaseAppManager::Awake() {
+  engine::Runtime& runtime = engine::Runtime::Current();
+  runtime.tweens().SetCapacity(kTweenCapacity, kSequenceCapacity);
+  runtime.time().targetFrameRate = kTargetFrameRate;
+}
+
+}  // namespace zu::tarn::framework::app
