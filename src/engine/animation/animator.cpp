@@ -1,0 +1,106 @@
+#include "engine/animation/animator.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+bool HasState(const AnimatorController& c, const std::string& state) {
+  return std::ranges::find(c.states, state) != c.states.end();
+}
+
+bool HasParameter(const AnimatorController& c, const std::string& name) {
+  return std::ranges::any_of(c.parameters, [&](const AnimatorParameter& p) { return p.name == name; });
+}
+
+}  // namespace
+
+void Animator::SetController(AnimatorController controller) {
+  std::erase_if(controller.transitions, [&](const AnimatorTransition& t) {
+    const bool known = (t.from.empty() || HasState(controller, t.from)) && HasState(controller, t.to) &&
+                       HasParameter(controller, t.parameter);
+    if (!known)
+      Log::Warning("Animator: transition " + t.from + " -> " + t.to + " on " + t.parameter +
+                   " names an unknown state or parameter; dropped");
+    return !known;
+  });
+  if (!controller.defaultState.empty() && !HasState(controller, controller.defaultState)) {
+    Log::Warning("Animator: default state " + controller.defaultState + " is not a state; the first state is used");
+    controller.defaultState.clear();
+  }
+  controller_ = std::move(controller);
+  values_.clear();
+  for (const AnimatorParameter& p : controller_.parameters)
+    values_.push_back(p.type == AnimatorParameterType::Bool && p.defaultValue);
+  currentState_ = !controller_.defaultState.empty() ? controller_.defaultState
+                  : controller_.states.empty()      ? std::string()
+                                                    : controller_.states.front();
+  entries_ = 0;
+}
+
+int Animator::Find(const std::string& name, AnimatorParameterType type) const {
+  for (std::size_t i = 0; i < controller_.parameters.size(); ++i) {
+    const AnimatorParameter& p = controller_.parameters[i];
+    if (p.name != name) continue;
+    if (p.type == type) return static_cast<int>(i);
+    break;
+  }
+  const char* kind = type == AnimatorParameterType::Trigger ? "trigger" : "bool";
+  Log::Warning(std::string("Animator: no ") + kind + " parameter named " + name);
+  return -1;
+}
+
+void Animator::SetTrigger(const std::string& name) {
+  if (const int i = Find(name, AnimatorParameterType::Trigger); i >= 0) values_[i] = true;
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+  if (const int i = Find(name, AnimatorParameterType::Trigger); i >= 0) values_[i] = false;
+}
+
+bool Animator::GetTrigger(const std::string& name) const {
+  const int i = Find(name, AnimatorParameterType::Trigger);
+  return i >= 0 && values_[i];
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+  if (const int i = Find(name, AnimatorParameterType::Bool); i >= 0) values_[i] = value;
+}
+
+bool Animator::GetBool(const std::string& name) const {
+  const int i = Find(name, AnimatorParameterType::Bool);
+  return i >= 0 && values_[i];
+}
+
+bool Animator::Holds(const AnimatorTransition& t) const {
+  for (std::size_t i = 0; i < controller_.parameters.size(); ++i)
+    if (controller_.parameters[i].name == t.parameter) return values_[i];
+  return false;
+}
+
+void Animator::Update() {
+  const AnimatorTransition* fired = nullptr;
+  for (const bool anyState : {true, false}) {
+    for (const AnimatorTransition& t : controller_.transitions) {
+      const bool leaves = anyState ? t.from.empty() : t.from == currentState_;
+      if (leaves && Holds(t)) {
+        fired = &t;
+        break;
+      }
+    }
+    if (fired) break;
+  }
+  if (!fired) return;
+  // Consume the trigger that fired (a bool keeps its value).
+  for (std::size_t i = 0; i < controller_.parameters.size(); ++i)
+    if (controller_.parameters[i].name == fired->parameter &&
+        controller_.parameters[i].type == AnimatorParameterType::Trigger)
+      values_[i] = false;
+  currentState_ = fired->to;
+  ++entries_;
+}
+
+}  // namespace engine
