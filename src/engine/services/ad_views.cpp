@@ -46,8 +46,10 @@ bool AdViews::bannerShown() const { return banner_ && banner_->activeInHierarchy
 void AdViews::BuildFullScreen() {
   Panel& panel = Panel::Create(Canvas(), "AdFullScreen", kAdGround);
   GameObject& screen = panel.gameObject();
-  GameObject& title = sdk_widgets::Box(screen, "Title", {.position = {0, -200}, .size = {900, 300}});
-  title_ = &sdk_widgets::Caption(title, "Label", "", 80, Color::White(), true);
+  GameObject& title = sdk_widgets::Box(screen, "Title", {.position = {0, -260}, .size = {900, 140}});
+  sdk_widgets::Caption(title, "Label", "Test ad", 96, Color::White(), true);
+  GameObject& kind = sdk_widgets::Box(screen, "Kind", {.position = {0, -120}, .size = {900, 100}});
+  kind_ = &sdk_widgets::Caption(kind, "Label", "", 56, Color::White());
   GameObject& countdown = sdk_widgets::Box(
       screen, "Countdown",
       {.anchorMin = {1, 0}, .anchorMax = {1, 0}, .pivot = {1, 0}, .position = {-60, 80}, .size = {420, 120}});
@@ -67,7 +69,7 @@ void AdViews::BuildFullScreen() {
 void AdViews::ShowFullScreen(FullScreenKind kind, int seconds, std::function<void()> onClose) {
   if (!fullScreen_) BuildFullScreen();
   onClose_ = std::move(onClose);
-  title_->text = kind == FullScreenKind::Rewarded ? "Test ad\nRewarded" : "Test ad\nInterstitial";
+  kind_->text = kind == FullScreenKind::Rewarded ? "Rewarded" : "Interstitial";
   close_->SetActive(false);
   countdown_->gameObject().parent()->SetActive(true);
   SetCountdown(seconds);

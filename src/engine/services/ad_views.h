@@ -41,7 +41,7 @@ class AdViews {
   Handle<GameObject> canvas_;
   Handle<GameObject> banner_;
   Handle<GameObject> fullScreen_;
-  Handle<Text> title_;
+  Handle<Text> kind_;
   Handle<Text> countdown_;
   Handle<GameObject> close_;
   std::function<void()> onClose_;

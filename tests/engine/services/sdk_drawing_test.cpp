@@ -140,12 +140,15 @@ TEST_F(SdkDrawing, FullScreenAdsAndFormsKeepEveryTouchFromTheGameUntilClosed) {
   }
 }
 
-TEST_F(SdkDrawing, TheFullScreenAdShowsItsCountdownThenTheCloseButton) {
+TEST_F(SdkDrawing, TheFullScreenAdIsLabelledAndShowsItsCountdownThenTheCloseButton) {
   ShowAd(FullScreenKind::Interstitial);
   auto countdown = [this] {
     engine::GameObject* o = world.Find("Countdown");
     return o ? o->GetComponentInChildren<engine::Text>()->text : std::string("-");
   };
+  auto label = [this](const char* name) { return world.Find(name)->GetComponentInChildren<engine::Text>()->text; };
+  EXPECT_EQ(label("Title"), "Test ad");
+  EXPECT_EQ(label("Kind"), "Interstitial");
   EXPECT_EQ(countdown(), "Close in 5");
   EXPECT_FALSE(Has("AdClose"));
   rt.StepSeconds(1.5);
