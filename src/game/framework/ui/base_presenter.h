@@ -2,7 +2,8 @@
 // A presenter under a manager, driving one view. When it is created (Awake)
 // it hands itself to its view, which then initialises. Messages from the view
 // go up to the manager with BroadcastUpward; the manager's messages arrive in
-// Receive.
+// Receive. A derived presenter that overrides Awake calls
+// BasePresenter::Awake.
 #include <vector>
 
 #include "engine/core/component.h"

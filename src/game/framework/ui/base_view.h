@@ -1,7 +1,7 @@
 #pragma once
 // One view, driven by one presenter. A view hides its own object when it is
 // created (Awake); its presenter shows it. Initialize runs once the presenter
-// is set.
+// is set. A derived view that overrides Awake calls BaseView::Awake.
 #include "engine/core/component.h"
 #include "game/framework/ui/i_presentable.h"
 
