@@ -5,6 +5,7 @@
 #include "app/script/feedback_log.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/runtime.h"
+#include "engine/services/sdk_screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -139,6 +140,8 @@ ordered_json GameState(engine::Runtime& runtime, const GridManager& board) {
   state["scene"] = runtime.scenes().activeScene();
   state["home"] = Home(home);
   state["settings"] = Settings(runtime, settings);
+  state["ads"] = {{"banner", runtime.simulatedAds().bannerShown()},
+                  {"screen", engine::SdkScreenName(runtime.sdkScreen())}};
   return state;
 }
 

@@ -165,6 +165,22 @@ TEST_F(ScriptRunTest, SettleWaitsForPendingDelayedCallsButNotForEndlessAnimation
   EXPECT_LT(game.runtime().time().unscaledTime - before, 1.0);
 }
 
+TEST_F(ScriptRunTest, TheStateLineShowsTheSimulatedAdsAndAScriptClosesAFullScreenAd) {
+  engine::Runtime& rt = game.runtime();
+  engine::AdId ad = engine::kNoAd;
+  rt.ads().LoadBanner(rt.ads().CreateBannerView("unit", rt.ads().AnchoredAdaptiveBannerSize(), {}));
+  rt.ads().LoadFullScreen(engine::FullScreenKind::Interstitial, "unit",
+                          [&ad](engine::AdId loaded, std::optional<engine::AdError>) { ad = loaded; });
+  ASSERT_EQ(Run("wait 1\n"), 0) << err.str();
+  rt.ads().ShowFullScreen(ad);
+  ASSERT_EQ(Run("wait 0.1\nstate\nclick AdClose\nstate\nwait 5\nclick AdClose\nstate\n"), 0) << err.str();
+  const auto states = States();
+  ASSERT_EQ(states.size(), 3u);
+  EXPECT_EQ(states[0]["ads"], json::parse(R"({"banner":true,"screen":"Interstitial"})"));
+  EXPECT_EQ(states[1]["ads"]["screen"], "Interstitial") << "no close during the countdown";
+  EXPECT_EQ(states[2]["ads"], json::parse(R"({"banner":true,"screen":"None"})"));
+}
+
 TEST_F(ScriptRunTest, WhatCannotBeReadOrRunStopsTheScriptAtItsLine) {
   const struct {
     const char* script;
