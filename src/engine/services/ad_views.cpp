@@ -16,14 +16,15 @@ constexpr Color kBannerColor = Color::Hex(0xfbbc04);
 constexpr Color kAdGround = Color::Hex(0x303134);
 }  // namespace
 
-GameObject& AdViews::Canvas() {
-  if (!canvas_) canvas_ = &sdk_widgets::OverlayCanvas(world_, "AdsCanvas", kSortOrder);
-  return *canvas_;
+GameObject& AdViews::Canvas(Handle<GameObject>& canvas, const char* name, int sortOrder) {
+  if (!canvas) canvas = &sdk_widgets::OverlayCanvas(world_, name, sortOrder);
+  return *canvas;
 }
 
 void AdViews::ShowBanner(float heightPixels, float referencePerPixel) {
   if (!banner_) {
-    GameObject& strip = sdk_widgets::Box(Canvas(), "AdBanner", {.anchorMin = {0, 1}, .anchorMax = {1, 1}});
+    GameObject& strip = sdk_widgets::Box(Canvas(bannerCanvas_, "AdBannerCanvas", kBannerSortOrder), "AdBanner",
+                                         {.anchorMin = {0, 1}, .anchorMax = {1, 1}});
     Image& ground = strip.AddComponent<Image>();
     ground.color = kBannerColor;
     ground.blocksTouches = true;  // a real banner takes its taps
@@ -44,7 +45,8 @@ void AdViews::HideBanner() {
 bool AdViews::bannerShown() const { return banner_ && banner_->activeInHierarchy(); }
 
 void AdViews::BuildFullScreen() {
-  Panel& panel = Panel::Create(Canvas(), "AdFullScreen", kAdGround);
+  Panel& panel =
+      Panel::Create(Canvas(fullScreenCanvas_, "AdFullScreenCanvas", kFullScreenSortOrder), "AdFullScreen", kAdGround);
   GameObject& screen = panel.gameObject();
   GameObject& title = sdk_widgets::Box(screen, "Title", {.position = {0, -260}, .size = {900, 140}});
   sdk_widgets::Caption(title, "Label", "Test ad", 96, Color::White(), true);

@@ -1,8 +1,8 @@
 #pragma once
 // What the simulated ads look like: a "Test ad" strip across the bottom of the
 // screen (object "AdBanner") and a full-screen test ad with its countdown,
-// then a close button (object "AdClose"). Built on first use on a persistent
-// canvas of their own, so a run that never shows an ad makes nothing.
+// then a close button (object "AdClose"). Built on first use on persistent
+// canvases of their own, so a run that never shows an ad makes nothing.
 #include <functional>
 
 #include "engine/core/object.h"
@@ -16,7 +16,10 @@ class World;
 
 class AdViews {
  public:
-  static constexpr int kSortOrder = 30000;  // above every canvas of the game
+  // Above every canvas of the game; a full-screen ad covers the banner
+  // whichever was made first.
+  static constexpr int kBannerSortOrder = 30000;
+  static constexpr int kFullScreenSortOrder = 30001;
 
   explicit AdViews(World& world) : world_(world) {}
 
@@ -34,11 +37,12 @@ class AdViews {
   bool fullScreenShown() const;
 
  private:
-  GameObject& Canvas();
+  GameObject& Canvas(Handle<GameObject>& canvas, const char* name, int sortOrder);
   void BuildFullScreen();
 
   World& world_;
-  Handle<GameObject> canvas_;
+  Handle<GameObject> bannerCanvas_;
+  Handle<GameObject> fullScreenCanvas_;
   Handle<GameObject> banner_;
   Handle<GameObject> fullScreen_;
   Handle<Text> kind_;

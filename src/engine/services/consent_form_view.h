@@ -17,7 +17,7 @@ enum class ConsentFormKind { Consent, PrivacyOptions };
 
 class ConsentFormView {
  public:
-  static constexpr int kSortOrder = 30001;  // above the ads
+  static constexpr int kSortOrder = 30002;  // above the ads
 
   explicit ConsentFormView(World& world) : world_(world) {}
 

@@ -10,6 +10,8 @@
 #include "engine/touch/touch_test_scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/draw_interface.h"
+#include "engine/ui/recording_painter.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_scene.h"
@@ -156,6 +158,25 @@ TEST_F(SdkDrawing, TheFullScreenAdIsLabelledAndShowsItsCountdownThenTheCloseButt
   rt.StepSeconds(3.5);
   EXPECT_EQ(countdown(), "-");
   EXPECT_TRUE(Has("AdClose"));
+}
+
+TEST_F(SdkDrawing, TheConsentFormDrawsOverAFullScreenAdWhichDrawsOverTheBannerWhicheverCameFirst) {
+  ShowAd(FullScreenKind::Interstitial);
+  ShowConsentForm();
+  const AdId view =
+      rt.ads().CreateBannerView("unit", rt.ads().AnchoredAdaptiveBannerSize(), engine::AdPosition::Bottom);
+  rt.ads().LoadBanner(view);
+  rt.StepSeconds(1);
+  ui_test::RecordingPainter painter;
+  engine::DrawInterface(world, painter, rt.input().screenSize());
+  std::vector<std::string> texts;
+  for (const ui_test::DrawCall& call : painter.calls)
+    if (call.kind == "text") texts.push_back(call.text);
+  ASSERT_GE(texts.size(), 5u);
+  EXPECT_EQ((std::vector<std::string>(texts.begin(), texts.begin() + 3)),
+            (std::vector<std::string>{"Test ad", "Test ad", "Interstitial"}))
+      << "the banner's label, then the full-screen ad's";
+  EXPECT_EQ((std::vector<std::string>(texts.end() - 2, texts.end())), (std::vector<std::string>{"Accept", "Reject"}));
 }
 
 TEST_F(SdkDrawing, WhatIsShownOutlivesASceneLoad) {
