@@ -16,9 +16,10 @@ ConsentChoice SimulatedConsent::choice() const {
   return ConsentChoice::None;
 }
 
-void SimulatedConsent::Update(const ConsentRequestParameters& /*parameters*/,
+void SimulatedConsent::Update(const ConsentRequestParameters& parameters,
                               std::function<void(std::optional<ConsentError>)> onComplete) {
   ++updates_;
+  lastParameters_ = parameters;
   due_.At(clock_, [this, onComplete = std::move(onComplete)] {
     std::optional<ConsentError> error;
     if (settings_.mode == ConsentMode::UpdateError)

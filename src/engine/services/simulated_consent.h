@@ -60,6 +60,8 @@ class SimulatedConsent final : public ConsentSdk {
   ConsentChoice choice() const;
   SdkScreen showing() const { return showing_; }
   int updates() const { return updates_; }
+  // The parameters of the latest update; empty before the first.
+  const std::optional<ConsentRequestParameters>& lastUpdateParameters() const { return lastParameters_; }
   int formRequests() const { return formRequests_; }
   const ConsentSimulation& settings() const { return settings_; }
 
@@ -77,6 +79,7 @@ class SimulatedConsent final : public ConsentSdk {
   double clock_ = 0;
   bool updated_ = false;
   int updates_ = 0;
+  std::optional<ConsentRequestParameters> lastParameters_;
   int formRequests_ = 0;
   SdkScreen showing_ = SdkScreen::None;
   bool formBusy_ = false;  // a form is asked for or showing

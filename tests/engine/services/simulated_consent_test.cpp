@@ -113,8 +113,11 @@ TEST(SimulatedConsent, EachSituationAnswersTheUpdateAndTheFormAsAPlayerWouldSeeI
     SCOPED_TRACE(c.name);
     ConsentRun run(c.mode);
     EXPECT_EQ(run.Status(), c.before);
-    run.consent.Update({}, run.Noting("updated"));
+    EXPECT_FALSE(run.rt.simulatedConsent().lastUpdateParameters());
+    run.consent.Update({.tagForUnderAgeOfConsent = true}, run.Noting("updated"));
     EXPECT_TRUE(run.journal.empty()) << "never from inside the call";
+    ASSERT_TRUE(run.rt.simulatedConsent().lastUpdateParameters());
+    EXPECT_TRUE(run.rt.simulatedConsent().lastUpdateParameters()->tagForUnderAgeOfConsent);
     run.rt.StepFrames(1);
     EXPECT_EQ(run.journal, c.updated);
     EXPECT_EQ(run.Status(), c.after);
