@@ -82,8 +82,9 @@ void AdViews::SetCountdown(int seconds) {
   if (countdown_) countdown_->text = "Close in " + std::to_string(seconds);
 }
 
-void AdViews::ShowCloseButton() {
+void AdViews::ShowCloseButton(bool rewarded) {
   if (!fullScreen_) return;
+  if (rewarded) kind_->text = "Rewarded: reward earned";
   countdown_->gameObject().parent()->SetActive(false);
   close_->SetActive(true);
 }

@@ -32,7 +32,8 @@ class AdViews {
   // Covers the screen (no touch reaches the game) with `seconds` to go.
   void ShowFullScreen(FullScreenKind kind, int seconds, std::function<void()> onClose);
   void SetCountdown(int seconds);
-  void ShowCloseButton();
+  // `rewarded`: the ad says its reward is earned.
+  void ShowCloseButton(bool rewarded);
   void HideFullScreen();
   bool fullScreenShown() const;
 

@@ -162,9 +162,11 @@ void SimulatedAds::TickCountdown() {
   }
   closable_ = true;
   // The reward comes as the countdown ends, before the player can close.
-  if (auto it = ads_.find(showing_); it != ads_.end() && it->second.kind == FullScreenKind::Rewarded)
+  auto it = ads_.find(showing_);
+  const bool rewarded = it != ads_.end() && it->second.kind == FullScreenKind::Rewarded;
+  if (rewarded)
     if (std::function<void()> reward = it->second.onReward) reward();
-  if (showing_ != kNoAd) views_.ShowCloseButton();
+  if (showing_ != kNoAd) views_.ShowCloseButton(rewarded);
 }
 
 void SimulatedAds::DestroyFullScreen(AdId ad) {

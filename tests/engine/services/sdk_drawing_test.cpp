@@ -158,6 +158,15 @@ TEST_F(SdkDrawing, TheFullScreenAdIsLabelledAndShowsItsCountdownThenTheCloseButt
   rt.StepSeconds(3.5);
   EXPECT_EQ(countdown(), "-");
   EXPECT_TRUE(Has("AdClose"));
+  EXPECT_EQ(label("Kind"), "Interstitial");
+
+  Press("AdClose");
+  rt.StepFrames(1);
+  ShowAd(FullScreenKind::Rewarded);
+  EXPECT_EQ(label("Kind"), "Rewarded");
+  EXPECT_EQ(countdown(), "Close in 5");
+  rt.StepSeconds(5);
+  EXPECT_EQ(label("Kind"), "Rewarded: reward earned");
 }
 
 TEST_F(SdkDrawing, TheConsentFormDrawsOverAFullScreenAdWhichDrawsOverTheBannerWhicheverCameFirst) {
