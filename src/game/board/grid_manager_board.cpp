@@ -18,6 +18,7 @@
 #include "game/board/tile.h"
 #include "game/board/tile_prefab.h"
 #include "game/state/game_model.h"
+#include "game/ui/bind_click.h"
 #include "game/ui/haptic_manager.h"
 #include "game/ui/home_screen_manager.h"
 #include "game/ui/ui_manager.h"
@@ -31,15 +32,6 @@ constexpr int kTargetFrameRate = 60;
 constexpr int kExportMoveCount = 30;
 const char* const kExportFileName = "LevelData_0001";
 
-// A button callback that outlives the board does nothing.
-template <class F>
-void Bind(const engine::Handle<engine::Button>& button, GridManager* grid, F action) {
-  if (engine::Button* b = button.get())
-    b->onClick.Add([self = engine::Handle<GridManager>(grid), action] {
-      if (GridManager* g = self.get()) action(*g);
-    });
-}
-
 }  // namespace
 
 GridManager::GridManager() = default;
@@ -52,9 +44,9 @@ void GridManager::Awake() {
   if (UIManager* ui = _uiManager.get()) {
     ui->Inject(_hapticManager);
     ui->Inject(_gameModel);
+    ui->UpdateTotalMoneyText();
   }
   if (HomeScreenManager* home = _homeScreenManager.get()) home->Inject(_gameModel);
-  if (UIManager* ui = _uiManager.get()) ui->UpdateTotalMoneyText();
   runtime.tweens().SetCapacity(kTweenCapacity, kSequenceCapacity);
   runtime.time().targetFrameRate = kTargetFrameRate;
   engine::Log::SetEnabled(false);
@@ -69,28 +61,28 @@ void GridManager::Start() {
     ui->ShowPrices(
         {.booster = _boosterPrice, .lightning = _thunderPrice, .playOn = _playOnPrice, .extraMoves = _extraMoveCount});
   CreateLevel();
-  Bind(Deneme, this, [](GridManager& g) { g.ExportLevel(); });
+  BindClick(Deneme, this, [](GridManager& g) { g.ExportLevel(); });
   // A level-making aid only.
   if (engine::Button* exportButton = Deneme.get()) exportButton->gameObject().SetActive(_levelMakerMode);
 }
 
 void GridManager::BindButtons() {
-  Bind(_restartButton_BoardFull, this, [](GridManager& g) { g.RestartLevel(); });
-  Bind(_restartButton_MoveCount, this, [](GridManager& g) { g.RestartLevel(); });
-  Bind(_nextLevelButton, this, [](GridManager& g) {
+  BindClick(_restartButton_BoardFull, this, [](GridManager& g) { g.RestartLevel(); });
+  BindClick(_restartButton_MoveCount, this, [](GridManager& g) { g.RestartLevel(); });
+  BindClick(_nextLevelButton, this, [](GridManager& g) {
     if (UIManager* ui = g._uiManager.get()) ui->NextLevel();
   });
   // The boosters, the lightning's colour choice and the play-on offers.
-  Bind(_hammerBoosterButton, this, [](GridManager& g) { g.HammerBooster(); });
-  Bind(_shuffleButton, this, [](GridManager& g) { g.ShuffleBooster(); });
-  Bind(_explodeBoosterButton, this, [](GridManager& g) { g.ExplodeBooster(); });
+  BindClick(_hammerBoosterButton, this, [](GridManager& g) { g.HammerBooster(); });
+  BindClick(_shuffleButton, this, [](GridManager& g) { g.ShuffleBooster(); });
+  BindClick(_explodeBoosterButton, this, [](GridManager& g) { g.ExplodeBooster(); });
   for (std::size_t i = 0; i < _thunderSelectionButtons.size(); ++i)
-    Bind(_thunderSelectionButtons[i], this, [i](GridManager& g) { g.FindExplodeItems(static_cast<int>(i)); });
-  Bind(_closeThunderBoosterPanel, this, [](GridManager& g) {
+    BindClick(_thunderSelectionButtons[i], this, [i](GridManager& g) { g.FindExplodeItems(static_cast<int>(i)); });
+  BindClick(_closeThunderBoosterPanel, this, [](GridManager& g) {
     if (UIManager* ui = g._uiManager.get()) ui->CloseThunderPanel();
   });
-  Bind(_extraMoveCountButton, this, [](GridManager& g) { g.SetExtraMoveCount(); });
-  Bind(_explodeLastRows, this, [](GridManager& g) { g.ExplodeRows(); });
+  BindClick(_extraMoveCountButton, this, [](GridManager& g) { g.SetExtraMoveCount(); });
+  BindClick(_explodeLastRows, this, [](GridManager& g) { g.ExplodeRows(); });
 }
 
 int GridManager::GetLevel() const {

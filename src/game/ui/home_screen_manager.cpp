@@ -10,16 +10,14 @@
 #include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
 #include "game/ui/abbrevation_utility.h"
+#include "game/ui/bind_click.h"
+#include "game/ui/set_text.h"
 
 namespace {
 
 using zu::tarn::framework::extensions::SetShown;
 
 constexpr int kTutorialDoneFrom = 2;  // 0 and 1 only before the first level's tutorial is played
-
-void SetText(const engine::Handle<engine::Text>& text, std::string value) {
-  if (engine::Text* t = text.get()) t->text = std::move(value);
-}
 
 }  // namespace
 
@@ -39,15 +37,8 @@ void HomeScreenManager::Start() {
       OpenHomeScreen();
     }
   }
-  if (engine::Button* play = PlayButton.get()) {
-    const engine::Handle<HomeScreenManager> self(this);
-    play->onClick.Add([self] {
-      if (HomeScreenManager* home = self.get()) home->Play();
-    });
-    play->onClick.Add([self] {
-      if (HomeScreenManager* home = self.get()) home->ResetHomeScreen();
-    });
-  }
+  BindClick(PlayButton, this, &HomeScreenManager::Play);
+  BindClick(PlayButton, this, &HomeScreenManager::ResetHomeScreen);
 }
 
 void HomeScreenManager::Play() {

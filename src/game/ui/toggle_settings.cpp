@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/ads/tarn_google_ads_controller.h"
 #include "game/framework/extensions/shown.h"
+#include "game/ui/bind_click.h"
 
 namespace {
 
@@ -29,30 +30,22 @@ void ShowFaces(const engine::Handle<engine::Button>& closeFace, const engine::Ha
   SetShown(openFace, !featureOff);
 }
 
-template <class F>
-void Wire(const engine::Handle<engine::Button>& button, ToggleSettings* settings, F action) {
-  if (engine::Button* b = button.get())
-    b->onClick.Add([self = engine::Handle<ToggleSettings>(settings), action] {
-      if (ToggleSettings* s = self.get()) (s->*action)();
-    });
-}
-
 }  // namespace
 
 void ToggleSettings::Start() {
   SettingsControl();
   HapticControl();
   if (engine::Text* version = versionNumber.get()) version->text = "V." + engine::AppInfo::Version();
-  Wire(SettingsButton, this, &ToggleSettings::OpenSettings);
-  Wire(CloseSettingsButton, this, &ToggleSettings::CloseSettings);
-  Wire(OpenSoundButton, this, &ToggleSettings::OpenSound);
-  Wire(CloseSoundButton, this, &ToggleSettings::CloseSound);
-  Wire(OpenHapticButton, this, &ToggleSettings::OpenHaptic);
-  Wire(CloseHapticButton, this, &ToggleSettings::CloseHaptic);
-  Wire(OpenMusicButton, this, &ToggleSettings::OpenMusic);
-  Wire(CloseMusicButton, this, &ToggleSettings::CloseMusic);
-  Wire(OpenJoysticButton, this, &ToggleSettings::OpenJoystick);
-  Wire(CloseJoysticButton, this, &ToggleSettings::CloseJoystick);
+  BindClick(SettingsButton, this, &ToggleSettings::OpenSettings);
+  BindClick(CloseSettingsButton, this, &ToggleSettings::CloseSettings);
+  BindClick(OpenSoundButton, this, &ToggleSettings::OpenSound);
+  BindClick(CloseSoundButton, this, &ToggleSettings::CloseSound);
+  BindClick(OpenHapticButton, this, &ToggleSettings::OpenHaptic);
+  BindClick(CloseHapticButton, this, &ToggleSettings::CloseHaptic);
+  BindClick(OpenMusicButton, this, &ToggleSettings::OpenMusic);
+  BindClick(CloseMusicButton, this, &ToggleSettings::CloseMusic);
+  BindClick(OpenJoysticButton, this, &ToggleSettings::OpenJoystick);
+  BindClick(CloseJoysticButton, this, &ToggleSettings::CloseJoystick);
 }
 
 void ToggleSettings::Update() {

@@ -19,6 +19,7 @@
 #include "game/ui/haptic_manager.h"
 #include "game/ui/home_screen_manager.h"
 #include "game/ui/play_feedback.h"
+#include "game/ui/set_text.h"
 #include "game/ui/sound_manager.h"
 
 namespace {
@@ -31,10 +32,6 @@ constexpr float kCheckGoalDelay = 0.3f;
 constexpr float kLevelEndDelay = 0.75f;
 constexpr float kSuccessDelay = 2.f;
 constexpr float kMovesOutDelay = 1.25f;
-
-void SetText(const engine::Handle<engine::Text>& text, std::string value) {
-  if (auto* t = text.get()) t->text = std::move(value);
-}
 
 }  // namespace
 
