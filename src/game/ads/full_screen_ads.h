@@ -25,7 +25,7 @@ class FullScreenAds : public AdsBaseView<TModel> {
   void RequestAd() override {
     _currentAdsEvent.reset();
     DestroyAd();
-    const std::weak_ptr<int> life = _life;
+    const std::weak_ptr<int> life = Alive();
     Sdk().LoadFullScreen(Kind(), this->AdsItemModel().AdsId,
                          [this, life](engine::AdId ad, std::optional<engine::AdError> error) {
                            if (!life.expired()) OnLoaded(ad, error);
@@ -55,7 +55,7 @@ class FullScreenAds : public AdsBaseView<TModel> {
   }
   void AddListeners() override {
     if (this->AdsItem() == engine::kNoAd) return;
-    const std::weak_ptr<int> life = _life;
+    const std::weak_ptr<int> life = Alive();
     engine::FullScreenAdEvents handlers;
     handlers.closed = [this, life] {
       if (!life.expired()) OnClosed();
@@ -91,6 +91,8 @@ class FullScreenAds : public AdsBaseView<TModel> {
     return _currentAdsEvent ? *_currentAdsEvent : events::AdsEvent(this->AdsItemModel().AdsType, "", -1);
   }
   std::optional<events::AdsEvent> _currentAdsEvent;
+  // Empty once the wrapper is gone: SDK callbacks check it before they call in.
+  std::weak_ptr<int> Alive() const { return _life; }
 
  private:
   void OnLoaded(engine::AdId ad, const std::optional<engine::AdError>& error) {

@@ -3,7 +3,7 @@
 namespace zu::tarn::plugins::googleads {
 
 void RewardedAds::Show() {
-  const std::weak_ptr<int> life = _rewardLife;
+  const std::weak_ptr<int> life = Alive();
   Sdk().ShowFullScreen(AdsItem(), [this, life] {
     if (!life.expired()) OnReward();
   });

@@ -20,7 +20,6 @@ class RewardedAds : public FullScreenAds<AdsItemModel> {
 
  private:
   void OnReward();
-  std::shared_ptr<int> _rewardLife = std::make_shared<int>(0);
 };
 
 }  // namespace zu::tarn::plugins::googleads
