@@ -165,7 +165,10 @@ Rect Room(GameHarness& game, Vec2 screen) {
   return {0, top, screen.x, bottom - top};
 }
 
-TEST(BoardFit, EveryShippedLevelFitsWholeClearOfTheInterfaceOnEveryScreen) {
+// Plays every shipped level in turn on each screen and runs `check` on it;
+// a check that answers false ends that screen's levels.
+template <class F>
+void OnEveryScreenAndLevel(F check) {
   const std::vector<ShippedLevel> levels = ShippedLevels();
   ASSERT_FALSE(levels.empty());
   for (const Screen& s : kScreens) {
@@ -175,31 +178,35 @@ TEST(BoardFit, EveryShippedLevelFitsWholeClearOfTheInterfaceOnEveryScreen) {
     for (const ShippedLevel& level : levels) {
       SCOPED_TRACE(level.name);
       Play(game, level);
-      ASSERT_GT(game.grid().width(), 0);
-      if (!ExpectClear(game, s.size)) break;  // the first level that fails tells enough of this screen
+      if (!check(game, s.size)) break;
     }
   }
 }
 
+ShippedLevel Tallest(const std::vector<ShippedLevel>& levels) {
+  return *std::max_element(levels.begin(), levels.end(),
+                           [](const auto& a, const auto& b) { return a.height < b.height; });
+}
+
+TEST(BoardFit, EveryShippedLevelFitsWholeClearOfTheInterfaceOnEveryScreen) {
+  OnEveryScreenAndLevel([](GameHarness& game, Vec2 screen) {
+    EXPECT_GT(game.grid().width(), 0);
+    // The first level that fails tells enough of this screen.
+    return game.grid().width() > 0 && ExpectClear(game, screen);
+  });
+}
+
 TEST(BoardFit, TheBoardIsAsLargeAsTheRoomAllowsAndCentredInIt) {
-  const std::vector<ShippedLevel> levels = ShippedLevels();
-  ASSERT_FALSE(levels.empty());
-  for (const Screen& s : kScreens) {
-    SCOPED_TRACE(s.name);
-    GameHarness game;
-    StartOn(game, s.size, levels.front());
-    for (const ShippedLevel& level : levels) {
-      SCOPED_TRACE(level.name);
-      Play(game, level);
-      const Rect board = BoardOnScreen(game.grid()), room = Room(game, s.size);
-      // Within a margin of under half a cell on each side, one way fills the room.
-      const float cell = board.w / static_cast<float>(game.grid().width());
-      EXPECT_TRUE(board.w >= room.w - cell || board.h >= room.h - cell)
-          << "board " << Describe(board) << " in room " << Describe(room);
-      EXPECT_NEAR(board.x + board.w * 0.5f, room.x + room.w * 0.5f, 1);
-      EXPECT_NEAR(board.y + board.h * 0.5f, room.y + room.h * 0.5f, 1);
-    }
-  }
+  OnEveryScreenAndLevel([](GameHarness& game, Vec2 screen) {
+    const Rect board = BoardOnScreen(game.grid()), room = Room(game, screen);
+    // Within a margin of under half a cell on each side, one way fills the room.
+    const float cell = board.w / static_cast<float>(game.grid().width());
+    EXPECT_TRUE(board.w >= room.w - cell || board.h >= room.h - cell)
+        << "board " << Describe(board) << " in room " << Describe(room);
+    EXPECT_NEAR(board.x + board.w * 0.5f, room.x + room.w * 0.5f, 1);
+    EXPECT_NEAR(board.y + board.h * 0.5f, room.y + room.h * 0.5f, 1);
+    return true;
+  });
 }
 
 // The interface may be hidden while a level is built (behind another screen);
@@ -208,11 +215,10 @@ TEST(BoardFit, TheBoardIsAsLargeAsTheRoomAllowsAndCentredInIt) {
 TEST(BoardFit, HiddenInterfaceKeepsItsPlace) {
   const std::vector<ShippedLevel> levels = ShippedLevels();
   ASSERT_FALSE(levels.empty());
-  const auto tallest =
-      std::max_element(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.height < b.height; });
+  const ShippedLevel tallest = Tallest(levels);
   const Vec2 screen{1280, 720};  // the room's height decides there
   GameHarness game;
-  StartOn(game, screen, *tallest);
+  StartOn(game, screen, tallest);
   std::vector<engine::GameObject*> hidden;
   for (const char* name : kInterface) {
     engine::GameObject* element = Named(game.runtime().world(), name);
@@ -220,7 +226,7 @@ TEST(BoardFit, HiddenInterfaceKeepsItsPlace) {
     element->SetActive(false);
     hidden.push_back(element);
   }
-  Play(game, *tallest);
+  Play(game, tallest);
   for (engine::GameObject* element : hidden) element->SetActive(true);
   EXPECT_TRUE(ExpectClear(game, screen));
 }
@@ -230,10 +236,9 @@ TEST(BoardFit, HiddenInterfaceKeepsItsPlace) {
 TEST(BoardFit, AResizedWindowFitsTheBoardAgain) {
   const std::vector<ShippedLevel> levels = ShippedLevels();
   ASSERT_FALSE(levels.empty());
-  const auto tallest =
-      std::max_element(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.height < b.height; });
+  const ShippedLevel tallest = Tallest(levels);
   GameHarness game;
-  StartOn(game, {540, 960}, *tallest);
+  StartOn(game, {540, 960}, tallest);
   const Screen resized[] = {{"narrow", {300, 1000}}, {"wide", {1280, 720}}, {"back", {540, 960}}};
   for (const Screen& s : resized) {
     SCOPED_TRACE(s.name);
