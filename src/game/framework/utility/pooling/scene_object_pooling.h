@@ -1,75 +1,23 @@
 #pragma once
 // A pool over a factory of one template (see abs_scene_object_pooling.h).
-#include <vector>
-
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
-#include "engine/core/object.h"
 #include "game/framework/utility/pooling/abs_scene_object_pooling.h"
-#include "game/framework/utility/pooling/pooled_items.h"
+#include "game/framework/utility/pooling/scene_object_pool_base.h"
 
 namespace zu::tarn::framework::utility::pooling {
 
 template <class TFactory, class TFactoryItem, class TArg>
-class AbsSceneObjectPooling<TFactory, TFactoryItem, TArg> {
+class AbsSceneObjectPooling<TFactory, TFactoryItem, TArg> : public SceneObjectPoolBase<TFactory, TFactoryItem, TArg> {
  public:
   // Makes poolSize items under poolTarget (or at the root without one).
   AbsSceneObjectPooling(TFactory& factory, int poolSize, bool willGrow, engine::GameObject* poolTarget = nullptr)
-      : _factory(&factory), _poolSize(poolSize), _willGrow(willGrow), _poolTarget(poolTarget) {
-    for (int i = 0; i < poolSize; ++i) MakeItem();
-  }
-  virtual ~AbsSceneObjectPooling() = default;
-  AbsSceneObjectPooling(const AbsSceneObjectPooling&) = delete;
-  AbsSceneObjectPooling& operator=(const AbsSceneObjectPooling&) = delete;
+      : SceneObjectPoolBase<TFactory, TFactoryItem, TArg>(factory, poolSize, willGrow, poolTarget, Make) {}
 
-  // The first free item, or a new one while the pool may grow or holds fewer
-  // than its size; nullptr when it may not. The item is readied for arg; it
-  // stays inactive until the taker activates it.
-  TFactoryItem* GetItem(TArg arg) {
-    TFactoryItem* item = _pooledItems.FirstFree();
-    if (!item) {
-      if (!_willGrow && _pooledItems.Count() >= _poolSize) return nullptr;
-      item = MakeItem();
-    }
-    if (item) item->ReInitialize(arg);
-    return item;
-  }
-
-  void HideAllObjects() { _pooledItems.HideAll(); }
-  void RemoveAllObjects() { _pooledItems.RemoveAll(); }
-  // The live items, in the order they were made.
-  std::vector<TFactoryItem*> Items() const { return _pooledItems.Live(); }
-
-  void Dispose() { Dispose(true); }
-
- protected:
-  virtual void Dispose(bool explicitCall) {
-    if (_alreadyDisposed) return;
-    if (explicitCall) {
-      engine::Log::Info("Not in the destructor");
-      RemoveAllObjects();
-    }
-    _alreadyDisposed = true;
-  }
+  // See SceneObjectPoolBase::GetItemMadeBy.
+  TFactoryItem* GetItem(TArg arg) { return this->GetItemMadeBy(arg, Make); }
 
  private:
-  TFactoryItem* MakeItem() {
-    TFactory* factory = _factory.get();
-    if (!factory) {
-      engine::Log::Error("The pool's factory is gone");
-      return nullptr;
-    }
-    TFactoryItem* item = factory->Create(_poolTarget.get());
-    _pooledItems.Append(item);
-    return item;
-  }
-
-  PooledItems<TFactoryItem> _pooledItems;
-  engine::Handle<TFactory> _factory;
-  int _poolSize;
-  bool _willGrow;
-  engine::Handle<engine::GameObject> _poolTarget;
-  bool _alreadyDisposed = false;
+  static TFactoryItem* Make(TFactory& factory, engine::GameObject* parent) { return factory.Create(parent); }
 };
 
 }  // namespace zu::tarn::framework::utility::pooling
