@@ -4,14 +4,11 @@
 // go up to the manager with BroadcastUpward; the manager's messages arrive in
 // Receive. A derived presenter that overrides Awake calls
 // BasePresenter::Awake.
-#include <vector>
-
 #include "engine/core/component.h"
 #include "game/framework/core/base_event_args.h"
 #include "game/framework/core/base_manager.h"
 #include "game/framework/core/i_manageable.h"
 #include "game/framework/core/i_receivable.h"
-#include "game/framework/core/receivable_ref.h"
 #include "game/framework/ui/base_view.h"
 
 namespace zu::tarn::framework::ui {
@@ -32,8 +29,6 @@ class BasePresenter : public engine::Component, public core::IReceivable, public
   void Awake() override;
   bool WantsUpdate() const override { return false; }
   virtual void BroadcastUpward(const core::BaseEventArgs& e);
-
-  std::vector<core::ReceivableRef> receivables;
 
  private:
   engine::Handle<core::BaseManager> _manager;
