@@ -34,14 +34,7 @@ void BaseManager::InjectMediator(std::shared_ptr<IMediator> mediator) {
   _mediator->Add(*this);
 }
 
-void BaseManager::InjectManager(BaseManager& manager) {
-  if (_manager) {
-    engine::Log::Error("[_manager] already added to [" + ShortNameOf(*this) + "]");
-    return;
-  }
-  _manager = &manager;
-  manager.Add(*this);
-}
+void BaseManager::InjectManager(BaseManager& manager) { JoinManager(_manager, manager, *this); }
 
 void BaseManager::Add(IReceivable& receivable) {
   if (std::ranges::any_of(receivables, [&](const ReceivableRef& r) { return r.get() == &receivable; })) {
@@ -71,6 +64,15 @@ void BaseManager::BroadcastDownward(const BaseEventArgs& e) {
   const std::vector<ReceivableRef> snapshot = receivables;
   for (const ReceivableRef& ref : snapshot)
     if (IReceivable* child = ref.get()) child->Receive(e);
+}
+
+void JoinManager(engine::Handle<BaseManager>& parent, BaseManager& manager, IReceivable& child) {
+  if (parent) {
+    engine::Log::Error("[_manager] already added to [" + ShortNameOf(child) + "]");
+    return;
+  }
+  parent = &manager;
+  manager.Add(child);
 }
 
 }  // namespace zu::tarn::framework::core

@@ -50,4 +50,10 @@ class BaseManager : public engine::Component, public IReceivable, public IManage
   std::shared_ptr<IMediator> _subMediator;
 };
 
+// How a child (a sub-manager or a presenter) takes its parent: `parent` is the
+// child's own slot. A slot already set refuses with an error line naming the
+// child's class and keeps the first wiring; otherwise the child joins the
+// manager's children.
+void JoinManager(engine::Handle<BaseManager>& parent, BaseManager& manager, IReceivable& child);
+
 }  // namespace zu::tarn::framework::core

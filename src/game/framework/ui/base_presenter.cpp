@@ -15,14 +15,7 @@ void BasePresenter::Awake() {
     engine::Log::Error("No view set for [" + core::ShortNameOf(*this) + "]");
 }
 
-void BasePresenter::InjectManager(core::BaseManager& manager) {
-  if (_manager) {
-    engine::Log::Error("[_manager] already added to [" + core::ShortNameOf(*this) + "]");
-    return;
-  }
-  _manager = &manager;
-  manager.Add(*this);
-}
+void BasePresenter::InjectManager(core::BaseManager& manager) { core::JoinManager(_manager, manager, *this); }
 
 void BasePresenter::ShowView() {
   if (BaseView* v = view.get()) v->gameObject().SetActive(true);
