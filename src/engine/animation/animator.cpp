@@ -41,13 +41,14 @@ void Animator::SetController(AnimatorController controller) {
   entries_ = 0;
 }
 
+std::optional<std::size_t> Animator::IndexOf(const std::string& name) const {
+  const auto it = std::ranges::find(controller_.parameters, name, &AnimatorParameter::name);
+  if (it == controller_.parameters.end()) return std::nullopt;
+  return static_cast<std::size_t>(it - controller_.parameters.begin());
+}
+
 int Animator::Find(const std::string& name, AnimatorParameterType type) const {
-  for (std::size_t i = 0; i < controller_.parameters.size(); ++i) {
-    const AnimatorParameter& p = controller_.parameters[i];
-    if (p.name != name) continue;
-    if (p.type == type) return static_cast<int>(i);
-    break;
-  }
+  if (const auto i = IndexOf(name); i && controller_.parameters[*i].type == type) return static_cast<int>(*i);
   const char* kind = type == AnimatorParameterType::Trigger ? "trigger" : "bool";
   Log::Warning(std::string("Animator: no ") + kind + " parameter named " + name);
   return -1;
@@ -76,9 +77,8 @@ bool Animator::GetBool(const std::string& name) const {
 }
 
 bool Animator::Holds(const AnimatorTransition& t) const {
-  for (std::size_t i = 0; i < controller_.parameters.size(); ++i)
-    if (controller_.parameters[i].name == t.parameter) return values_[i];
-  return false;
+  const auto i = IndexOf(t.parameter);
+  return i && values_[*i];
 }
 
 void Animator::Update() {
@@ -95,10 +95,8 @@ void Animator::Update() {
   }
   if (!fired) return;
   // Consume the trigger that fired (a bool keeps its value).
-  for (std::size_t i = 0; i < controller_.parameters.size(); ++i)
-    if (controller_.parameters[i].name == fired->parameter &&
-        controller_.parameters[i].type == AnimatorParameterType::Trigger)
-      values_[i] = false;
+  if (const auto i = IndexOf(fired->parameter); i && controller_.parameters[*i].type == AnimatorParameterType::Trigger)
+    values_[*i] = false;
   currentState_ = fired->to;
   ++entries_;
 }

@@ -8,7 +8,9 @@
 // Unknown names are refused with one warning and change nothing; a
 // controller's transitions that name an unknown state or parameter are
 // dropped when it is set, each with a warning.
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,8 @@ class Animator : public Component {
   void Update() override;
 
  private:
+  // Index of the first parameter of that name.
+  std::optional<std::size_t> IndexOf(const std::string& name) const;
   // Index of the parameter of that name and type, or -1 after a warning.
   int Find(const std::string& name, AnimatorParameterType type) const;
   bool Holds(const AnimatorTransition& t) const;
