@@ -36,7 +36,7 @@ class Animator : public Component {
   // Empty without a controller.
   const std::string& currentState() const { return currentState_; }
   bool IsInState(const std::string& state) const { return currentState_ == state; }
-  // Times the current state was entered by a transition, this one included:
+  // Transitions taken since the controller was set, re-entries included:
   // tells a re-entry apart from staying.
   std::uint64_t entries() const { return entries_; }
 
