@@ -4,18 +4,13 @@
 #include <utility>
 
 namespace engine {
-namespace {
-// The frame loop's clocks are compared within a microsecond, so a delay of
-// n/60 s always takes exactly n fixed frames.
-constexpr double kClockTolerance = 1e-6;
-}  // namespace
 
 void DueCalls::At(double time, std::function<void()> call) { calls_.push_back({time, made_++, std::move(call)}); }
 
 void DueCalls::RunDue(double now) {
   std::vector<Call> due;
   std::vector<Call> later;
-  for (Call& c : calls_) (c.time <= now + kClockTolerance ? due : later).push_back(std::move(c));
+  for (Call& c : calls_) (c.time <= now + kDueClockTolerance ? due : later).push_back(std::move(c));
   calls_ = std::move(later);
   std::sort(due.begin(), due.end(),
             [](const Call& a, const Call& b) { return a.time != b.time ? a.time < b.time : a.order < b.order; });

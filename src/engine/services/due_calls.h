@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// The frame loop's clocks are compared within a microsecond, so a delay of
+// n/60 s always takes exactly n fixed frames.
+inline constexpr double kDueClockTolerance = 1e-6;
+
 class DueCalls {
  public:
   void At(double time, std::function<void()> call);

@@ -3,11 +3,6 @@
 #include <utility>
 
 namespace engine {
-namespace {
-// The frame loop's clocks are compared within a microsecond, so a delay of
-// n/60 s always takes exactly n fixed frames.
-constexpr double kClockTolerance = 1e-6;
-}  // namespace
 
 SocialSdk::SocialSdk(SocialSdkSettings settings)
     : settings_(settings), initialized_(settings.start == SocialStart::Already) {}
@@ -16,10 +11,13 @@ void SocialSdk::Initialize(InitializedCallback onInitialized, HideAppCallback on
   ++initializeCalls_;
   onInitialized_ = std::move(onInitialized);
   onHideApp_ = std::move(onHideApp);
-  if (completing_) return;
-  completing_ = true;
+  if (!due_.empty()) return;
   // Already initialised: the completion still comes at the next frame.
-  completeAt_ = clock_ + (initialized_ ? 0.0 : settings_.delaySeconds);
+  due_.At(clock_ + (initialized_ ? 0.0 : settings_.delaySeconds), [this] {
+    if (settings_.start != SocialStart::Fail) initialized_ = true;
+    // A copy: the callback may hand over new callbacks.
+    if (InitializedCallback callback = onInitialized_) callback();
+  });
 }
 
 void SocialSdk::ReportAppShown(bool shown) {
@@ -30,12 +28,7 @@ void SocialSdk::ReportAppShown(bool shown) {
 
 void SocialSdk::Advance(double unscaledDelta) {
   clock_ += unscaledDelta;
-  if (completing_ && clock_ + kClockTolerance >= completeAt_) {
-    completing_ = false;
-    if (settings_.start != SocialStart::Fail) initialized_ = true;
-    // A copy: the callback may hand over new callbacks.
-    if (InitializedCallback callback = onInitialized_) callback();
-  }
+  due_.RunDue(clock_);
   std::vector<bool> changes;
   changes.swap(shownChanges_);
   if (!onHideApp_) return;  // no one has asked to hear of it yet

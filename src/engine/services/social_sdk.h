@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/services/due_calls.h"
+
 namespace engine {
 
 enum class SocialStart {
@@ -53,8 +55,7 @@ class SocialSdk {
   SocialSdkSettings settings_;
   bool initialized_ = false;
   double clock_ = 0;  // unscaled seconds advanced so far
-  bool completing_ = false;
-  double completeAt_ = 0;
+  DueCalls due_;      // the initialisation's completion, while one is owed
   int initializeCalls_ = 0;
   int activations_ = 0;
   bool appShown_ = true;
