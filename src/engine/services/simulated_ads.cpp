@@ -9,7 +9,6 @@
 
 namespace engine {
 namespace {
-constexpr double kClockTolerance = 1e-6;
 // About 50 dp on a phone: 8 % of the width, never below 50 pixels.
 constexpr float kBannerHeightShare = 0.08f;
 constexpr float kLeastBannerHeight = 50;
@@ -70,7 +69,8 @@ void SimulatedAds::RefreshBanner() {
   // The most recent view with an ad is the one on screen.
   for (auto it = banners_.rbegin(); it != banners_.rend(); ++it) {
     if (!it->second.loaded || it->second.hidden) continue;
-    const float scale = ReferenceScale(input_.screenSize());
+    bannerScreen_ = input_.screenSize();
+    const float scale = ReferenceScale(bannerScreen_);
     views_.ShowBanner(static_cast<float>(it->second.size.height), scale > 0 ? 1 / scale : 0);
     return;
   }
@@ -134,7 +134,7 @@ void SimulatedAds::Open(AdId ad) {
   closable_ = false;
   closing_ = false;
   closableAt_ = clock_ + settings_.countdownSeconds;
-  views_.ShowFullScreen(it->second.kind, static_cast<int>(std::ceil(settings_.countdownSeconds - kClockTolerance)),
+  views_.ShowFullScreen(it->second.kind, static_cast<int>(std::ceil(settings_.countdownSeconds - kDueClockTolerance)),
                         [this, ad] {
                           if (showing_ != ad || !closable_ || closing_) return;
                           closing_ = true;
@@ -156,8 +156,8 @@ void SimulatedAds::Close(AdId ad) {
 void SimulatedAds::TickCountdown() {
   if (showing_ == kNoAd || closable_) return;
   const double remaining = closableAt_ - clock_;
-  if (remaining > kClockTolerance) {
-    views_.SetCountdown(static_cast<int>(std::ceil(remaining - kClockTolerance)));
+  if (remaining > kDueClockTolerance) {
+    views_.SetCountdown(static_cast<int>(std::ceil(remaining - kDueClockTolerance)));
     return;
   }
   closable_ = true;
@@ -191,7 +191,7 @@ void SimulatedAds::Advance(double unscaledDelta) {
   clock_ += unscaledDelta;
   due_.RunDue(clock_);
   TickCountdown();
-  if (views_.bannerShown()) RefreshBanner();  // the screen may have changed size
+  if (views_.bannerShown() && input_.screenSize() != bannerScreen_) RefreshBanner();
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/services/ad_views.h"
 #include "engine/services/ads_sdk.h"
@@ -126,6 +127,7 @@ class SimulatedAds final : public AdsSdk {
   bool closable_ = false;
   bool closing_ = false;
   AdsRecord record_;
+  Vec2 bannerScreen_;  // the screen size the banner was last laid out for
   AdViews views_;
 };
 
