@@ -94,6 +94,4 @@ void AdViews::HideFullScreen() {
   if (fullScreen_) fullScreen_->SetActive(false);
 }
 
-bool AdViews::fullScreenShown() const { return fullScreen_ && fullScreen_->activeInHierarchy(); }
-
 }  // namespace engine

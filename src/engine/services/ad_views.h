@@ -35,7 +35,6 @@ class AdViews {
   // `rewarded`: the ad says its reward is earned.
   void ShowCloseButton(bool rewarded);
   void HideFullScreen();
-  bool fullScreenShown() const;
 
  private:
   GameObject& Canvas(Handle<GameObject>& canvas, const char* name, int sortOrder);

@@ -60,8 +60,6 @@ void ConsentFormView::Hide() {
   if (panel_) panel_->SetActive(false);
 }
 
-bool ConsentFormView::shown() const { return panel_ && panel_->activeInHierarchy(); }
-
 void ConsentFormView::Choose(bool accepted) {
   // Taken first: a second press before the form closes chooses nothing.
   std::function<void(bool)> onChoice = std::move(onChoice_);

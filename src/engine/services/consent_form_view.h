@@ -24,7 +24,6 @@ class ConsentFormView {
   // `onChoice` gets true for accept; it is called at most once per showing.
   void Show(ConsentFormKind kind, std::function<void(bool accepted)> onChoice);
   void Hide();
-  bool shown() const;
 
  private:
   void Build();
