@@ -3,6 +3,7 @@
 #include "engine/camera/camera.h"
 #include "engine/touch/finger_select.h"
 #include "engine/touch/touch_input.h"
+#include "game/ads/tarn_google_ads_controller.h"
 #include "game/board/board_refit.h"
 #include "game/board/grid_manager.h"
 #include "game/board/tile_prefab.h"
@@ -39,6 +40,10 @@ void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
 
   const GameInterface ui = BuildGameInterface(world, GameInterfaceSettings{.levelMaker = settings.levelMakerMode});
 
+  // No ad unit of our own is configured yet: the service's sample units serve.
+  engine::GameObject& adsObject = Inactive(world, "GoogleAdsController");
+  adsObject.AddComponent<zu::tarn::plugins::googleads::TarnGoogleAdsController>()._useTestAds = true;
+
   engine::GameObject& uiObject = Inactive(world, "UIManager");
   auto& uiManager = uiObject.AddComponent<UIManager>();
 
@@ -74,6 +79,7 @@ void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
   // Wake order of the scene: the board is created and starts before the
   // referee, which starts before the home screen and the settings panel.
   cameraObject.SetActive(true);
+  adsObject.SetActive(true);
   touchObject.SetActive(true);
   gridObject.SetActive(true);
   uiObject.SetActive(true);

@@ -1,8 +1,9 @@
 // The app as a player meets it, through the binary and its scripts: a fresh
-// install plays the first level's tutorial with no home screen; the won
+// install asks for consent first, then plays the first level's tutorial with
+// no home screen; the won
 // level's next button opens the home screen on level 2; Play builds it; and a
 // second launch on the same preference file opens the home screen on level 2
-// with the same coins and switches.
+// with the same coins and switches, and no consent form.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -43,7 +44,7 @@ TEST(AppFlow, AFreshInstallPlaysTheTutorialThenTheHomeScreenLeadsOnAndASecondLau
   const std::string common = "--data " + folder.path().string() + " --prefs " + (folder / "prefs.json") + " --seed 1";
 
   testing_support::WriteText(folder / "first.txt",
-                             "state\n"
+                             "state\nclick ConsentAccept\n"
                              "drag 1 2 2\ndrag 3 1 2\ntap 1 0\ndrag 7 0 6\n"
                              "state\n"
                              "click SettingsButton\nclick OpenMusicButton\nclick CloseSettingsButton\n"
@@ -60,6 +61,8 @@ TEST(AppFlow, AFreshInstallPlaysTheTutorialThenTheHomeScreenLeadsOnAndASecondLau
   EXPECT_EQ(s[0]["scene"], 1);
   EXPECT_EQ(s[0]["tutorial"], 1);  // in the tutorial at once
   EXPECT_FALSE(s[0]["panels"]["home"]);
+  EXPECT_EQ(s[0]["ads"]["showing"], "ConsentForm");
+  EXPECT_EQ(s[1]["ads"]["consent"], "ShowForm");
   EXPECT_TRUE(s[1]["panels"]["success"]);
   const int coins = s[1]["coins"];
 
@@ -88,6 +91,7 @@ TEST(AppFlow, AFreshInstallPlaysTheTutorialThenTheHomeScreenLeadsOnAndASecondLau
   const std::vector<json> again = States(second.out);
   ASSERT_EQ(again.size(), 1u) << second.out;
   EXPECT_TRUE(again[0]["panels"]["home"]);
+  EXPECT_EQ(again[0]["ads"]["showing"], "None");  // the choice was remembered
   EXPECT_EQ(again[0]["level"], 2);
   EXPECT_EQ(again[0]["coins"], coins);
   EXPECT_EQ(again[0]["home"]["road"], json({"1", "2", "3", "4", "5"}));

@@ -122,6 +122,8 @@ GameResult PlayGame(const BotSettings& settings, std::uint64_t seed, std::string
   options.assetsFolder = settings.assetsFolder;
   options.dataFolder = settings.dataFolder.empty() ? settings.assetsFolder : settings.dataFolder;
   options.seed = seed;
+  // The bot plays where no consent form is needed, so none covers the board.
+  options.consent.mode = engine::ConsentMode::NotRequired;
   auto prefs = std::make_unique<engine::Preferences>();
   prefs->SetInt("Level", settings.storedLevel);
   // Every booster's first-use tutorial counts as seen, and the board tutorial

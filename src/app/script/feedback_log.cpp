@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/services/feedback_sequence.h"
 #include "game/ads/tarn_google_ads_controller.h"
 #include "game/ui/sound_clips.h"
 
@@ -17,7 +19,25 @@ nlohmann::ordered_json JsonNumber(double value) {
   return value;
 }
 
-nlohmann::ordered_json TakeFeedbackLog(engine::Runtime& runtime) {
+AdReportRecorder::AdReportRecorder() {
+  using zu::tarn::plugins::googleads::TarnGoogleAdsController;
+  using zu::tarn::plugins::googleads::events::AdsEvent;
+  using zu::tarn::plugins::googleads::events::AdsEventStatus;
+  subscription_ = TarnGoogleAdsController::onResponseAdEvent.Add([this](AdsEventStatus status, AdsEvent e) {
+    reports_.push_back({engine::NextFeedbackSequence(),
+                        {{"ad", std::string(zu::tarn::plugins::googleads::events::AdsEventStatusName(status))},
+                         {"type", std::string(zu::tarn::plugins::googleads::AdsTypeName(e.AdsType))},
+                         {"from", e.From}}});
+  });
+}
+
+AdReportRecorder::~AdReportRecorder() {
+  zu::tarn::plugins::googleads::TarnGoogleAdsController::onResponseAdEvent.Remove(subscription_);
+}
+
+std::vector<AdReportRecorder::Report> AdReportRecorder::Take() { return std::exchange(reports_, {}); }
+
+nlohmann::ordered_json TakeFeedbackLog(engine::Runtime& runtime, AdReportRecorder& adReports) {
   struct Entry {
     std::uint64_t sequence;
     nlohmann::ordered_json json;
@@ -35,12 +55,7 @@ nlohmann::ordered_json TakeFeedbackLog(engine::Runtime& runtime) {
     if (event.value) json["value"] = JsonNumber(*event.value);
     entries.push_back({event.sequence, std::move(json)});
   }
-  using zu::tarn::plugins::googleads::TarnGoogleAdsController;
-  // Looked up, not made: a log is no reason to start the ads controller.
-  if (auto* ads = runtime.world().FindFirstObjectOfType<TarnGoogleAdsController>())
-    for (const auto& received : ads->TakeReceived())
-      entries.push_back({received.sequence,
-                         {{"ad", std::string(zu::tarn::plugins::googleads::AdsTypeName(received.request.AdsType))}}});
+  for (auto& report : adReports.Take()) entries.push_back({report.sequence, std::move(report.json)});
   std::stable_sort(entries.begin(), entries.end(),
                    [](const Entry& a, const Entry& b) { return a.sequence < b.sequence; });
   nlohmann::ordered_json log = nlohmann::ordered_json::array();

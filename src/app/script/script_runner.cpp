@@ -8,8 +8,10 @@
 #include "app/script/feedback_log.h"
 #include "app/script/state_line.h"
 #include "engine/camera/camera.h"
+#include "engine/services/ad_views.h"
 #include "engine/touch/touch_input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
@@ -32,6 +34,16 @@ engine::Clickable* ClickableNamed(const engine::World& world, const std::string&
     if (object->name() == name)
       if (auto* clickable = object->GetComponent<engine::Clickable>()) return clickable;
   return nullptr;
+}
+
+// While a full-screen ad or a form is up, a press reaches only the SDK's own
+// buttons, drawn on canvases above the game's.
+bool CoveredBySdkScreen(engine::Runtime& runtime, const engine::GameObject& object) {
+  if (runtime.sdkScreen() == engine::SdkScreen::None) return false;
+  const engine::GameObject* root = &object;
+  while (root->parent()) root = root->parent();
+  const auto* canvas = root->GetComponent<engine::Canvas>();
+  return !canvas || canvas->sortOrder < engine::AdViews::kFullScreenSortOrder;
 }
 
 // The interface builder names every button's object after its field, and a
@@ -150,7 +162,8 @@ bool ScriptRunner::Click(const Command& c, std::string& error) {
     error = "no button named '" + name + "'";
     return false;
   }
-  button->Press();  // ignored, as a player's press would be, when it cannot click now
+  // Ignored, as a player's press would be, when it cannot click now.
+  if (!CoveredBySdkScreen(runtime_, button->gameObject())) button->Press();
   Frame();
   return true;
 }
@@ -158,7 +171,7 @@ bool ScriptRunner::Click(const Command& c, std::string& error) {
 void ScriptRunner::PrintState() {
   const GridManager* board = Board();
   nlohmann::ordered_json state = board ? GameState(runtime_, *board) : nlohmann::ordered_json::object();
-  state["log"] = TakeFeedbackLog(runtime_);
+  state["log"] = TakeFeedbackLog(runtime_, adReports_);
   out_ << state.dump() << '\n' << std::flush;
 }
 

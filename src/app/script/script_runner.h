@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/script/feedback_log.h"
 #include "app/script/script_command.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -54,6 +55,7 @@ class ScriptRunner {
   engine::Vec2 finger_{};  // the finger's world point
   bool fingerDown_ = false;
   mutable engine::Handle<GridManager> board_;
+  AdReportRecorder adReports_;
 };
 
 // Reads and runs the script line by line from `in`. A malformed line or a

@@ -9,6 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/ads/google_mobile_ads_consent_controller.h"
+#include "game/ads/tarn_google_ads_controller.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
@@ -98,6 +100,21 @@ ordered_json Containers(const GridManager& board) {
   return list;
 }
 
+// What the ads controller and the services behind it stand at. A game scene
+// without a controller reads as one that never started.
+ordered_json Ads(engine::Runtime& runtime) {
+  namespace ads = zu::tarn::plugins::googleads;
+  const auto* controller = runtime.world().FindFirstObjectOfType<ads::TarnGoogleAdsController>();
+  const ads::TarnInitializeStatus init =
+      controller ? controller->InitializeResult() : ads::TarnInitializeStatus::NotInitialized;
+  return {{"init", ads::TarnInitializeStatusName(init)},
+          {"consent", ads::TarnConsentStatusName(ads::GoogleMobileAdsConsentController::InitializeResult())},
+          {"banner", runtime.simulatedAds().bannerShown()},
+          {"interstitialLoaded", ads::TarnGoogleAdsController::IsInterstitialAdReady()},
+          {"rewardedLoaded", ads::TarnGoogleAdsController::IsRewardedAdReady()},
+          {"showing", engine::SdkScreenName(runtime.sdkScreen())}};
+}
+
 }  // namespace
 
 int DirtyMismatch(const GridManager& board) {
@@ -140,8 +157,7 @@ ordered_json GameState(engine::Runtime& runtime, const GridManager& board) {
   state["scene"] = runtime.scenes().activeScene();
   state["home"] = Home(home);
   state["settings"] = Settings(runtime, settings);
-  state["ads"] = {{"banner", runtime.simulatedAds().bannerShown()},
-                  {"screen", engine::SdkScreenName(runtime.sdkScreen())}};
+  state["ads"] = Ads(runtime);
   return state;
 }
 

@@ -12,6 +12,7 @@ Runtime* current = nullptr;
 // Another stream than the game's generator gets from the same seed.
 constexpr std::uint64_t kAdsStream = 0xad5ad5ad5ad5ad5bull;
 constexpr std::uint64_t kDefaultAdsSeed = 1;
+std::uint64_t lastSerial = 0;
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend, std::unique_ptr<Preferences> prefs)
@@ -21,6 +22,7 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend, std::
       ads_(options_.ads, world_, input_, options_.seed.value_or(kDefaultAdsSeed) ^ kAdsStream) {
   previous_ = current;
   current = this;
+  serial_ = ++lastSerial;
   if (options_.seed) random_.InitState(*options_.seed);
   world_.onDestroying.Add([this](Object* o) {
     tweens_.OnDestroyed(o);

@@ -70,6 +70,9 @@ class Runtime {
   // The runtime of the running program or test.
   static Runtime& Current();
   static bool HasCurrent();
+  // Unique within the process: tells a runtime from an earlier one that
+  // happened to live at the same address.
+  std::uint64_t serial() const { return serial_; }
 
   void Frame(float unscaledDelta);
   void StepFrames(int frames);       // fixed steps of 1/60 s
@@ -131,6 +134,7 @@ class Runtime {
   bool quit_ = false;
   int exitCode_ = 0;
   Runtime* previous_ = nullptr;
+  std::uint64_t serial_ = 0;
 };
 
 }  // namespace engine

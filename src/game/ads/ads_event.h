@@ -33,6 +33,29 @@ enum class AdsEventStatus {
   NotRequestedYet = 7,
 };
 
+// The enumerator's own name: "Request", "ResponseOpened", ...
+constexpr std::string_view AdsEventStatusName(AdsEventStatus status) {
+  switch (status) {
+    case AdsEventStatus::Request:
+      return "Request";
+    case AdsEventStatus::ResponseOpened:
+      return "ResponseOpened";
+    case AdsEventStatus::ResponseClosed:
+      return "ResponseClosed";
+    case AdsEventStatus::ResponseEarnReward:
+      return "ResponseEarnReward";
+    case AdsEventStatus::ResponseShowFail:
+      return "ResponseShowFail";
+    case AdsEventStatus::ResponseLoadFail:
+      return "ResponseLoadFail";
+    case AdsEventStatus::NotReadyYet:
+      return "NotReadyYet";
+    case AdsEventStatus::NotRequestedYet:
+      return "NotRequestedYet";
+  }
+  return "Unknown";
+}
+
 using AdsKind = googleads::AdsType;
 
 struct AdsEvent {

@@ -72,6 +72,8 @@ class FullScreenAds : public AdsBaseView<TModel> {
     if (this->AdsItem() != engine::kNoAd) Sdk().SetFullScreenEvents(this->AdsItem(), {});
   }
   void Dispose() override { DestroyAd(); }
+  // Lets go of the ad without a word to the SDK: the SDK that held it has gone.
+  void Abandon() { this->SetAdsItem(engine::kNoAd); }
 
  protected:
   static engine::AdsSdk& Sdk() { return engine::Runtime::Current().ads(); }

@@ -14,6 +14,8 @@ class InterstitialAds : public FullScreenAds<InterstitialAdsItemModel> {
   // The game clock at which the current ad finished loading, or at which the
   // wait was restarted.
   float RequestTime = 0;
+  // The next ad waits its full Duration from now.
+  void RestartWait() { RequestTime = GameClock(); }
 
  protected:
   engine::FullScreenKind Kind() const override { return engine::FullScreenKind::Interstitial; }

@@ -5,9 +5,12 @@
 // itself: `static constexpr const char* kFullName` (namespace-qualified).
 //
 // Once an instance's object has been destroyed (the app is quitting)
-// Instance() answers nullptr for good, so a late caller cannot bring a new one
-// to life. A derived class that overrides OnDestroy calls Singleton<T>::OnDestroy.
+// Instance() answers nullptr for good in that runtime, so a late caller cannot
+// bring a new one to life; a process that runs the app again in a new runtime
+// (a bot's next game) starts afresh. A derived class that overrides OnDestroy
+// calls Singleton<T>::OnDestroy.
 #include <concepts>
+#include <cstdint>
 #include <mutex>
 #include <string>
 
@@ -35,21 +38,29 @@ class Singleton : public engine::Component {
   static void ForgetApplicationQuit() { applicationIsQuitting = false; }
 
  protected:
-  void OnDestroy() override { applicationIsQuitting = true; }
+  void OnDestroy() override {
+    applicationIsQuitting = true;
+    _quitRuntime = engine::Runtime::Current().serial();
+  }
   bool WantsUpdate() const override { return false; }
 
  private:
+  static bool QuittingInThisRuntime() {
+    return applicationIsQuitting && _quitRuntime == engine::Runtime::Current().serial();
+  }
+
   static inline engine::Handle<T> _instance;
   // Recursive: making the instance runs its Awake, which may ask again.
   static inline std::recursive_mutex _lock;
   static inline bool applicationIsQuitting = false;
+  static inline std::uint64_t _quitRuntime = 0;
 };
 
 template <class T>
 T* Singleton<T>::Instance() {
   static_assert(NamesItsType<T>, "a Singleton<T> declares static constexpr const char* kFullName");
   const std::string fullName = T::kFullName;
-  if (applicationIsQuitting) {
+  if (QuittingInThisRuntime()) {
     engine::Log::Warning("[Singleton] Instance '" + fullName +
                          "' already destroyed on application quit. Won't create again - returning null.");
     return nullptr;

@@ -1,18 +1,26 @@
 #pragma once
-// The one component through which the game asks for ads. The game hands a
-// request to ShowAds and carries on; the controller routes it to the prepared
-// wrapper of the requested kind, and what happened is reported, if at all,
-// through onResponseAdEvent (status first, then the request).
-//
-// The ad format wrappers and consent come with the ad formats; until a
-// wrapper of a kind has been prepared, every request of that kind is dropped
-// without a report, as for a controller whose start-up has not finished.
+// The one component through which the game asks for ads. When it starts it
+// gathers consent, initialises the ads SDK (at most once) and prepares the
+// banner, the interstitial and the rewarded ad. The game then hands a request
+// to ShowAds and carries on; the controller routes it to the wrapper of the
+// requested kind, and what happened is reported, if at all, through
+// onResponseAdEvent (status first, then the request). A request for a kind
+// that is switched off or not prepared yet is dropped without a report.
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/routine/routine.h"
+#include "engine/services/ads_sdk.h"
 #include "game/ads/ads_event.h"
+#include "game/ads/banner_ads.h"
+#include "game/ads/google_ads_ids.h"
+#include "game/ads/google_mobile_ads_consent_controller.h"
+#include "game/ads/interstitial_ads.h"
+#include "game/ads/rewarded_ads.h"
 #include "game/ads/singleton.h"
 #include "game/ads/tarn_initialize_status.h"
 
@@ -32,12 +40,16 @@ class TarnGoogleAdsController : public Singleton<TarnGoogleAdsController> {
   bool _interstitialAutoShow = false;
   bool _useRewarded = false;
   std::string _testDeviceIdDRD;
+  GoogleAdsIds _googleAdsIds;
 
   static inline engine::Event<events::AdsEventStatus, events::AdsEvent> onResponseAdEvent;
 
   // Routes the request on the single instance, not on this object.
   void ShowAds(events::AdsEvent adsEvent);
+  static bool IsInterstitialAdReady();
+  static bool IsRewardedAdReady();
   TarnInitializeStatus InitializeResult() const { return _initializeResult; }
+  void Dispose();
 
   // Every request the instance received, in order, with the feedback
   // sequence of its arrival (for tests and scripted play), until taken.
@@ -48,14 +60,29 @@ class TarnGoogleAdsController : public Singleton<TarnGoogleAdsController> {
   std::vector<Received> TakeReceived();
   const std::vector<Received>& received() const { return _received; }
 
-  // The start-up sequence (consent, SDK initialisation at most once, then
-  // preparing the banner, the interstitial and the rewarded ad) runs from
-  // Start; it comes with the ad formats and consent.
+ protected:
+  void Start() override;
+  void OnDestroy() override;
 
  private:
+  engine::Routine StartUp();
+  engine::Routine InitializeAds();
+  void OnInitialized(const std::optional<engine::AdsInitializationStatus>& status);
+  void PrepareAds();
   void RouteRequest(const events::AdsEvent& adsEvent);
+  void InterstitialForwarder(events::AdsEvent adsEvent, events::AdsEventStatus status);
+  void RewardedForwarder(events::AdsEvent adsEvent, events::AdsEventStatus status);
+  static void ForgetWrappersOfAnEndedRun();
 
+  std::optional<GoogleMobileAdsConsentController> _consentController;
+  engine::AdRequestConfiguration _requestConfiguration;
   TarnInitializeStatus _initializeResult = TarnInitializeStatus::NotInitialized;
+  std::unique_ptr<BannerAds> _bannerAds;
+  // Shared by every instance; they outlive one, but not the runtime whose
+  // SDK holds their ads.
+  static inline std::unique_ptr<InterstitialAds> _interstitialAds;
+  static inline std::unique_ptr<RewardedAds> _rewardedAds;
+  static inline std::uint64_t _wrappersRuntime = 0;
   std::vector<Received> _received;
 };
 

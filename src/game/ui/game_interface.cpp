@@ -9,6 +9,7 @@
 #include "game/board/board_keep_out.h"
 #include "game/board/grid_manager.h"
 #include "game/board/item_tables.h"
+#include "game/ui/banner_room.h"
 #include "game/ui/centred_row_layout.h"
 #include "game/ui/interface_parts.h"
 #include "game/ui/sound_clips.h"
@@ -384,9 +385,13 @@ GameInterface BuildGameInterface(engine::World& world, const GameInterfaceSettin
   ui.canvas = &canvas;
 
   BuildHud(canvas, ui);
-  BuildSettingsButton(canvas, ui);
-  BuildBoosterBar(canvas, ui);
-  BuildTutorialBackgrounds(canvas, ui);
+  // The bottom row sits above the ad banner's band.
+  GameObject& aboveBanner = world.CreateObject("AboveBanner", &canvas);
+  aboveBanner.AddComponent<engine::UIRect>();
+  aboveBanner.AddComponent<BannerRoom>();
+  BuildSettingsButton(aboveBanner, ui);
+  BuildBoosterBar(aboveBanner, ui);
+  BuildTutorialBackgrounds(aboveBanner, ui);
 
   ui._levelErrorText = &Label(canvas, "_levelErrorText", "", {.size = {1000, 700}}, 44, Color::Hex(0xff6b6b), true);
   ui._levelErrorText->wrap = true;

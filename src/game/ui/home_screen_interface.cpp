@@ -3,7 +3,10 @@
 #include <array>
 #include <string>
 
+#include "engine/core/world.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/ui_rect.h"
+#include "game/ui/banner_room.h"
 #include "game/ui/home_screen_manager.h"
 #include "game/ui/interface_parts.h"
 
@@ -100,20 +103,25 @@ HomeScreenInterface BuildHomeScreen(GameObject& canvas) {
     ui.LevelTexts.emplace_back(&RoadSlot(slot == 0 ? previousPart : road, Indexed("LevelTexts", slot), slot));
   ui.FirstLevelObject = &previousPart;
 
-  ui.LevelText = &Label(home, "LevelText", "Level 1",
+  // What is pressed sits above the ad banner's band.
+  GameObject& aboveBanner = home.world().CreateObject("AboveBanner", &home);
+  aboveBanner.AddComponent<engine::UIRect>();
+  aboveBanner.AddComponent<BannerRoom>();
+
+  ui.LevelText = &Label(aboveBanner, "LevelText", "Level 1",
                         {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -390}, .size = {900, 110}}, 84,
                         Color::White(), true);
 
   // The progress bar fills from the left.
-  GameObject& track =
-      Element(home, "FillStick", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -320}, .size = {760, 48}});
+  GameObject& track = Element(aboveBanner, "FillStick",
+                              {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -320}, .size = {760, 48}});
   AddImage(track, Rounded(0.5f), kTrackColor);
   GameObject& fill = Element(track, "FillStickImage", {.size = {740, 30}});
   engine::Image& fillImage = AddImage(fill, Rounded(0.5f), kCurrentColor);
   fillImage.fillAmount = 0;
   ui.FillStickImage = &fillImage;
 
-  engine::Button& play = MakeButton(home, "PlayButton", "Play",
+  engine::Button& play = MakeButton(aboveBanner, "PlayButton", "Play",
                                     {.anchor = {0.5f, 1}, .position = {0, -160}, .size = {600, 190}}, kGoColor, 96);
   play.gameObject().SetLocalScale({0, 0, 0});  // pops in once the bar is full
   ui.PlayButton = &play;

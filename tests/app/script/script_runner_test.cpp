@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -165,20 +166,30 @@ TEST_F(ScriptRunTest, SettleWaitsForPendingDelayedCallsButNotForEndlessAnimation
   EXPECT_LT(game.runtime().time().unscaledTime - before, 1.0);
 }
 
-TEST_F(ScriptRunTest, TheStateLineShowsTheSimulatedAdsAndAScriptClosesAFullScreenAd) {
-  engine::Runtime& rt = game.runtime();
-  engine::AdId ad = engine::kNoAd;
-  rt.ads().LoadBanner(rt.ads().CreateBannerView("unit", rt.ads().AnchoredAdaptiveBannerSize(), {}));
-  rt.ads().LoadFullScreen(engine::FullScreenKind::Interstitial, "unit",
-                          [&ad](engine::AdId loaded, std::optional<engine::AdError>) { ad = loaded; });
-  ASSERT_EQ(Run("wait 1\n"), 0) << err.str();
-  rt.ads().ShowFullScreen(ad);
-  ASSERT_EQ(Run("wait 0.1\nstate\nclick AdClose\nstate\nwait 5\nclick AdClose\nstate\n"), 0) << err.str();
+TEST_F(ScriptRunTest, TheStateLineFollowsTheAdsAndAScriptClosesAnInterstitialOnceItsButtonShows) {
+  // The interstitial has loaded 1.6 s into the game (initialisation and load
+  // take 0.8 s each) and may show 30 s later;
+  // opening the settings asks for one.
+  ASSERT_EQ(Run("state\nwait 32\nclick SettingsButton\nstate\nclick AdClose\nstate\nwait 5\nclick AdClose\n"
+                "state\nwait 1\nstate\n"),
+            0)
+      << err.str();
   const auto states = States();
-  ASSERT_EQ(states.size(), 3u);
-  EXPECT_EQ(states[0]["ads"], json::parse(R"({"banner":true,"screen":"Interstitial"})"));
-  EXPECT_EQ(states[1]["ads"]["screen"], "Interstitial") << "no close during the countdown";
-  EXPECT_EQ(states[2]["ads"], json::parse(R"({"banner":true,"screen":"None"})"));
+  ASSERT_EQ(states.size(), 5u);
+  // No form is needed, so consent is never gathered; the SDK is still starting.
+  EXPECT_EQ(states[0]["ads"], json::parse(R"({"init":"None","consent":"None","banner":false,
+      "interstitialLoaded":false,"rewardedLoaded":false,"showing":"None"})"));
+  // The ad on show is spent: none is ready until the next one loads.
+  EXPECT_EQ(states[1]["ads"], json::parse(R"({"init":"Success","consent":"None","banner":true,
+      "interstitialLoaded":false,"rewardedLoaded":false,"showing":"Interstitial"})"));
+  const json opened = {{"ad", "ResponseOpened"}, {"type", "Interstitial"}, {"from", ""}};
+  EXPECT_NE(std::find(states[1]["log"].begin(), states[1]["log"].end(), opened), states[1]["log"].end())
+      << states[1]["log"];
+  EXPECT_EQ(states[2]["ads"]["showing"], "Interstitial") << "no close during the countdown";
+  EXPECT_EQ(states[3]["ads"]["showing"], "None");
+  EXPECT_EQ(states[3]["ads"]["interstitialLoaded"], false) << "the next one is on its way";
+  EXPECT_EQ(states[3]["log"], json::parse(R"([{"ad":"ResponseClosed","type":"Interstitial","from":""}])"));
+  EXPECT_EQ(states[4]["ads"]["interstitialLoaded"], true);
 }
 
 TEST_F(ScriptRunTest, WhatCannotBeReadOrRunStopsTheScriptAtItsLine) {
@@ -205,8 +216,9 @@ TEST_F(ScriptRunTest, WhatCannotBeReadOrRunStopsTheScriptAtItsLine) {
 TEST(ScriptOption, TheBinaryPlaysAScriptFileOrStandardInputHeadless) {
   testing_support::TempFolder folder;
   testing_support::WriteText(folder / "LevelDatas/LevelData_0001.json", kLevel);
-  const std::string common =
-      "--data " + folder.path().string() + " --pref Level=2 --pref Tutorial=5 --pref UseHammer=1 --seed 3";
+  const std::string common = "--data " + folder.path().string() +
+                             " --pref Level=2 --pref Tutorial=5 --pref UseHammer=1 --seed 3" +
+                             " --consent obtained";  // chosen on an earlier run
 
   // A later launch opens on the home screen: Play first.
   testing_support::WriteText(folder / "good.txt", "click PlayButton\ndrag 3 0 2\nstate\n");
@@ -230,8 +242,9 @@ TEST(ScriptOption, TheExportButtonWorksOnlyInLevelMakerMode) {
     testing_support::TempFolder folder;
     testing_support::WriteText(folder / "LevelDatas/LevelData_0002.json", kLevel);  // played at Level 3
     testing_support::WriteText(folder / "export.txt", "click Deneme\n");
-    const BinaryRun run = RunBinary("--data " + folder.path().string() + " --pref Level=3 --pref Tutorial=5" +
-                                    (levelMaker ? " --level-maker" : "") + " --script " + (folder / "export.txt"));
+    const BinaryRun run =
+        RunBinary("--data " + folder.path().string() + " --pref Level=3 --pref Tutorial=5 --consent obtained" +
+                  (levelMaker ? " --level-maker" : "") + " --script " + (folder / "export.txt"));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(std::filesystem::exists(folder / "LevelDatas/LevelData_0001.json"), levelMaker);
   }

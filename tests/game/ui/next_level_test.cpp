@@ -3,6 +3,8 @@
 // behind it, one interstitial request, and Play building the next level.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -48,9 +50,9 @@ TEST(NextLevel, ReportsTheLevelOpensTheHomeScreenAndPlayBuildsTheNextOne) {
   ASSERT_TRUE(game.grid().IsLevelEnd());
   ASSERT_TRUE(game.ui()._successPanel->activeInHierarchy());
 
-  int adReports = 0;
-  const auto subscription =
-      TarnGoogleAdsController::onResponseAdEvent.Add([&adReports](AdsEventStatus, AdsEvent) { ++adReports; });
+  std::vector<AdsEventStatus> adReports;
+  const auto subscription = TarnGoogleAdsController::onResponseAdEvent.Add(
+      [&adReports](AdsEventStatus status, AdsEvent) { adReports.push_back(status); });
   game.runtime().analytics().TakeEvents();
   TarnGoogleAdsController::Instance()->TakeReceived();
   game.Press(game.grid()._nextLevelButton.get());
@@ -90,7 +92,8 @@ TEST(NextLevel, ReportsTheLevelOpensTheHomeScreenAndPlayBuildsTheNextOne) {
   EXPECT_EQ(game.ui().MoveCounter(), 12);
   EXPECT_EQ(game.ui().goalCounters(), (std::vector<int>{0, 4, 0, 0, 0}));
   EXPECT_EQ(home.FillStickImage->fillAmount, 0);  // ready for the next opening
-  EXPECT_EQ(adReports, 0);                        // no ad is prepared, so nothing is reported
+  // The interstitial loaded a moment into the level: too soon to be shown.
+  EXPECT_EQ(adReports, (std::vector<AdsEventStatus>{AdsEventStatus::NotReadyYet}));
   TarnGoogleAdsController::onResponseAdEvent.Remove(subscription);
 }
 
