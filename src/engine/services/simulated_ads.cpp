@@ -9,7 +9,8 @@
 
 namespace engine {
 namespace {
-// About 50 dp on a phone: 8 % of the width, never below 50 pixels.
+// About 50 dp on a phone: 8 % of the width, never below 50 pixels; on a wide
+// screen no more than 8 % of the height, as adaptive banners are capped.
 constexpr float kBannerHeightShare = 0.08f;
 constexpr float kLeastBannerHeight = 50;
 }  // namespace
@@ -31,7 +32,8 @@ void SimulatedAds::Initialize(std::function<void(std::optional<AdsInitialization
 AdSize SimulatedAds::AnchoredAdaptiveBannerSize() const {
   const Vec2 screen = input_.screenSize();
   const int width = static_cast<int>(std::lround(screen.x));
-  const int height = static_cast<int>(std::lround(std::max(kLeastBannerHeight, screen.x * kBannerHeightShare)));
+  const float share = std::min(screen.x, screen.y) * kBannerHeightShare;
+  const int height = static_cast<int>(std::lround(std::max(kLeastBannerHeight, share)));
   return {width, height};
 }
 

@@ -1,10 +1,13 @@
 #include "game/ui/home_screen_interface.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "engine/core/runtime.h"
 #include "engine/core/world.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"
 #include "game/ui/banner_room.h"
 #include "game/ui/home_screen_manager.h"
@@ -34,6 +37,46 @@ constexpr std::array<float, kHomeRoadSlots> kRoadX = {0, -170, 0, 170, 0};
 Vec2 SlotCentre(int slot) {
   return {kRoadX[static_cast<std::size_t>(slot)], kRoadBottom - kRoadStep * static_cast<float>(slot)};
 }
+
+// The road's slots span this band of its reference box (slot 4's top to
+// slot 0's bottom); the title ends above kRoadRoomTop and "Level N" begins
+// kRoadRoomBottom above the room's bottom.
+constexpr float kRoadTop = 355, kRoadEnd = 1365;
+constexpr float kRoadRoomTop = 360, kRoadRoomBottom = 520;
+
+// Centres the road between the title and "Level N", shrunk where a short
+// screen (a landscape window) leaves less room than it needs.
+class RoadFit : public engine::Component {
+ protected:
+  void Awake() override { Fit(); }
+  void Update() override {
+    if (engine::Runtime::Current().input().screenSize() != fitted_) Fit();
+  }
+
+ private:
+  void Fit() {
+    const engine::Vec2 screen = engine::Runtime::Current().input().screenSize();
+    const float unit = engine::ReferenceScale(screen);
+    const GameObject* room = gameObject().parent();
+    auto* rect = gameObject().GetComponent<engine::UIRect>();
+    if (!room || !rect || unit <= 0) return;
+    const auto* roomRect = room->GetComponent<engine::UIRect>();
+    if (!roomRect) return;
+    fitted_ = screen;
+    const float roomHeight = roomRect->ScreenRect(screen).h / unit;
+    const float band = kRoadEnd - kRoadTop;
+    const float free = roomHeight - kRoadRoomBottom - kRoadRoomTop;
+    const float scale = std::clamp(free / band, 0.5f, 1.f);
+    // The box is centred in the room and scaled about its middle; the band's
+    // middle goes to the middle of the free room.
+    const float boxMiddle = engine::kReferenceResolution.y / 2;
+    const float bandMiddle = (kRoadTop + kRoadEnd) / 2;
+    const float wanted = kRoadRoomTop + free / 2;
+    gameObject().SetLocalScale({scale, scale, 1});
+    rect->anchoredPosition = {0, wanted + (boxMiddle - bandMiddle) * scale - roomHeight / 2};
+  }
+  engine::Vec2 fitted_{-1, -1};
+};
 
 // Three dots from slot `from` towards the next slot, children of `parent`.
 void RoadDots(GameObject& parent, int from, Color color) {
@@ -91,22 +134,23 @@ HomeScreenInterface BuildHomeScreen(GameObject& canvas) {
   Label(home, "Title", "Blockfuze", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 190}, .size = {900, 150}},
         120, Color::White(), true);
 
+  // The road and what is pressed sit above the ad banner's band.
+  GameObject& aboveBanner = home.world().CreateObject("AboveBanner", &home);
+  aboveBanner.AddComponent<engine::UIRect>();
+  aboveBanner.AddComponent<BannerRoom>();
+
   // The road: the dots first, so the slots are drawn over them. The previous
   // level's slot and its dots hang under FirstLevelObject.
   // A reference-sized box in the middle of the screen: on a tall phone the road
   // stays centred between the title and the Play button.
-  GameObject& road = Element(home, "Road", {.size = {1080, 1920}});
+  GameObject& road = Element(aboveBanner, "Road", {.size = {1080, 1920}});
+  road.AddComponent<RoadFit>();
   GameObject& previousPart = Element(road, "FirstLevelObject", {.anchor = {0.5f, 0}, .size = {1080, 1}});
   RoadDots(previousPart, 0, kDoneColor);
   for (int slot = 1; slot + 1 < kHomeRoadSlots; ++slot) RoadDots(road, slot, kAheadColor);
   for (int slot = 0; slot < kHomeRoadSlots; ++slot)
     ui.LevelTexts.emplace_back(&RoadSlot(slot == 0 ? previousPart : road, Indexed("LevelTexts", slot), slot));
   ui.FirstLevelObject = &previousPart;
-
-  // What is pressed sits above the ad banner's band.
-  GameObject& aboveBanner = home.world().CreateObject("AboveBanner", &home);
-  aboveBanner.AddComponent<engine::UIRect>();
-  aboveBanner.AddComponent<BannerRoom>();
 
   ui.LevelText = &Label(aboveBanner, "LevelText", "Level 1",
                         {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -390}, .size = {900, 110}}, 84,

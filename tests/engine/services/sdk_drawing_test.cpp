@@ -85,7 +85,7 @@ TEST_F(SdkDrawing, TheBannerIsALabelledStripAcrossTheScreensBottomEdge) {
   const Case cases[] = {
       {{1080, 1920}, {0, 1920 - 86, 1080, 86}},
       {{540, 960}, {0, 960 - 50, 540, 50}},
-      {{1280, 720}, {0, 720 - 102, 1280, 102}},  // wider than the reference: still the whole width
+      {{1280, 720}, {0, 720 - 58, 1280, 58}},  // wider than the reference: still the whole width
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen.x);

@@ -269,6 +269,10 @@ TEST(SimulatedAds, TheBannerIsScreenWideAndShowsOnceItsLoadHasAnAd) {
   wide.input().SetScreenSize({1080, 1920});
   EXPECT_EQ(wide.ads().AnchoredAdaptiveBannerSize().width, 1080);
   EXPECT_EQ(wide.ads().AnchoredAdaptiveBannerSize().height, 86);
+  // Turned to landscape, the height is capped by the screen's height.
+  wide.input().SetScreenSize({1280, 720});
+  EXPECT_EQ(wide.ads().AnchoredAdaptiveBannerSize().width, 1280);
+  EXPECT_EQ(wide.ads().AnchoredAdaptiveBannerSize().height, 58);
 }
 
 }  // namespace
