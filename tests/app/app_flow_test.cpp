@@ -99,4 +99,33 @@ TEST(AppFlow, AFreshInstallPlaysTheTutorialThenTheHomeScreenLeadsOnAndASecondLau
   EXPECT_TRUE(again[0]["settings"]["musicMuted"]);
 }
 
+TEST(AppFlow, ThePrivacyButtonInTheSettingsBringsTheFormBackOnlyWhereTheChoiceCanBeChanged) {
+  const struct Case {
+    const char* consent;
+    const char* showing;  // after the press
+    const char* choice;   // pressed on the form, if one shows
+    bool buttonAfter;
+  } cases[] = {
+      {"obtained", "PrivacyForm", "click ConsentReject\n", true},
+      {"not-required", "None", "", false},  // no form to show: the button goes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.consent);
+    testing_support::TempFolder folder;
+    testing_support::WriteText(folder / "privacy.txt",
+                               "click SettingsButton\nwait 0.3\nstate\nclick PrivacyButton\nwait 0.5\nstate\n" +
+                                   std::string(c.choice) + "wait 0.5\nstate\n");
+    const BinaryRun run = RunBinary("--pref Tutorial=5 --pref Level=3 --consent " + std::string(c.consent) +
+                                    " --prefs " + (folder / "prefs.json") + " --script " + (folder / "privacy.txt"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<json> s = States(run.out);
+    ASSERT_EQ(s.size(), 3u) << run.out;
+    EXPECT_TRUE(s[0]["settings"]["privacyButton"]);
+    EXPECT_EQ(s[1]["ads"]["showing"], c.showing);
+    EXPECT_EQ(s[2]["ads"]["showing"], "None");
+    EXPECT_EQ(s[2]["settings"]["privacyButton"], c.buttonAfter);
+    EXPECT_TRUE(s[2]["panels"]["settings"]);
+  }
+}
+
 }  // namespace

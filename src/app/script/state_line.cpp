@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/ads/google_mobile_ads_consent_controller.h"
 #include "game/ads/tarn_google_ads_controller.h"
+#include "game/ads/tarn_privacy_btn.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
@@ -61,6 +62,9 @@ ordered_json Settings(engine::Runtime& runtime, const ToggleSettings* settings) 
   json["musicMuted"] = music && music->mute();
   json["hapticsOn"] = runtime.haptics().enabled();
   json["vibrationRow"] = settings && Shown(settings->_hapticObj);
+  const engine::Handle<zu::tarn::plugins::googleads::TarnPrivacyBtn> privacy =
+      runtime.world().FindFirstObjectOfType<zu::tarn::plugins::googleads::TarnPrivacyBtn>(true);
+  json["privacyButton"] = Shown(privacy);
   return json;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ads/tarn_privacy_btn.h"
 #include "game/ui/interface_parts.h"
 #include "game/ui/toggle_settings.h"
 
@@ -59,7 +60,7 @@ Switch SwitchRow(GameObject& card, const char* rowName, const char* caption, int
 
 SettingsInterface BuildSettingsPanel(GameObject& canvas) {
   SettingsInterface ui;
-  const Dialog dialog = MakeDialog(canvas, "SettingsPanel", "Settings", "", 1120);
+  const Dialog dialog = MakeDialog(canvas, "SettingsPanel", "Settings", "", 1280);
   ui.SettingsPanel = dialog.panel;
   GameObject& card = *dialog.card;
 
@@ -91,6 +92,14 @@ SettingsInterface BuildSettingsPanel(GameObject& canvas) {
   ui.CloseHapticButton = haptic.closeFace;
   ui.OpenHapticButton = haptic.openFace;
   ui._hapticObj = haptic.row;
+
+  // Brings the consent choice up again; it hides itself once the consent
+  // service says no such entry point is needed.
+  engine::Button& privacy = MakeButton(
+      card, "PrivacyButton", "Privacy options",
+      {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, kFirstRow + kRowStep * 4 + 10}, .size = {640, 120}},
+      kMutedInk, 48);
+  privacy.gameObject().AddComponent<zu::tarn::plugins::googleads::TarnPrivacyBtn>();
 
   ui.versionNumber =
       &Label(card, "versionNumber", "",
