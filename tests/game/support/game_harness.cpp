@@ -64,8 +64,7 @@ void GameHarness::Start(int frames) {
   options.dataFolder = dataFolder_;
   options.seed = seed_;
   options.vibration = vibration_;
-  // A player who has long since chosen: no consent form covers the board.
-  options.consent.mode = engine::ConsentMode::NotRequired;
+  options.consent.mode = consent_;
   auto prefs = std::make_unique<engine::Preferences>();
   for (const auto& [k, v] : prefs_) prefs->SetInt(k, v);
   runtime_ = std::make_unique<engine::Runtime>(options, nullptr, std::move(prefs));

@@ -42,6 +42,8 @@ class GameHarness {
   void SetVibration(bool supported) { vibration_ = supported; }
   // The screen the game is laid out for, in pixels (default: the input's own, 540 x 960).
   void SetScreenSize(engine::Vec2 size) { screenSize_ = size; }
+  // What the consent service makes of this player (default: no form needed).
+  void SetConsent(engine::ConsentMode mode) { consent_ = mode; }
   const std::string& dataFolder() const { return dataFolder_; }
 
   // Makes the runtime and loads the game scene; runs `frames` frames so the
@@ -87,6 +89,7 @@ class GameHarness {
   bool levelMaker_ = false;
   std::optional<bool> vibration_;
   std::optional<engine::Vec2> screenSize_;
+  engine::ConsentMode consent_ = engine::ConsentMode::NotRequired;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<blockfuze::app::script::ScriptRunner> runner_;  // on runtime_
 };
