@@ -12,19 +12,14 @@
 
 #include "app/script/script_runner.h"
 #include "game/support/game_harness.h"
+#include "game/support/win_in_one_level.h"
 
 namespace {
 
 using blockfuze::testing::GameHarness;
+using blockfuze::testing::kWinInOne;
 using nlohmann::json;
 
-// Sliding the single from column 3 to 2 lines up the three blue items of the
-// only goal.
-constexpr const char* kWinInOne =
-    R"({"Height":4,"Width":5,"MoveCount":10,"TargetColorsCount":[3,0,0,0,0],"LevelDataList":[)"
-    R"({"PrefabID":2,"ColorID":[0,0],"PositionX":0,"PositionY":0},)"
-    R"({"PrefabID":1,"ColorID":[0],"PositionX":3,"PositionY":0},)"
-    R"({"PrefabID":1,"ColorID":[2],"PositionX":4,"PositionY":0}]})";
 // One move: the single at column 5 slid to 4 clears nothing and ends it; the
 // blue single slid from 3 to 2 wins it.
 constexpr const char* kOneMove =

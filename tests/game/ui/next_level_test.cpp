@@ -12,24 +12,19 @@
 #include "game/board/grid_manager.h"
 #include "game/state/game_model.h"
 #include "game/support/game_harness.h"
+#include "game/support/win_in_one_level.h"
 #include "game/ui/home_screen_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
 
 using blockfuze::testing::GameHarness;
+using blockfuze::testing::kWinInOne;
 using zu::tarn::plugins::googleads::AdsType;
 using zu::tarn::plugins::googleads::TarnGoogleAdsController;
 using zu::tarn::plugins::googleads::events::AdsEvent;
 using zu::tarn::plugins::googleads::events::AdsEventStatus;
 
-// Sliding the single from column 3 to 2 lines up the three blue items of the
-// only goal.
-constexpr const char* kWinInOne =
-    R"({"Height":4,"Width":5,"MoveCount":10,"TargetColorsCount":[3,0,0,0,0],"LevelDataList":[)"
-    R"({"PrefabID":2,"ColorID":[0,0],"PositionX":0,"PositionY":0},)"
-    R"({"PrefabID":1,"ColorID":[0],"PositionX":3,"PositionY":0},)"
-    R"({"PrefabID":1,"ColorID":[2],"PositionX":4,"PositionY":0}]})";
 constexpr const char* kNext =
     R"({"Height":5,"Width":6,"MoveCount":12,"TargetColorsCount":[0,4,0,0,0],"LevelDataList":[)"
     R"({"PrefabID":1,"ColorID":[1],"PositionX":0,"PositionY":0}]})";
