@@ -103,6 +103,11 @@ ParsedLine ParseScriptLine(std::string_view text, int line) {
   switch (c.kind) {
     case CommandKind::Wait:
       ok = t.size() == 2 && ReadNumber(t[1], c.seconds) && c.seconds >= 0;
+      if (ok && c.seconds > kMaxWaitSeconds) {
+        result.error = where + "a wait is at most " + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
+                       " seconds, got 'wait " + std::string(t[1]) + "'";
+        return result;
+      }
       break;
     case CommandKind::Move:
       ok = t.size() == 2 && ReadNumber(t[1], c.x);

@@ -135,7 +135,10 @@ bool ScriptRunner::Drag(const Command& c, std::string& error) {
   // Where the finger must go for the held piece's origin to stand on the
   // target column: it keeps the offset it had to the origin when it went down.
   double offset = 0.5;
+  int targetColumn = c.targetColumn;
   if (const GridManager* board = Board()) {
+    // Past the board's edge the piece goes no further than its reach anyway.
+    targetColumn = std::clamp(targetColumn, 0, std::max(0, board->width() - 1));
     const ItemArray* items = board->DraggableItems().get();
     const DraggableItem* item = items ? items->Get(c.column, c.row).get() : nullptr;
     if (const DraggableItemContainer* container = item ? item->Parent.get() : nullptr)
@@ -143,7 +146,7 @@ bool ScriptRunner::Drag(const Command& c, std::string& error) {
   }
   if (!Down(c.column, c.row, error)) return false;
   int frames = 1;
-  const double target = c.targetColumn + offset;
+  const double target = targetColumn + offset;
   while (std::fabs(target - finger_.x) > 1e-4) {
     const double step = std::clamp(target - finger_.x, -kDragStep, kDragStep);
     if (!MoveTo(finger_.x + step, error)) return false;

@@ -127,6 +127,16 @@ TEST_F(ScriptRunTest, EachStateLineLogsOnlyWhatHappenedSinceThePreviousOne) {
   EXPECT_EQ(states[2]["log"], json::array());
 }
 
+TEST_F(ScriptRunTest, ADragFarPastAnEdgeStopsWhereThePieceCanGo) {
+  // The yellow single at (3, 1): column 4 is free to its right; to its left
+  // the orange pair stops it at column 2, where it falls to the floor.
+  ASSERT_EQ(Run("drag 3 1 3000000\nstate\nrestart\nsettle\ndrag 3 1 -3000000\nstate\n"), 0) << err.str();
+  const auto states = States();
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0]["cells"][4][1], 3);
+  EXPECT_EQ(states[1]["cells"][2][0], 3);
+}
+
 TEST_F(ScriptRunTest, RestartBuildsTheLevelFromItsFileAgain) {
   ASSERT_EQ(Run("drag 3 0 2\nrestart\nsettle\nstate\n"), 0) << err.str();
   const auto states = States();
@@ -199,6 +209,7 @@ TEST_F(ScriptRunTest, WhatCannotBeReadOrRunStopsTheScriptAtItsLine) {
     const char* message;
   } cases[] = {
       {"state\nwait soon\nstate\n", 1, "script line 2: expected 'wait SECONDS', got 'wait soon'"},
+      {"state\nwait 1e10\n", 1, "script line 2: a wait is at most 3600 seconds, got 'wait 1e10'"},
       {"# comment\n\nstate\nclick _noSuchButton\nstate\n", 1, "script line 4: no button named '_noSuchButton'"},
       {"click _thunderSelectionButtons[9]\n", 0, "script line 1: no button named '_thunderSelectionButtons[9]'"},
   };
