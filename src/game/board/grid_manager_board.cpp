@@ -268,7 +268,10 @@ void GridManager::ExportLevel() {
     record.LevelDataList->push_back({container->PrefabID(), container->DraggableItemsIds(),
                                      static_cast<int>(std::trunc(p.x)), static_cast<int>(std::trunc(p.y))});
   }
-  _gameModel->SaveData(kExportFileName, record);
+  // The game scene's log is off: a failed export must still say so.
+  std::string error;
+  if (!_gameModel->SaveData(kExportFileName, record, &error))
+    engine::ReportToUser("the level could not be exported: " + error);
 }
 
 void GridManager::ShowLevelError(const std::string& message) {

@@ -67,9 +67,10 @@ class GameModel : private detail::GameModelKeys, public framework::game::BaseGam
   std::string GetLevelFilePath(int levelID) const;
 
   // Writes `gameLevels` as "LevelDatas/<fileName>.json" under the data folder.
-  // False (with the reason logged) when it could not be written.
+  // False (with the reason logged, and put in `error` if given) when it could
+  // not be written.
   template <class T>
-  bool SaveData(const std::string& fileName, const T& gameLevels) const;
+  bool SaveData(const std::string& fileName, const T& gameLevels, std::string* error = nullptr) const;
 
   // count / 1000 with one decimal and a "K": 1500 gives "1.5K". The decimal
   // separator is always a point, whatever the device's locale.
@@ -87,11 +88,12 @@ class GameModel : private detail::GameModelKeys, public framework::game::BaseGam
 };
 
 template <class T>
-bool GameModel::SaveData(const std::string& fileName, const T& gameLevels) const {
+bool GameModel::SaveData(const std::string& fileName, const T& gameLevels, std::string* error) const {
   const std::string path = engine::JoinPath(DataFolder(), "LevelDatas/" + fileName + ".json");
   engine::Log::Info("Save path = " + path);
   const auto saved = framework::io::FileSystem::Save(path, gameLevels);
   if (!saved.ok) engine::Log::Error(saved.error);
+  if (!saved.ok && error) *error = saved.error;
   return saved.ok;
 }
 

@@ -261,6 +261,20 @@ TEST(ScriptOption, TheExportButtonWorksOnlyInLevelMakerMode) {
   }
 }
 
+TEST(ScriptOption, AnExportThatCannotBeWrittenSaysWhy) {
+  testing_support::TempFolder folder;
+  testing_support::WriteText(folder / "LevelDatas/LevelData_0002.json", kLevel);
+  // A folder where the exported file would go: the write cannot land, even for root.
+  std::filesystem::create_directories(folder / "LevelDatas/LevelData_0001.json");
+  testing_support::WriteText(folder / "export.txt", "click Deneme\nstate\n");
+  const BinaryRun run = RunBinary("--data " + folder.path().string() +
+                                  " --pref Level=3 --pref Tutorial=5 --consent obtained --level-maker --script " +
+                                  (folder / "export.txt"));
+  EXPECT_EQ(run.status, 0) << run.err;  // the game goes on
+  EXPECT_NE(run.err.find("blockfuze: the level could not be exported: "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("LevelData_0001.json"), std::string::npos) << run.err;
+}
+
 TEST(ScriptOption, IsReadFromTheCommandLine) {
   using blockfuze::app::ParseOptions;
   const auto script = ParseOptions({"--script", "play.txt", "--level-maker"});
