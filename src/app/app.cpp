@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -42,6 +43,13 @@ int Main(int argc, char** argv) {
   if (o.help) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
+  }
+  // A pipe or a device would block the first read, and no save can be
+  // renamed onto it: only a regular file (or none yet) will do.
+  if (std::error_code ec; !o.prefsFile.empty() && std::filesystem::exists(o.prefsFile, ec) &&
+                          !std::filesystem::is_regular_file(o.prefsFile, ec)) {
+    std::fprintf(stderr, "blockfuze: --prefs: '%s' is not a regular file\n", o.prefsFile.c_str());
+    return 2;
   }
   // The data assets of the source tree unless told otherwise; the level files
   // sit with them unless a data folder is given.
