@@ -386,9 +386,7 @@ GameInterface BuildGameInterface(engine::World& world, const GameInterfaceSettin
 
   BuildHud(canvas, ui);
   // The bottom row sits above the ad banner's band.
-  GameObject& aboveBanner = world.CreateObject("AboveBanner", &canvas);
-  aboveBanner.AddComponent<engine::UIRect>();
-  aboveBanner.AddComponent<BannerRoom>();
+  GameObject& aboveBanner = AddBannerRoom(canvas);
   BuildSettingsButton(aboveBanner, ui);
   BuildBoosterBar(aboveBanner, ui);
   BuildTutorialBackgrounds(aboveBanner, ui);

@@ -4,14 +4,13 @@
 #include <array>
 #include <string>
 
-#include "engine/core/runtime.h"
-#include "engine/core/world.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"
 #include "game/ui/banner_room.h"
 #include "game/ui/home_screen_manager.h"
 #include "game/ui/interface_parts.h"
+#include "game/ui/screen_fit.h"
 
 namespace {
 
@@ -29,53 +28,51 @@ constexpr Color kAheadColor = Color::Hex(0x3a4468);
 constexpr Color kTrackColor = Color::Hex(0x11152a);
 
 // The road winds upwards: slot 0 (the previous level) at the bottom. Centres
-// in reference pixels from the top-centre of the screen.
+// in reference pixels from the top of the road's reference-sized box.
 constexpr float kRoadBottom = 1290;
 constexpr float kRoadStep = 215;
 constexpr std::array<float, kHomeRoadSlots> kRoadX = {0, -170, 0, 170, 0};
+constexpr float kSlotSize = 150, kCurrentSlotSize = 210;
+
+// The title's top and height, from the top of the screen; "Level N"'s bottom
+// and height, from the bottom of the room above the banner.
+constexpr float kTitleTop = 190, kTitleHeight = 150;
+constexpr float kLevelTextLift = 390, kLevelTextHeight = 110;
+// What the road keeps from the title and from "Level N".
+constexpr float kRoadMargin = 20;
 
 Vec2 SlotCentre(int slot) {
   return {kRoadX[static_cast<std::size_t>(slot)], kRoadBottom - kRoadStep * static_cast<float>(slot)};
 }
 
-// The road's slots span this band of its reference box (slot 4's top to
-// slot 0's bottom); the title ends above kRoadRoomTop and "Level N" begins
-// kRoadRoomBottom above the room's bottom.
-constexpr float kRoadTop = 355, kRoadEnd = 1365;
-constexpr float kRoadRoomTop = 360, kRoadRoomBottom = 520;
-
 // Centres the road between the title and "Level N", shrunk where a short
 // screen (a landscape window) leaves less room than it needs.
-class RoadFit : public engine::Component {
+class RoadFit : public ScreenFit {
  protected:
-  void Awake() override { Fit(); }
-  void Update() override {
-    if (engine::Runtime::Current().input().screenSize() != fitted_) Fit();
-  }
-
- private:
-  void Fit() {
-    const engine::Vec2 screen = engine::Runtime::Current().input().screenSize();
+  void Fit(engine::Vec2 screen) override {
+    // The band of the box the slots span: the last slot's top to slot 0's bottom.
+    constexpr float kRoadTop = kRoadBottom - kRoadStep * (kHomeRoadSlots - 1) - kSlotSize / 2;
+    constexpr float kRoadEnd = kRoadBottom + kSlotSize / 2;
+    constexpr float kRoomTop = kTitleTop + kTitleHeight + kRoadMargin;
+    constexpr float kRoomBottom = kLevelTextLift + kLevelTextHeight + kRoadMargin;
     const float unit = engine::ReferenceScale(screen);
     const GameObject* room = gameObject().parent();
     auto* rect = gameObject().GetComponent<engine::UIRect>();
     if (!room || !rect || unit <= 0) return;
     const auto* roomRect = room->GetComponent<engine::UIRect>();
     if (!roomRect) return;
-    fitted_ = screen;
     const float roomHeight = roomRect->ScreenRect(screen).h / unit;
     const float band = kRoadEnd - kRoadTop;
-    const float free = roomHeight - kRoadRoomBottom - kRoadRoomTop;
+    const float free = roomHeight - kRoomBottom - kRoomTop;
     const float scale = std::clamp(free / band, 0.5f, 1.f);
     // The box is centred in the room and scaled about its middle; the band's
     // middle goes to the middle of the free room.
     const float boxMiddle = engine::kReferenceResolution.y / 2;
     const float bandMiddle = (kRoadTop + kRoadEnd) / 2;
-    const float wanted = kRoadRoomTop + free / 2;
+    const float wanted = kRoomTop + free / 2;
     gameObject().SetLocalScale({scale, scale, 1});
     rect->anchoredPosition = {0, wanted + (boxMiddle - bandMiddle) * scale - roomHeight / 2};
   }
-  engine::Vec2 fitted_{-1, -1};
 };
 
 // Three dots from slot `from` towards the next slot, children of `parent`.
@@ -93,7 +90,7 @@ void RoadDots(GameObject& parent, int from, Color color) {
 
 engine::Text& RoadSlot(GameObject& parent, const std::string& name, int slot) {
   const bool current = slot == 1;
-  const float size = current ? 210 : 150;
+  const float size = current ? kCurrentSlotSize : kSlotSize;
   const Color fill = slot == 0 ? kDoneColor : current ? kCurrentColor : kAheadColor;
   GameObject& o = Element(parent, name, {.anchor = {0.5f, 0}, .position = SlotCentre(slot), .size = {size, size}});
   if (current) {
@@ -131,18 +128,16 @@ HomeScreenInterface BuildHomeScreen(GameObject& canvas) {
                             Color::White(), true);
   ui.TotalCoinText->alignment = engine::TextAlign::Left;
 
-  Label(home, "Title", "Blockfuze", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 190}, .size = {900, 150}},
-        120, Color::White(), true);
+  Label(home, "Title", "Blockfuze",
+        {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, kTitleTop}, .size = {900, kTitleHeight}}, 120,
+        Color::White(), true);
 
   // The road and what is pressed sit above the ad banner's band.
-  GameObject& aboveBanner = home.world().CreateObject("AboveBanner", &home);
-  aboveBanner.AddComponent<engine::UIRect>();
-  aboveBanner.AddComponent<BannerRoom>();
+  GameObject& aboveBanner = AddBannerRoom(home);
 
   // The road: the dots first, so the slots are drawn over them. The previous
-  // level's slot and its dots hang under FirstLevelObject.
-  // A reference-sized box in the middle of the screen: on a tall phone the road
-  // stays centred between the title and the Play button.
+  // level's slot and its dots hang under FirstLevelObject. A reference-sized
+  // box that RoadFit places between the title and "Level N".
   GameObject& road = Element(aboveBanner, "Road", {.size = {1080, 1920}});
   road.AddComponent<RoadFit>();
   GameObject& previousPart = Element(road, "FirstLevelObject", {.anchor = {0.5f, 0}, .size = {1080, 1}});
@@ -152,9 +147,10 @@ HomeScreenInterface BuildHomeScreen(GameObject& canvas) {
     ui.LevelTexts.emplace_back(&RoadSlot(slot == 0 ? previousPart : road, Indexed("LevelTexts", slot), slot));
   ui.FirstLevelObject = &previousPart;
 
-  ui.LevelText = &Label(aboveBanner, "LevelText", "Level 1",
-                        {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -390}, .size = {900, 110}}, 84,
-                        Color::White(), true);
+  ui.LevelText = &Label(
+      aboveBanner, "LevelText", "Level 1",
+      {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -kLevelTextLift}, .size = {900, kLevelTextHeight}}, 84,
+      Color::White(), true);
 
   // The progress bar fills from the left.
   GameObject& track = Element(aboveBanner, "FillStick",
