@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/services/log_capture.h"
 #include "engine/ui/button.h"
 #include "game/ads/google_mobile_ads_consent_controller.h"
 #include "game/ads/tarn_google_ads_controller.h"
@@ -39,12 +39,8 @@ struct Report {
 
 class AdsStartUpTest : public ::testing::Test {
  protected:
-  AdsStartUpTest() : wasEnabled_(engine::Log::Enabled()) {
+  AdsStartUpTest() {
     TarnGoogleAdsController::ForgetApplicationQuit();
-    engine::Log::SetEnabled(true);
-    engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
-      lines.push_back({level, std::string(line)});
-    });
     subscription_ = TarnGoogleAdsController::onResponseAdEvent.Add([this](AdsEventStatus status, AdsEvent e) {
       reports.push_back({status, e.AdsType, e.From});
     });
@@ -53,8 +49,6 @@ class AdsStartUpTest : public ::testing::Test {
     TarnGoogleAdsController::onResponseAdEvent.Remove(subscription_);
     controller = nullptr;
     runtime.reset();
-    engine::Log::SetSink({});
-    engine::Log::SetEnabled(wasEnabled_);
   }
 
   // A runtime whose scene holds a controller with the given settings.
@@ -84,29 +78,13 @@ class AdsStartUpTest : public ::testing::Test {
       }
     }
   }
-  bool Logged(engine::LogLevel level, const std::string& text) const {
-    for (const auto& l : lines)
-      if (l.level == level && l.text == text) return true;
-    return false;
-  }
-  int IndexOf(const std::string& text) const {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      if (lines[i].text == text) return static_cast<int>(i);
-    return -1;
-  }
-
-  struct Line {
-    engine::LogLevel level;
-    std::string text;
-  };
-  std::vector<Line> lines;
+  testing_support::LogCapture log;
   std::vector<Report> reports;
   std::unique_ptr<engine::Runtime> runtime;
   TarnGoogleAdsController* controller = nullptr;
   bool pressed = false;
 
  private:
-  bool wasEnabled_;
   engine::Event<AdsEventStatus, AdsEvent>::Id subscription_ = 0;
 };
 
@@ -128,7 +106,7 @@ TEST_F(AdsStartUpTest, EveryConsentPathEndsInOneInitialisationAndTheFormatsPrepa
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     pressed = false;
-    lines.clear();
+    log.Clear();
     Start(Consent(c.mode), [&c](TarnGoogleAdsController& ads) { ads._useConsent = c.useConsent; });
     Run(4, "ConsentAccept");
     EXPECT_EQ(runtime->simulatedConsent().updates(), c.consentUpdates);
@@ -146,14 +124,14 @@ TEST_F(AdsStartUpTest, EveryConsentPathEndsInOneInitialisationAndTheFormatsPrepa
     EXPECT_FALSE(TarnGoogleAdsController::IsRewardedAdReady());  // rewarded ads are off by default
     EXPECT_EQ(sdk.fullScreenLoads, 1);
 
-    const int initialising = IndexOf("##### Initializing Google Mobile Ads.");
-    const int adapter = IndexOf("##### Adapter SimulatedAdNetwork is Ready");
-    const int done = IndexOf("##### Google Mobile Ads initialization complete.");
-    const int banner = IndexOf("##### Prepare Banner Ads Complete");
-    const int interstitial = IndexOf("##### Prepare Interstitial Ads Complete");
+    const int initialising = log.IndexOf("##### Initializing Google Mobile Ads.");
+    const int adapter = log.IndexOf("##### Adapter SimulatedAdNetwork is Ready");
+    const int done = log.IndexOf("##### Google Mobile Ads initialization complete.");
+    const int banner = log.IndexOf("##### Prepare Banner Ads Complete");
+    const int interstitial = log.IndexOf("##### Prepare Interstitial Ads Complete");
     EXPECT_TRUE(initialising >= 0 && initialising < adapter && adapter < done && done < banner &&
                 banner < interstitial);
-    EXPECT_EQ(IndexOf("##### Prepare Rewarded Ads Complete"), -1);
+    EXPECT_EQ(log.IndexOf("##### Prepare Rewarded Ads Complete"), -1);
     EXPECT_TRUE(reports.empty());
   }
 }
@@ -164,7 +142,7 @@ TEST_F(AdsStartUpTest, AnInitialisationWithoutAStatusFailsButTheBannerStillShows
   Start(options);
   Run(3);
   EXPECT_EQ(controller->InitializeResult(), TarnInitializeStatus::Failed);
-  EXPECT_TRUE(Logged(engine::LogLevel::Error, "##### Google Mobile Ads initialization failed."));
+  EXPECT_TRUE(log.Logged(engine::LogLevel::Error, "##### Google Mobile Ads initialization failed."));
   EXPECT_TRUE(runtime->simulatedAds().bannerShown());
   EXPECT_EQ(runtime->simulatedAds().record().bannerLoads, 1);
 }

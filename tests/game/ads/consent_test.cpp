@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/routine/routines.h"
+#include "engine/services/log_capture.h"
 #include "engine/ui/button.h"
 #include "game/ads/google_mobile_ads_consent_controller.h"
 #include "game/ads/tarn_privacy_btn.h"
@@ -25,15 +25,6 @@ class Host : public engine::Component {
 
 class ConsentTest : public ::testing::Test {
  protected:
-  ConsentTest() : wasEnabled_(engine::Log::Enabled()) {
-    engine::Log::SetEnabled(true);
-    engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-  }
-  ~ConsentTest() override {
-    engine::Log::SetSink({});
-    engine::Log::SetEnabled(wasEnabled_);
-  }
-
   static std::unique_ptr<engine::Runtime> Make(engine::ConsentMode mode, engine::Preferences* shared = nullptr) {
     engine::RuntimeOptions options;
     options.consent.mode = mode;
@@ -42,11 +33,7 @@ class ConsentTest : public ::testing::Test {
       for (const auto& [key, value] : shared->values()) prefs->SetInt(key, value);
     return std::make_unique<engine::Runtime>(options, nullptr, std::move(prefs));
   }
-  bool Logged(const std::string& start) const {
-    for (const auto& l : lines)
-      if (l.rfind(start, 0) == 0) return true;
-    return false;
-  }
+  bool Logged(const std::string& start) const { return log.IndexOf(start) >= 0; }
   // Runs the gathering on a component of the runtime's world, pressing
   // `choice` if a consent form comes up.
   TarnConsentStatus Gather(engine::Runtime& rt, const char* choice = "ConsentAccept") {
@@ -65,11 +52,8 @@ class ConsentTest : public ::testing::Test {
     return GoogleMobileAdsConsentController::InitializeResult();
   }
 
-  std::vector<std::string> lines;
+  testing_support::LogCapture log;
   bool formShown = false;
-
- private:
-  bool wasEnabled_;
 };
 
 TEST_F(ConsentTest, EachSituationEndsTheGatheringWithItsOwnOutcomeAndLogLine) {
@@ -98,7 +82,7 @@ TEST_F(ConsentTest, EachSituationEndsTheGatheringWithItsOwnOutcomeAndLogLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
-    lines.clear();
+    log.Clear();
     formShown = false;
     auto rt = Make(c.mode);
     EXPECT_EQ(Gather(*rt), c.outcome);

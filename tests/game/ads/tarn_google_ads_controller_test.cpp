@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/services/log_capture.h"
 
 namespace {
 
@@ -22,34 +22,13 @@ constexpr const char* kObjectName = "(singleton) zu.tarn.plugins.googleads.TarnG
 
 class AdsControllerTest : public ::testing::Test {
  protected:
-  AdsControllerTest() : wasEnabled_(engine::Log::Enabled()) {
-    TarnGoogleAdsController::ForgetApplicationQuit();
-    engine::Log::SetEnabled(true);
-    engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
-      lines.push_back({level, std::string(line)});
-    });
-  }
-  ~AdsControllerTest() override {
-    engine::Log::SetSink({});
-    engine::Log::SetEnabled(wasEnabled_);
-  }
+  AdsControllerTest() { TarnGoogleAdsController::ForgetApplicationQuit(); }
 
-  bool Logged(engine::LogLevel level, const std::string& text) const {
-    for (const auto& l : lines)
-      if (l.level == level && l.text == text) return true;
-    return false;
-  }
+  bool Logged(engine::LogLevel level, const std::string& text) const { return log.Logged(level, text); }
 
-  struct Line {
-    engine::LogLevel level;
-    std::string text;
-  };
-  std::vector<Line> lines;
+  testing_support::LogCapture log;
   engine::Runtime rt{engine::RuntimeOptions{}, nullptr, nullptr};
   engine::World& world = rt.world();
-
- private:
-  bool wasEnabled_;
 };
 
 TEST_F(AdsControllerTest, WithoutOneInTheSceneTheFirstLookupMakesAPersistentControllerWithTheDefaults) {
@@ -59,6 +38,7 @@ TEST_F(AdsControllerTest, WithoutOneInTheSceneTheFirstLookupMakesAPersistentCont
   EXPECT_TRUE(ads->gameObject().persistent());
   EXPECT_EQ(TarnGoogleAdsController::Instance(), ads);
   EXPECT_EQ(world.FindObjectsOfType<TarnGoogleAdsController>().size(), 1u);
+  const auto& lines = log.entries();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0].text.rfind("[Singleton] An instance of zu.tarn.plugins.googleads.TarnGoogleAdsController", 0), 0u);
   EXPECT_NE(lines[0].text.find(kObjectName), std::string::npos);

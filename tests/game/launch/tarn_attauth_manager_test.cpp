@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/headless/headless_backend.h"
+#include "engine/services/log_capture.h"
 #include "engine/ui/recording_painter.h"
 #include "game/launch/launch_scene.h"
 
@@ -23,26 +24,6 @@ namespace {
 
 using engine::LogLevel;
 using engine::SocialStart;
-
-// Every line the logger writes, with its level.
-class LogLines {
- public:
-  LogLines() : wasEnabled_(engine::Log::Enabled()) {
-    engine::Log::SetEnabled(true);
-    engine::Log::SetSink([this](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
-  }
-  ~LogLines() {
-    engine::Log::SetSink({});
-    engine::Log::SetEnabled(wasEnabled_);
-  }
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
-
-  std::vector<std::pair<LogLevel, std::string>> lines;
-
- private:
-  bool wasEnabled_;
-};
 
 // Scene 0 the launch scene, scene 1 one empty object.
 std::unique_ptr<engine::Runtime> Launch(engine::SocialSdkSettings social,
@@ -70,9 +51,9 @@ std::string MethodOf(const std::string& line) {
   return method;
 }
 
-std::vector<std::string> Methods(const LogLines& log) {
+std::vector<std::string> Methods(const testing_support::LogCapture& log) {
   std::vector<std::string> out;
-  for (const auto& [level, line] : log.lines) out.push_back(MethodOf(line));
+  for (const auto& [level, line] : log.entries()) out.push_back(MethodOf(line));
   return out;
 }
 
@@ -109,7 +90,7 @@ TEST(LaunchScene, OpensTheGameSceneAtOnceAndActivatesTheAppWhenTheSdkIsReady) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LogLines log;
+    testing_support::LogCapture log;
     auto rt = Launch(c.social);
     std::optional<std::int64_t> activatedIn;
     for (int frame = 1; frame <= 90; ++frame) {
@@ -127,18 +108,18 @@ TEST(LaunchScene, OpensTheGameSceneAtOnceAndActivatesTheAppWhenTheSdkIsReady) {
     EXPECT_LE(rt->social().activations(), 1);
     EXPECT_EQ(Methods(log), c.methods);
     int errors = 0;
-    for (const auto& [level, line] : log.lines) errors += level == LogLevel::Error;
+    for (const auto& [level, line] : log.entries()) errors += level == LogLevel::Error;
     EXPECT_EQ(errors, c.errors);
   }
 }
 
 TEST(LaunchScene, EveryLogLineIsASeparatorThenClassMethodAndMessage) {
   for (const SocialStart start : {SocialStart::Already, SocialStart::Delay, SocialStart::Fail}) {
-    LogLines log;
+    testing_support::LogCapture log;
     auto rt = Launch({start, 0.1});
     rt->StepFrames(10);
-    ASSERT_GE(log.lines.size(), 4u);
-    for (const auto& [level, line] : log.lines) EXPECT_NE(MethodOf(line), "") << line;
+    ASSERT_GE(log.entries().size(), 4u);
+    for (const auto& [level, line] : log.entries()) EXPECT_NE(MethodOf(line), "") << line;
   }
   EXPECT_EQ(zu::tarn::game::TARN_ATTAuth_Manager::LogLine("Start", "hello"),
             "- - - - - - - - - - - - - - -\n[Class: TARN_ATTAuth_Manager] [Method: Start] | hello");
@@ -147,7 +128,7 @@ TEST(LaunchScene, EveryLogLineIsASeparatorThenClassMethodAndMessage) {
 // The social SDK covering the app pauses the game, uncovering it resumes it,
 // long after the launch scene that handed the callback over is gone.
 TEST(LaunchScene, HideAppSetsTheTimeScaleAfterTheGameSceneHasReplacedTheLaunchScene) {
-  LogLines quiet;
+  testing_support::LogCapture quiet;
   auto rt = Launch({SocialStart::Delay, 0.3});
   rt->StepFrames(30);
   ASSERT_EQ(rt->scenes().activeScene(), 1);
@@ -171,7 +152,7 @@ class SplashPainter : public ui_test::RecordingPainter {
 };
 
 TEST(LaunchScene, ShowsTheGamesNameOnTheGamesBackground) {
-  LogLines quiet;
+  testing_support::LogCapture quiet;
   SplashPainter painter;
   auto backend = std::make_unique<engine::HeadlessBackend>();
   backend->AttachPainter(&painter);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/services/log_capture.h"
 #include "game/framework/utility/factories/piece_factories.h"
 #include "game/framework/utility/pooling/kinded_scene_object_pooling.h"
 
@@ -24,23 +24,6 @@ using zu::tarn::framework::utility::pooling::AbsSceneObjectPooling;
 
 using PiecePool = AbsSceneObjectPooling<PieceFactory, Piece, int>;
 using ColouredPiecePool = AbsSceneObjectPooling<ColouredPieceFactory, Piece, int, Colour>;
-
-// Every log line, information included.
-class AllLines {
- public:
-  AllLines() : wasEnabled_(engine::Log::Enabled()) {
-    engine::Log::SetEnabled(true);
-    engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-  }
-  ~AllLines() {
-    engine::Log::SetSink({});
-    engine::Log::SetEnabled(wasEnabled_);
-  }
-  std::vector<std::string> lines;
-
- private:
-  bool wasEnabled_;
-};
 
 class SceneObjectPoolingTest : public ::testing::Test {
  protected:
@@ -126,11 +109,11 @@ TEST_F(SceneObjectPoolingTest, AnItemDestroyedFromOutsideIsNeverHandedOutAndStil
 }
 
 TEST_F(SceneObjectPoolingTest, DisposingTwiceRemovesTheObjectsOnce) {
-  AllLines log;
+  testing_support::LogCapture log;
   PiecePool pool(factory, 2, true, &shelf);
   pool.Dispose();
   pool.Dispose();
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"Not in the destructor"}));
+  EXPECT_EQ(log.texts(), (std::vector<std::string>{"Not in the destructor"}));
   EXPECT_TRUE(pool.Items().empty());
   rt.StepFrames(1);
   EXPECT_TRUE(shelf.children().empty());
@@ -141,9 +124,9 @@ TEST_F(SceneObjectPoolingTest, APoolWhoseFactoryIsGoneMakesNothing) {
   Take(pool.GetItem(1));
   rt.world().Destroy(&factory.gameObject());
   rt.StepFrames(1);
-  AllLines log;
+  testing_support::LogCapture log;
   EXPECT_EQ(pool.GetItem(2), nullptr);
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"The pool's factory is gone"}));
+  EXPECT_EQ(log.texts(), (std::vector<std::string>{"The pool's factory is gone"}));
 }
 
 TEST_F(SceneObjectPoolingTest, APoolOfKindsReusesAFreeItemOfAnyKindAndMakesTheAskedKindOnlyWhenNoneIsFree) {
