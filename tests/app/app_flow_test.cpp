@@ -112,9 +112,10 @@ TEST(AppFlow, ThePrivacyButtonInTheSettingsBringsTheFormBackOnlyWhereTheChoiceCa
   for (const Case& c : cases) {
     SCOPED_TRACE(c.consent);
     testing_support::TempFolder folder;
-    testing_support::WriteText(folder / "privacy.txt",
-                               "click SettingsButton\nwait 0.3\nstate\nclick PrivacyButton\nwait 0.5\nstate\n" +
-                                   std::string(c.choice) + "wait 0.5\nstate\n");
+    testing_support::WriteText(
+        folder / "privacy.txt",
+        "click PlayButton\nsettle\nclick SettingsButton\nwait 0.3\nstate\nclick PrivacyButton\nwait 0.5\nstate\n" +
+            std::string(c.choice) + "wait 0.5\nstate\n");
     const BinaryRun run = RunBinary("--pref Tutorial=5 --pref Level=3 --consent " + std::string(c.consent) +
                                     " --prefs " + (folder / "prefs.json") + " --script " + (folder / "privacy.txt"));
     ASSERT_EQ(run.status, 0) << run.err;

@@ -33,10 +33,6 @@ class Singleton : public engine::Component {
   static T* Instance();
   virtual void Initialize() {}
 
-  // A process that starts the app again (each test with its own runtime)
-  // begins without the quit mark of the previous run.
-  static void ForgetApplicationQuit() { applicationIsQuitting = false; }
-
  protected:
   void OnDestroy() override {
     applicationIsQuitting = true;

@@ -58,7 +58,6 @@ class TarnGoogleAdsController : public Singleton<TarnGoogleAdsController> {
     std::uint64_t sequence = 0;
   };
   std::vector<Received> TakeReceived();
-  const std::vector<Received>& received() const { return _received; }
 
  protected:
   void Start() override;

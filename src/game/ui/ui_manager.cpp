@@ -42,7 +42,8 @@ void UIManager::Inject(std::shared_ptr<zu::tarn::game::GameModel> gameModel) { _
 void UIManager::Inject(std::shared_ptr<HapticManager> hapticManager) { _hapticManager = std::move(hapticManager); }
 
 void UIManager::Start() {
-  // Looking the controller up makes it, so it exists before the first request.
+  // The lookup finds the scene's controller (or makes one), so it exists
+  // before the first request.
   zu::tarn::plugins::googleads::TarnGoogleAdsController::Instance();
 }
 

@@ -40,7 +40,6 @@ struct Report {
 class AdsStartUpTest : public ::testing::Test {
  protected:
   AdsStartUpTest() {
-    TarnGoogleAdsController::ForgetApplicationQuit();
     subscription_ = TarnGoogleAdsController::onResponseAdEvent.Add([this](AdsEventStatus status, AdsEvent e) {
       reports.push_back({status, e.AdsType, e.From});
     });

@@ -22,8 +22,6 @@ constexpr const char* kObjectName = "(singleton) zu.tarn.plugins.googleads.TarnG
 
 class AdsControllerTest : public ::testing::Test {
  protected:
-  AdsControllerTest() { TarnGoogleAdsController::ForgetApplicationQuit(); }
-
   bool Logged(engine::LogLevel level, const std::string& text) const { return log.Logged(level, text); }
 
   testing_support::LogCapture log;

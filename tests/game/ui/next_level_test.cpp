@@ -34,7 +34,6 @@ HomeScreenManager& Home(GameHarness& game) {
 }
 
 TEST(NextLevel, ReportsTheLevelOpensTheHomeScreenAndPlayBuildsTheNextOne) {
-  TarnGoogleAdsController::ForgetApplicationQuit();
   GameHarness game;
   game.WriteLevelFile("LevelData_0006", kWinInOne);  // Level 7
   game.WriteLevelFile("LevelData_0007", kNext);      // Level 8

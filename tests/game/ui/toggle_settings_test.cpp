@@ -52,7 +52,6 @@ const SwitchCase kSwitches[] = {
 
 class SettingsTest : public TurnTest {
  protected:
-  void SetUp() override { TarnGoogleAdsController::ForgetApplicationQuit(); }
   void TearDown() override { ToggleSettings::ForgetSupportVibration(); }
 
   void Begin() {

@@ -12,7 +12,6 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/touch/touch_input.h"
-#include "game/ads/tarn_google_ads_controller.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
 #include "game/state/game_model.h"
@@ -23,7 +22,6 @@
 namespace {
 
 using zu::tarn::game::GameModel;
-using zu::tarn::plugins::googleads::TarnGoogleAdsController;
 
 // Frames of 1/60 s after which a delayed call of that length has fired.
 constexpr int kCheckGoalFrames = 18;  // 0.3 s
@@ -41,7 +39,6 @@ struct QuietLog {
 class RefereeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    TarnGoogleAdsController::ForgetApplicationQuit();
     engine::GameObject& boardObject = world.CreateObject("GridManager");
     boardObject.SetActive(false);
     board = &boardObject.AddComponent<GridManager>();
