@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_interface.h"
+#include "engine/ui/expect_rect.h"
 #include "engine/ui/recording_painter.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -97,10 +98,7 @@ TEST_F(SdkDrawing, TheBannerIsALabelledStripAcrossTheScreensBottomEdge) {
     engine::GameObject* banner = world.Find("AdBanner");
     ASSERT_NE(banner, nullptr);
     const Rect r = banner->GetComponent<engine::UIRect>()->ScreenRect();
-    EXPECT_NEAR(r.x, c.strip.x, 0.5f);
-    EXPECT_NEAR(r.y, c.strip.y, 0.5f);
-    EXPECT_NEAR(r.w, c.strip.w, 0.5f);
-    EXPECT_NEAR(r.h, c.strip.h, 0.5f);
+    ui_test::ExpectRect(r, c.strip, 0.5);
     EXPECT_EQ(banner->GetComponentInChildren<engine::Text>()->text, "Test ad");
     rt.ads().DestroyBanner(view);
     EXPECT_FALSE(Has("AdBanner"));

@@ -9,6 +9,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tree.h"
+#include "expect_rect.h"
 #include "ui_scene.h"
 
 namespace {
@@ -17,12 +18,7 @@ using engine::Rect;
 using engine::UIRect;
 using engine::Vec2;
 
-void ExpectRect(Rect actual, Rect expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3);
-  EXPECT_NEAR(actual.y, expected.y, 1e-3);
-  EXPECT_NEAR(actual.w, expected.w, 1e-3);
-  EXPECT_NEAR(actual.h, expected.h, 1e-3);
-}
+using ui_test::ExpectRect;
 
 struct Screen {
   const char* name;

@@ -6,6 +6,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/expect_rect.h"
 #include "engine/ui/ui_rect.h"
 
 namespace {
@@ -14,12 +15,7 @@ using engine::GameObject;
 using engine::Rect;
 using engine::Vec2;
 
-void ExpectRect(Rect actual, Rect expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3);
-  EXPECT_NEAR(actual.y, expected.y, 1e-3);
-  EXPECT_NEAR(actual.w, expected.w, 1e-3);
-  EXPECT_NEAR(actual.h, expected.h, 1e-3);
-}
+using ui_test::ExpectRect;
 
 class BoardRoom : public ::testing::Test {
  protected:
