@@ -52,6 +52,15 @@ struct AdsRun {
                             {[this] { Note("opened"); }, [this] { Note("closed"); },
                              [this](const engine::AdError& e) { Note("failed to show " + std::to_string(e.code)); }});
   }
+  // With no latency: loads one ad, lets the frame pass that delivers it and
+  // listens to its events.
+  AdId LoadedAndListened(FullScreenKind kind) {
+    AdId ad = engine::kNoAd;
+    Load(kind, &ad);
+    rt.StepFrames(1);
+    Listen(ad);
+    return ad;
+  }
   engine::Button* CloseButton() {
     engine::GameObject* close = rt.world().Find("AdClose");
     return close ? close->GetComponent<engine::Button>() : nullptr;
@@ -148,10 +157,7 @@ TEST(SimulatedAds, FillIsDrawnFromTheSeedAndLeavesTheGamesGeneratorAlone) {
 
 TEST(SimulatedAds, AShownInterstitialOpensCountsDownAndClosesThroughItsCloseButton) {
   AdsRun run({.latencySeconds = 0, .countdownSeconds = 1});
-  AdId ad = engine::kNoAd;
-  run.Load(FullScreenKind::Interstitial, &ad);
-  run.rt.StepFrames(1);  // frame 2: loaded
-  run.Listen(ad);
+  const AdId ad = run.LoadedAndListened(FullScreenKind::Interstitial);  // frame 2: loaded
 
   run.ads.ShowFullScreen(ad);
   EXPECT_FALSE(run.ads.CanShowAd(ad)) << "an ad shows once";
@@ -173,10 +179,7 @@ TEST(SimulatedAds, AShownInterstitialOpensCountsDownAndClosesThroughItsCloseButt
 
 TEST(SimulatedAds, ARewardedAdGrantsItsRewardWhenTheCountdownEndsBeforeTheClose) {
   AdsRun run({.latencySeconds = 0, .countdownSeconds = 0.5});
-  AdId ad = engine::kNoAd;
-  run.Load(FullScreenKind::Rewarded, &ad);
-  run.rt.StepFrames(1);
-  run.Listen(ad);
+  const AdId ad = run.LoadedAndListened(FullScreenKind::Rewarded);
   run.ads.ShowFullScreen(ad, [&] { run.Note("reward"); });
   run.rt.StepFrames(1);
   EXPECT_EQ(run.rt.sdkScreen(), engine::SdkScreen::Rewarded);
@@ -202,10 +205,7 @@ TEST(SimulatedAds, ShowsThatCannotBeServedRaiseFailedToShowInstead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     AdsRun run(c.settings);
-    AdId ad = engine::kNoAd;
-    run.Load(FullScreenKind::Interstitial, &ad);
-    run.rt.StepFrames(1);
-    run.Listen(ad);
+    const AdId ad = run.LoadedAndListened(FullScreenKind::Interstitial);
     if (c.destroyFirst) run.ads.DestroyFullScreen(ad);
     run.ads.ShowFullScreen(ad);
     if (c.showTwice) run.ads.ShowFullScreen(ad);
@@ -219,10 +219,7 @@ TEST(SimulatedAds, ShowsThatCannotBeServedRaiseFailedToShowInstead) {
 
 TEST(SimulatedAds, EventsGoToTheHandlersInPlaceWhenTheyAreRaised) {
   AdsRun run({.latencySeconds = 0, .countdownSeconds = 0});
-  AdId ad = engine::kNoAd;
-  run.Load(FullScreenKind::Interstitial, &ad);
-  run.rt.StepFrames(1);
-  run.Listen(ad);
+  const AdId ad = run.LoadedAndListened(FullScreenKind::Interstitial);
   run.ads.ShowFullScreen(ad);
   run.ads.SetFullScreenEvents(ad, {});  // unsubscribed before the open
   run.rt.StepFrames(1);
