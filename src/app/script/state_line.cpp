@@ -1,6 +1,8 @@
 #include "app/script/state_line.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "app/script/feedback_log.h"
 #include "engine/audio/audio_source.h"
@@ -133,6 +135,19 @@ int DirtyMismatch(const GridManager& board) {
   return mismatches;
 }
 
+int Overlaps(const GridManager& board) {
+  std::map<std::pair<long, long>, int> standing;
+  int overlaps = 0;
+  for (const auto& handle : board.draggableItemContainers())
+    if (const DraggableItemContainer* container = handle.get())
+      for (const auto& itemHandle : container->DraggableItems())
+        if (const DraggableItem* item = itemHandle.get()) {
+          const engine::Vec3 at = item->gameObject().position();
+          if (++standing[{std::lround(at.x), std::lround(at.y)}] > 1) ++overlaps;
+        }
+  return overlaps;
+}
+
 ordered_json GameState(engine::Runtime& runtime, const GridManager& board) {
   const engine::World& world = runtime.world();
   const auto* home = world.FindFirstObjectOfType<HomeScreenManager>();
@@ -152,6 +167,7 @@ ordered_json GameState(engine::Runtime& runtime, const GridManager& board) {
   state["height"] = board.height();
   state["cells"] = Cells(board);
   state["dirtyMismatch"] = DirtyMismatch(board);
+  state["overlaps"] = Overlaps(board);
   state["containers"] = Containers(board);
   state["panels"] = {
       {"success", ui && Shown(ui->_successPanel)},         {"moveFail", ui && Shown(ui->_moveCountFailPanel)},

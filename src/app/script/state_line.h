@@ -1,8 +1,8 @@
 #pragma once
 // The game's state as a script prints it: the stored level and the level
 // played, tutorial step, coins, moves, goals, whether the level has ended and
-// touch is on, the board (the colour id registered at each cell, and how many
-// tiles disagree with it), the containers, which panels are shown, the time
+// touch is on, the board (the colour id registered at each cell, how many
+// tiles disagree with it and how many items stand on a taken cell), the containers, which panels are shown, the time
 // scale and the scene on screen, the home screen and the settings.
 #include <nlohmann/json.hpp>
 
@@ -17,5 +17,7 @@ nlohmann::ordered_json GameState(engine::Runtime& runtime, const GridManager& bo
 
 // Cells whose tile's dirty flag disagrees with the item array (0 on a sound board).
 int DirtyMismatch(const GridManager& board);
+// Items standing on a cell another item stands on (0 on a sound board).
+int Overlaps(const GridManager& board);
 
 }  // namespace blockfuze::app::script

@@ -45,6 +45,19 @@ std::vector<int> TemplatesOfWidth(const WrapperContainerItem* table, int width) 
   return candidates;
 }
 
+// Whether every cell the shape would take with its origin at (x, y) is on
+// the board and free: neither a tile marked taken nor an item registered.
+bool BoardTakes(const GridManager& grid, const ContainerTemplate& shape, int x, int y) {
+  const ItemArray* items = grid.DraggableItems().get();
+  for (const ContainerItemTemplate& cell : shape.Items) {
+    const int c = x + cell.X, r = y + cell.Y;
+    if (c < 0 || c >= grid.width() || r < 0 || r >= grid.height()) return false;
+    const Tile* tile = grid.GetTileValue(c, r);
+    if ((tile && tile->IsDirty) || (items && items->Get(c, r))) return false;
+  }
+  return true;
+}
+
 // Keeps the last `keep` template choices.
 void Remember(std::vector<int>& recent, int choice, int keep) {
   recent.push_back(choice);
@@ -137,6 +150,13 @@ DraggableItemContainer* GridManager::CreateRandomContainer(int tapWidth) {
   const int x = p + w - 1 > _width - 1 ? _width - w : p;
   // The origin is the top row; a two-row shape's lower row is the other entry row.
   const int y = h == 1 ? _height - 1 : _height + h - 3;
+  // A fed piece never registers over another one (which would then block
+  // nothing): a board that cannot take it is a full board.
+  if (!BoardTakes(*this, shape, x, y)) {
+    engine::Log::Info("CreateRandomContainer: the entry rows cannot take template " + std::to_string(t));
+    if (!_isLevelEnd) LoseOnFullBoard(false);
+    return nullptr;
+  }
 
   DraggableItemContainer& container = InstantiateContainer(gameObject().world(), shape, t, _currentLevel.get(),
                                                            {static_cast<float>(x), static_cast<float>(y), 0});

@@ -133,4 +133,6 @@ DraggableItem* GameHarness::ItemAt(int c, int r) {
 
 int GameHarness::DirtyMismatch() { return blockfuze::app::script::DirtyMismatch(grid()); }
 
+int GameHarness::Overlaps() { return blockfuze::app::script::Overlaps(grid()); }
+
 }  // namespace blockfuze::testing

@@ -79,6 +79,8 @@ class GameHarness {
   DraggableItem* ItemAt(int c, int r);
   // Cells whose tile's dirty flag disagrees with the item array.
   int DirtyMismatch();
+  // Items standing on a cell another item stands on.
+  int Overlaps();
 
  private:
   void Run(const blockfuze::app::script::Command& command);

@@ -142,11 +142,13 @@ class TurnTest : public ::testing::Test {
     rt().analytics().TakeEvents();
   }
 
-  // A tile is dirty exactly when an item is registered at its cell, and every
-  // registered item records that cell.
+  // A tile is dirty exactly when an item is registered at its cell, every
+  // registered item records that cell, and no two items stand on one cell.
   ::testing::AssertionResult BoardConsistent() {
     if (const int mismatches = h.DirtyMismatch(); mismatches != 0)
       return ::testing::AssertionFailure() << mismatches << " tiles disagree with the item array";
+    if (const int overlaps = h.Overlaps(); overlaps != 0)
+      return ::testing::AssertionFailure() << overlaps << " items stand on a taken cell";
     for (int c = 0; c < grid().width(); ++c)
       for (int r = 0; r < grid().height(); ++r)
         if (const DraggableItem* item = h.ItemAt(c, r);
