@@ -51,14 +51,19 @@ void Preferences::FlushIfDirty() {
   const std::string error = WritePrefsFile(*files_, path_, values_);
   if (error.empty()) {
     dirty_ = false;
-    failureReported_ = false;
+    saveProblem_.clear();
     return;
   }
-  // Stays dirty so the next frame tries again; one line per run of failures.
-  if (!failureReported_) {
-    Log::Warning("could not write preferences file '" + path_ + "' (" + error + "); will retry");
-    failureReported_ = true;
+  // Stays dirty so the next frame tries again; one report per run of failures.
+  if (saveProblem_.empty()) {
+    const std::string message = "could not write preferences file '" + path_ + "' (" + error + "); will retry";
+    // The game runs with its log off: the player must still hear of it.
+    if (Log::Enabled())
+      Log::Warning(message);
+    else
+      ReportToUser(message);
   }
+  saveProblem_ = error;
 }
 
 }  // namespace engine

@@ -28,8 +28,11 @@ class Preferences {
   void DeleteAll();
 
   // Persists pending changes; the runtime calls it at the end of each frame.
-  // A failed write is reported once and tried again at the next call.
+  // A failed write is reported once (logged, or told to the user on stderr
+  // while the log is off) and tried again at the next call.
   void FlushIfDirty();
+  // Why the latest write failed; empty once one has succeeded (or none failed).
+  const std::string& saveProblem() const { return saveProblem_; }
   bool dirty() const { return dirty_; }
   const std::map<std::string, int>& values() const { return values_; }
   // The file behind the store; empty when it lives in memory only.
@@ -40,7 +43,7 @@ class Preferences {
   bool dirty_ = false;
   std::string path_;
   std::shared_ptr<FileLayer> files_;  // null: nothing is written
-  bool failureReported_ = false;
+  std::string saveProblem_;
 };
 
 }  // namespace engine

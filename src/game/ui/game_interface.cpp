@@ -12,6 +12,7 @@
 #include "game/ui/banner_room.h"
 #include "game/ui/centred_row_layout.h"
 #include "game/ui/interface_parts.h"
+#include "game/ui/save_problem_notice.h"
 #include "game/ui/sound_clips.h"
 #include "game/ui/sound_manager.h"
 #include "game/ui/toggle_settings.h"
@@ -407,6 +408,7 @@ GameInterface BuildGameInterface(engine::World& world, const GameInterfaceSettin
   BuildOutcomePanels(canvas, ui);
   ui.home = BuildHomeScreen(canvas);
   ui.settings = BuildSettingsPanel(canvas);
+  BuildSaveProblemNotice(canvas);  // over every panel
 
   BuildSound(world, ui);
   return ui;

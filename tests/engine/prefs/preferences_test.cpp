@@ -124,4 +124,25 @@ TEST_F(PreferencesFile, AFailedWriteIsReportedOnceAndRetriedAtTheNextFlush) {
   EXPECT_EQ(log.lines().size(), 2u);
 }
 
+TEST_F(PreferencesFile, WithTheLogOffAFailedWriteIsToldOnStderrAndKeptAsTheSaveProblem) {
+  auto files = std::make_shared<FaultyFileLayer>();
+  auto prefs = engine::Preferences::OpenFile(path, files);
+  const bool wasEnabled = engine::Log::Enabled();
+  engine::Log::SetEnabled(false);  // as in the game scene
+  files->Fail(FileOp::Rename, 2);
+  prefs->SetInt("Level", 5);
+  ::testing::internal::CaptureStderr();
+  prefs->FlushIfDirty();
+  prefs->FlushIfDirty();
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  engine::Log::SetEnabled(wasEnabled);
+
+  EXPECT_EQ(told.rfind("blockfuze: could not write preferences file '" + path + "'", 0), 0u) << told;
+  EXPECT_EQ(told.find("blockfuze:", 1), std::string::npos) << "told once: " << told;
+  EXPECT_NE(prefs->saveProblem().find("rename"), std::string::npos) << prefs->saveProblem();
+  prefs->FlushIfDirty();
+  EXPECT_TRUE(prefs->saveProblem().empty()) << "the retry went through";
+  EXPECT_EQ(engine::Preferences::OpenFile(path)->GetInt("Level"), 5);
+}
+
 }  // namespace

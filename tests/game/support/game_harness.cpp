@@ -65,7 +65,7 @@ void GameHarness::Start(int frames) {
   options.seed = seed_;
   options.vibration = vibration_;
   options.consent.mode = consent_;
-  auto prefs = std::make_unique<engine::Preferences>();
+  auto prefs = givenPrefs_ ? std::move(givenPrefs_) : std::make_unique<engine::Preferences>();
   for (const auto& [k, v] : prefs_) prefs->SetInt(k, v);
   runtime_ = std::make_unique<engine::Runtime>(options, nullptr, std::move(prefs));
   if (screenSize_) runtime_->input().SetScreenSize(*screenSize_);

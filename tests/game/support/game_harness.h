@@ -44,6 +44,9 @@ class GameHarness {
   void SetScreenSize(engine::Vec2 size) { screenSize_ = size; }
   // What the consent service makes of this player (default: no form needed).
   void SetConsent(engine::ConsentMode mode) { consent_ = mode; }
+  // The store the game runs on (default: a fresh one in memory); SetPref
+  // values are put into it at Start.
+  void UsePreferences(std::unique_ptr<engine::Preferences> prefs) { givenPrefs_ = std::move(prefs); }
   const std::string& dataFolder() const { return dataFolder_; }
 
   // Makes the runtime and loads the game scene; runs `frames` frames so the
@@ -92,6 +95,7 @@ class GameHarness {
   std::optional<bool> vibration_;
   std::optional<engine::Vec2> screenSize_;
   engine::ConsentMode consent_ = engine::ConsentMode::NotRequired;
+  std::unique_ptr<engine::Preferences> givenPrefs_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<blockfuze::app::script::ScriptRunner> runner_;  // on runtime_
 };
