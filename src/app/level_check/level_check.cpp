@@ -34,16 +34,6 @@ std::vector<std::string> RequiredFiles() {
   return names;
 }
 
-std::string Cell(int c, int r) {
-  // Appended piece by piece: GCC 12 warns falsely on "(" + std::to_string(...) at -O3.
-  std::string s = "(";
-  s += std::to_string(c);
-  s += ", ";
-  s += std::to_string(r);
-  s += ')';
-  return s;
-}
-
 // The colour of each item of an entry: its ColorID where given, else the
 // template's own colour (the board keeps the template's colours past the list).
 int ItemColour(const LevelData& entry, const ContainerTemplate& t, std::size_t k) {
@@ -53,52 +43,31 @@ int ItemColour(const LevelData& entry, const ContainerTemplate& t, std::size_t k
 
 void CheckLevel(const std::string& file, const WrapperLevelData& level, const WrapperContainerItem& templates,
                 std::vector<LevelFault>& faults) {
-  auto fault = [&](int entry, std::string text) { faults.push_back({file, entry, std::move(text)}); };
-  if (level.Width <= 0 || level.Height <= 0) {
-    fault(-1, "no board (Width " + std::to_string(level.Width) + ", Height " + std::to_string(level.Height) + ")");
-    return;
-  }
-  const int rows = level.Height + 2;  // two entry rows on top of the playing area
-  const auto count = templates.DraggableItemContainers.size();
+  // What the game refuses to build, in its words.
+  const std::vector<LevelRuleFault> refused = LevelFaults(level, templates);
+  for (const LevelRuleFault& f : refused) faults.push_back({file, f.entry, f.text});
+  if (level.Width <= 0 || level.Height <= 0) return;
+
+  // What the game builds but a designer did not mean.
   const std::vector<LevelData> none;
   const auto& entries = level.LevelDataList ? *level.LevelDataList : none;
-
-  std::map<std::pair<int, int>, int> owner;  // cell -> first entry standing there
   std::set<int> colours;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const LevelData& e = entries[i];
-    const int index = static_cast<int>(i);
-    // The faults that stop the game from building the level, in its words.
-    if (std::string refused = EntryTemplateFault(e, templates); !refused.empty()) fault(index, std::move(refused));
-    if (e.PrefabID < 0 || static_cast<std::size_t>(e.PrefabID) >= count) continue;  // no shape to look at
+  for (const LevelData& e : entries) {
+    if (e.PrefabID < 0 || static_cast<std::size_t>(e.PrefabID) >= templates.DraggableItemContainers.size()) continue;
     const ContainerTemplate& t = templates.DraggableItemContainers[static_cast<std::size_t>(e.PrefabID)];
-    bool outside = false;
-    std::set<int> overlapped;
-    for (std::size_t k = 0; k < t.Items.size(); ++k) {
-      const int c = e.PositionX + t.Items[k].X;
-      const int r = e.PositionY + t.Items[k].Y;
-      colours.insert(ItemColour(e, t, k));
-      if (c < 0 || c >= level.Width || r < 0 || r >= rows) {
-        if (!outside)
-          fault(index, "item at " + Cell(c, r) + " is outside the board (columns 0.." +
-                           std::to_string(level.Width - 1) + ", rows 0.." + std::to_string(rows - 1) + ")");
-        outside = true;
-        continue;
-      }
-      const auto [it, fresh] = owner.try_emplace({c, r}, index);
-      if (!fresh && overlapped.insert(it->second).second)
-        fault(index, "overlaps entry " + std::to_string(it->second) + " at " + Cell(c, r));
-    }
+    for (std::size_t k = 0; k < t.Items.size(); ++k) colours.insert(ItemColour(e, t, k));
   }
   if (file == kTutorialFile && entries.size() < kTutorialContainers)
-    fault(-1, std::to_string(entries.size()) + " containers; the tutorial needs at least " +
-                  std::to_string(kTutorialContainers));
+    faults.push_back({file, -1,
+                      std::to_string(entries.size()) + " containers; the tutorial needs at least " +
+                          std::to_string(kTutorialContainers)});
   if (level.TargetColorsCount)
     for (std::size_t i = 0; i < level.TargetColorsCount->size(); ++i) {
       const int goal = (*level.TargetColorsCount)[i];
       if (goal > 0 && !colours.contains(static_cast<int>(i)))
-        fault(-1, "goal colour " + std::to_string(i) + " (TargetColorsCount " + std::to_string(goal) +
-                      ") is on no container of the board");
+        faults.push_back({file, -1,
+                          "goal colour " + std::to_string(i) + " (TargetColorsCount " + std::to_string(goal) +
+                              ") is on no container of the board"});
     }
 }
 

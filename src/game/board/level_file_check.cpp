@@ -1,25 +1,38 @@
 #include "game/board/level_file_check.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <utility>
 
+#include "game/board/draggable_item.h"
 #include "game/framework/io/file_system.h"
-#include "game/state/level_data.h"
 #include "game/state/level_data_json.h"
 
 namespace {
 
+using zu::tarn::game::LevelData;
+using zu::tarn::game::WrapperLevelData;
+
 std::string Quoted(const std::string& path) { return "Level file '" + path + "'"; }
 
-std::string EntryFault(const std::string& path, std::size_t index, const zu::tarn::game::LevelData& entry,
-                       const WrapperContainerItem& templates) {
-  const std::string fault = EntryTemplateFault(entry, templates);
-  if (fault.empty()) return {};
-  return Quoted(path) + ", LevelDataList entry " + std::to_string(index) + ": " + fault + "; the level is not built.";
+std::string Cell(std::int64_t c, std::int64_t r) {
+  std::string s = "(";
+  s += std::to_string(c);
+  s += ", ";
+  s += std::to_string(r);
+  s += ')';
+  return s;
 }
 
-}  // namespace
+std::string CountFault(const std::string& what, int value) {
+  if (value >= 0 && value <= kMaxCount) return {};
+  return what + " is " + std::to_string(value) + ", outside 0.." + std::to_string(kMaxCount);
+}
 
-std::string EntryTemplateFault(const zu::tarn::game::LevelData& entry, const WrapperContainerItem& templates) {
+// The template of an entry and its colours, or why there is none.
+std::string EntryTemplateFault(const LevelData& entry, const WrapperContainerItem& templates) {
   const auto count = templates.DraggableItemContainers.size();
   if (entry.PrefabID < 0 || static_cast<std::size_t>(entry.PrefabID) >= count)
     return "PrefabID " + std::to_string(entry.PrefabID) + " is not a container template (0.." +
@@ -28,16 +41,79 @@ std::string EntryTemplateFault(const zu::tarn::game::LevelData& entry, const Wra
   if (entry.ColorID && entry.ColorID->size() > t.Items.size())
     return "ColorID has " + std::to_string(entry.ColorID->size()) + " colours but template " +
            std::to_string(entry.PrefabID) + " has " + std::to_string(t.Items.size()) + " items";
+  if (entry.ColorID)
+    for (std::size_t k = 0; k < entry.ColorID->size(); ++k)
+      if (const int colour = (*entry.ColorID)[k];
+          (colour < 0 || colour >= zu::tarn::game::kItemColourCount) && colour != DraggableItem::kFuzeId)
+        return "ColorID entry " + std::to_string(k) + " is " + std::to_string(colour) + "; colours are 0.." +
+               std::to_string(zu::tarn::game::kItemColourCount - 1) + " and " + std::to_string(DraggableItem::kFuzeId) +
+               " (a fuze item)";
   return {};
 }
 
-std::string CheckLevelFile(const std::string& path, const WrapperContainerItem& templates,
-                           zu::tarn::game::WrapperLevelData* out) {
+}  // namespace
+
+std::vector<LevelRuleFault> LevelFaults(const WrapperLevelData& level, const WrapperContainerItem& templates) {
+  std::vector<LevelRuleFault> faults;
+  auto fault = [&faults](int entry, std::string text) { faults.push_back({entry, std::move(text)}); };
+  if (level.Width <= 0 || level.Height <= 0) {
+    fault(-1, "no board (Width " + std::to_string(level.Width) + ", Height " + std::to_string(level.Height) + ")");
+    return faults;
+  }
+  if (level.Width > kMaxBoardSide || level.Height > kMaxBoardSide) {
+    fault(-1, "board too large (Width " + std::to_string(level.Width) + ", Height " + std::to_string(level.Height) +
+                  "; at most " + std::to_string(kMaxBoardSide) + " a side)");
+    return faults;
+  }
+  if (std::string f = CountFault("MoveCount", level.MoveCount); !f.empty()) fault(-1, std::move(f));
+  if (level.TargetColorsCount) {
+    const auto& goals = *level.TargetColorsCount;
+    if (goals.size() != static_cast<std::size_t>(zu::tarn::game::kGoalColorCount))
+      fault(-1, "TargetColorsCount has " + std::to_string(goals.size()) + " counts; a level has " +
+                    std::to_string(zu::tarn::game::kGoalColorCount));
+    for (std::size_t i = 0; i < goals.size(); ++i)
+      if (std::string f = CountFault("TargetColorsCount entry " + std::to_string(i), goals[i]); !f.empty())
+        fault(-1, std::move(f));
+  }
+
+  const std::int64_t rows = level.Height + 2;                  // two entry rows on top of the playing area
+  std::map<std::pair<std::int64_t, std::int64_t>, int> owner;  // cell -> first entry standing there
+  const std::vector<LevelData> none;
+  const auto& entries = level.LevelDataList ? *level.LevelDataList : none;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const LevelData& e = entries[i];
+    const int index = static_cast<int>(i);
+    if (std::string refused = EntryTemplateFault(e, templates); !refused.empty()) fault(index, std::move(refused));
+    if (e.PrefabID < 0 || static_cast<std::size_t>(e.PrefabID) >= templates.DraggableItemContainers.size())
+      continue;  // no shape to look at
+    const ContainerTemplate& t = templates.DraggableItemContainers[static_cast<std::size_t>(e.PrefabID)];
+    bool outside = false;
+    std::set<int> overlapped;
+    for (const ContainerItemTemplate& item : t.Items) {
+      // Wide enough that a position near the 32-bit limits cannot wrap.
+      const std::int64_t c = std::int64_t{e.PositionX} + item.X;
+      const std::int64_t r = std::int64_t{e.PositionY} + item.Y;
+      if (c < 0 || c >= level.Width || r < 0 || r >= rows) {
+        if (!outside)
+          fault(index, "item at " + Cell(c, r) + " is outside the board (columns 0.." +
+                           std::to_string(level.Width - 1) + ", rows 0.." + std::to_string(rows - 1) + ")");
+        outside = true;
+        continue;
+      }
+      const auto [it, fresh] = owner.try_emplace({c, r}, index);
+      if (!fresh && overlapped.insert(it->second).second)
+        fault(index, "overlaps entry " + std::to_string(it->second) + " at " + Cell(c, r));
+    }
+  }
+  return faults;
+}
+
+std::string CheckLevelFile(const std::string& path, const WrapperContainerItem& templates, WrapperLevelData* out) {
   namespace io = zu::tarn::framework::io;
   const bool isUrl = path.find("://") != std::string::npos;
   std::error_code ignored;
   if (!isUrl && !std::filesystem::exists(path, ignored)) return Quoted(path) + " is missing; the level is not built.";
-  const auto loaded = io::FileSystem::Load<zu::tarn::game::WrapperLevelData>(path);
+  const auto loaded = io::FileSystem::Load<WrapperLevelData>(path);
   if (!loaded.ok) {
     // The reader's message names the file too; say it once.
     std::string reason = loaded.error;
@@ -45,13 +121,12 @@ std::string CheckLevelFile(const std::string& path, const WrapperContainerItem& 
     return Quoted(path) + " is not a valid level (" + reason + "); the level is not built.";
   }
   if (!loaded.value) return Quoted(path) + " is empty; the level is not built.";
-  const auto& level = *loaded.value;
-  if (level.Width <= 0 || level.Height <= 0)
-    return Quoted(path) + " has no board (Width " + std::to_string(level.Width) + ", Height " +
-           std::to_string(level.Height) + "); the level is not built.";
-  if (level.LevelDataList)
-    for (std::size_t i = 0; i < level.LevelDataList->size(); ++i)
-      if (auto fault = EntryFault(path, i, (*level.LevelDataList)[i], templates); !fault.empty()) return fault;
-  if (out) *out = level;
+  const std::vector<LevelRuleFault> faults = LevelFaults(*loaded.value, templates);
+  if (!faults.empty()) {
+    const LevelRuleFault& first = faults.front();
+    const std::string where = first.entry >= 0 ? ", LevelDataList entry " + std::to_string(first.entry) : "";
+    return Quoted(path) + where + ": " + first.text + "; the level is not built.";
+  }
+  if (out) *out = *loaded.value;
   return {};
 }

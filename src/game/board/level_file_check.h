@@ -1,19 +1,35 @@
 #pragma once
-// Why a level file cannot be built, in one line that names the file (and the
-// entry of LevelDataList at fault); empty when it can be. A level is refused
-// whole: a file that is missing, empty, not a level record or without a board,
-// a PrefabID that names no template, or a ColorID list longer than its
-// template's item list. When it can be built and `level` is given, the record
-// read is handed back, so the build does not read the file again.
+// The rule a level file must meet to be built, shared by the game and the
+// level checker, so that neither plays nor passes what the other refuses.
+//
+// LevelFaults lists everything in a level record that would index outside the
+// board or the tables: a board of 0 or over kMaxBoardSide cells a side,
+// MoveCount or a goal count outside 0..kMaxCount, a TargetColorsCount list
+// that is not one count per goal colour, a PrefabID that names no template, a
+// ColorID list longer than its template's items or holding a colour the
+// tables do not have (the fuze item's reserved id is allowed), an item outside the board (the two entry rows count as
+// board) and two items on one cell.
+//
+// CheckLevelFile says why a file cannot be built, in one line that names the
+// file (and the entry at fault); empty when it can be. When it can and `level`
+// is given, the record read is handed back, so the build does not read the
+// file again.
 #include <string>
+#include <vector>
 
 #include "game/board/wrapper_container_item.h"
 #include "game/state/level_data.h"
 
+inline constexpr int kMaxBoardSide = 100;
+inline constexpr int kMaxCount = 9999;
+
+struct LevelRuleFault {
+  int entry = -1;    // index in LevelDataList, -1 when the fault is the record's
+  std::string text;  // what is wrong, e.g. "PrefabID 42 is not a container template (0..18)"
+};
+
+std::vector<LevelRuleFault> LevelFaults(const zu::tarn::game::WrapperLevelData& level,
+                                        const WrapperContainerItem& templates);
+
 std::string CheckLevelFile(const std::string& path, const WrapperContainerItem& templates,
                            zu::tarn::game::WrapperLevelData* level = nullptr);
-
-// What is wrong with one LevelDataList entry against the container templates
-// (a PrefabID that names no template, or more colours than the template has
-// items), without the file and entry; empty when nothing is.
-std::string EntryTemplateFault(const zu::tarn::game::LevelData& entry, const WrapperContainerItem& templates);

@@ -8,6 +8,9 @@ namespace zu::tarn::game {
 // Goals are counted for colour ids 0 to 4: the goal slots, the lightning's
 // colour choice and the per-colour goal sounds all have this many.
 inline constexpr int kGoalColorCount = 5;
+// Colour ids an item can have: the rows of the colour and sprite tables. They
+// all match; the fuze piece's reserved id is outside them.
+inline constexpr int kItemColourCount = 10;
 
 struct LevelData {
   int PrefabID = 0;

@@ -1,18 +1,45 @@
 #include "game/state/level_data_json.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zu::tarn::game {
 namespace {
 
-template <class T>
-void ReadIf(const nlohmann::json& j, const char* name, T& out) {
-  if (auto it = j.find(name); it != j.end() && !it->is_null()) it->get_to(out);
+[[noreturn]] void Refuse(const nlohmann::json& j, const std::string& what) {
+  throw nlohmann::json::type_error::create(302, what, &j);
 }
 
-template <class T>
-void ReadOptional(const nlohmann::json& j, const char* name, std::optional<T>& out) {
-  if (auto it = j.find(name); it != j.end() && !it->is_null()) out = it->get<T>();
+// A whole number that fits an int: a boolean, a fraction or a number past the
+// int range is refused, not converted.
+int StrictInt(const nlohmann::json& j, const std::string& name) {
+  if (j.is_number_integer()) {
+    if (j.is_number_unsigned()) {
+      if (j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return j.get<int>();
+    } else if (const auto v = j.get<std::int64_t>();
+               v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+      return static_cast<int>(v);
+    }
+    Refuse(j, name + " " + j.dump() + " is outside the integer range");
+  }
+  Refuse(j, name + " must be a whole number, not " + (j.is_number() ? j.dump() : std::string(j.type_name())));
+}
+
+void ReadInt(const nlohmann::json& j, const char* name, int& out) {
+  if (auto it = j.find(name); it != j.end() && !it->is_null()) out = StrictInt(*it, name);
+}
+
+void ReadIntList(const nlohmann::json& j, const char* name, std::optional<std::vector<int>>& out) {
+  auto it = j.find(name);
+  if (it == j.end() || it->is_null()) return;
+  if (!it->is_array()) Refuse(*it, std::string(name) + " must be a list, not " + it->type_name());
+  std::vector<int> list;
+  for (std::size_t i = 0; i < it->size(); ++i)
+    list.push_back(StrictInt((*it)[i], std::string(name) + "[" + std::to_string(i) + "]"));
+  out = std::move(list);
 }
 
 template <class T>
@@ -43,10 +70,10 @@ void to_json(nlohmann::ordered_json& j, const LevelData& d) {
 void from_json(const nlohmann::json& j, LevelData& d) {
   RequireObject(j, "LevelData");
   d = {};
-  ReadIf(j, "PrefabID", d.PrefabID);
-  ReadOptional(j, "ColorID", d.ColorID);
-  ReadIf(j, "PositionX", d.PositionX);
-  ReadIf(j, "PositionY", d.PositionY);
+  ReadInt(j, "PrefabID", d.PrefabID);
+  ReadIntList(j, "ColorID", d.ColorID);
+  ReadInt(j, "PositionX", d.PositionX);
+  ReadInt(j, "PositionY", d.PositionY);
 }
 
 void to_json(nlohmann::ordered_json& j, const WrapperLevelData& d) {
@@ -61,11 +88,26 @@ void to_json(nlohmann::ordered_json& j, const WrapperLevelData& d) {
 void from_json(const nlohmann::json& j, WrapperLevelData& d) {
   RequireObject(j, "WrapperLevelData");
   d = {};
-  ReadIf(j, "Height", d.Height);
-  ReadIf(j, "Width", d.Width);
-  ReadIf(j, "MoveCount", d.MoveCount);
-  ReadOptional(j, "TargetColorsCount", d.TargetColorsCount);
-  ReadOptional(j, "LevelDataList", d.LevelDataList);
+  ReadInt(j, "Height", d.Height);
+  ReadInt(j, "Width", d.Width);
+  ReadInt(j, "MoveCount", d.MoveCount);
+  ReadIntList(j, "TargetColorsCount", d.TargetColorsCount);
+  if (auto it = j.find("LevelDataList"); it != j.end() && !it->is_null()) {
+    if (!it->is_array()) Refuse(*it, std::string("LevelDataList must be a list, not ") + it->type_name());
+    std::vector<LevelData> entries;
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      try {
+        entries.push_back((*it)[i].get<LevelData>());
+      } catch (const nlohmann::json::type_error& e) {
+        // The entry's place, then what the reader found wrong with it.
+        const std::string why = e.what();
+        const auto cut = why.find("] ");
+        Refuse((*it)[i], "LevelDataList entry " + std::to_string(i) + ": " +
+                             (cut == std::string::npos ? why : why.substr(cut + 2)));
+      }
+    }
+    d.LevelDataList = std::move(entries);
+  }
 }
 
 }  // namespace zu::tarn::game

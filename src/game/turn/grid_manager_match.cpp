@@ -8,13 +8,15 @@
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
+#include "game/state/level_data.h"
 #include "game/ui/play_feedback.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
 
-constexpr int kMatchColourCount = 10;  // colour ids 0..9 match; others (the fuze's 100) never do
-constexpr int kFuzeColourCount = 5;    // colour ids 0..4 can make a fuze piece
+// Colour ids 0..9 match; others (the fuze's 100) never do.
+constexpr int kMatchColourCount = zu::tarn::game::kItemColourCount;
+constexpr int kFuzeColourCount = 5;  // colour ids 0..4 can make a fuze piece
 
 template <class T>
 bool Contains(const std::vector<engine::Handle<T>>& list, const T* item) {

@@ -25,6 +25,8 @@ TEST_F(BoardLevelFaults, AFaultyFileShowsWhyAndBuildsNothing) {
   const std::string badPrefab = LevelJson(7, 8, {{0, 0, 0}, {1, 4, 0}, {99, 5, 0}}).dump();
   const std::string negativePrefab = LevelJson(7, 8, {{-1, 0, 0}}).dump();
   const std::string longColors = LevelJson(7, 8, {{0, 0, 0}, {2, 3, 0, {1, 2, 3}}}).dump();
+  const std::string outside = LevelJson(7, 8, {{0, 0, 0}, {1, 7, 0}}).dump();
+  const std::string overlapping = LevelJson(7, 8, {{0, 0, 0}, {1, 0, 0}}).dump();
   const Case cases[] = {
       {"missing", nullptr, {"LevelData_0001.json", "missing"}},
       {"empty", "", {"LevelData_0001.json", "empty"}},
@@ -34,6 +36,12 @@ TEST_F(BoardLevelFaults, AFaultyFileShowsWhyAndBuildsNothing) {
       {"unknown PrefabID", badPrefab.c_str(), {"LevelData_0001.json", "entry 2", "PrefabID 99"}},
       {"negative PrefabID", negativePrefab.c_str(), {"entry 0", "PrefabID -1"}},
       {"ColorID too long", longColors.c_str(), {"LevelData_0001.json", "entry 1", "ColorID has 3", "template 2"}},
+      // What the level checker refuses, the game refuses too.
+      {"outside the board", outside.c_str(), {"entry 1", "item at (7, 0) is outside the board"}},
+      {"overlapping", overlapping.c_str(), {"entry 1", "overlaps entry 0 at (0, 0)"}},
+      {"a boolean width", "{\"Width\": true, \"Height\": 8}", {"Width must be a whole number, not boolean"}},
+      {"a key given twice", "{\"Width\": 7, \"Width\": 8, \"Height\": 8}", {"key \"Width\" appears twice"}},
+      {"a board too large", "{\"Width\": 100000, \"Height\": 8}", {"board too large"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/prefs/file_layer.h"
 #include "engine/services/web_request.h"
@@ -28,8 +31,24 @@ IoResult<std::string> FileSystem::ReadAllTextOnAndroid(const std::string& filePa
 IoResult<nlohmann::json> FileSystem::ParseJson(const std::string& text, const std::string& filePath) {
   const bool blank = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
   if (blank) return {true, std::nullopt, {}};
+  // A key given twice in one object would silently keep its last value: which
+  // one the author meant is unknown, so the text is refused.
+  std::vector<std::set<std::string>> keys;  // per open object
+  std::string repeated;
+  const auto watch = [&keys, &repeated](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    if (event == Event::object_start) keys.emplace_back();
+    if (event == Event::object_end && !keys.empty()) keys.pop_back();
+    if (event == Event::key && !keys.empty() && !keys.back().insert(parsed.get<std::string>()).second &&
+        repeated.empty())
+      repeated = parsed.get<std::string>();
+    return true;
+  };
   try {
-    auto json = nlohmann::json::parse(text);
+    auto json = nlohmann::json::parse(text, watch);
+    if (!repeated.empty())
+      return {false, std::nullopt,
+              "'" + filePath + "' is not valid JSON: key \"" + repeated + "\" appears twice in one object"};
     if (json.is_null()) return {true, std::nullopt, {}};
     return {true, std::move(json), {}};
   } catch (const nlohmann::json::exception& e) {
