@@ -1,5 +1,6 @@
 #include "game/state/game_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -20,13 +21,22 @@ constexpr int kLastShiftedLevel = 23;
 GameModel::GameModel() : GameModel(engine::Runtime::Current().prefs()) {}
 
 GameModel::GameModel(engine::Preferences& store) : BaseGameModel(store) {
-  prefs().SetInt(prefKey_Tutorial, StoredOr(prefKey_Tutorial, 0));
-  prefs().SetInt(prefKey_Level, StoredOr(prefKey_Level, 1));
-  SetTotalMoney(StoredOr(prefKey_TotalMoney, 1000));
-  SetMoney(StoredOr(prefKey_Money, 0));
-  SetTotalLevel(StoredOr(prefKey_TotalLevel, 23));
-  SetScore(StoredOr(prefKey_Score, 0));
+  prefs().SetInt(prefKey_Tutorial, StoredWithin(prefKey_Tutorial, 0, 0, kTutorialOver));
+  prefs().SetInt(prefKey_Level, StoredWithin(prefKey_Level, 1, 1, kMaxStoredLevel));
+  SetTotalMoney(StoredWithin(prefKey_TotalMoney, 1000, 0, kMaxCoins));
+  SetMoney(StoredWithin(prefKey_Money, 0, 0, kMaxCoins));
+  SetTotalLevel(StoredWithin(prefKey_TotalLevel, 23, 1, kMaxStoredLevel));
+  SetScore(StoredWithin(prefKey_Score, 0, 0, kMaxCoins));
   SetImageSetCount(StoredOr(prefKey_ImageSetCount, 5));
+}
+
+int GameModel::StoredWithin(const std::string& key, int fallback, int low, int high) const {
+  const int stored = StoredOr(key, fallback);
+  const int bounded = std::clamp(stored, low, high);
+  if (bounded != stored)
+    engine::ReportToUser("preference " + key + " " + std::to_string(stored) + " is outside " + std::to_string(low) +
+                         ".." + std::to_string(high) + "; " + std::to_string(bounded) + " is used");
+  return bounded;
 }
 
 std::string GameModel::GetLevelFilePath(int levelID) const {

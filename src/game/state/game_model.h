@@ -20,6 +20,12 @@ namespace zu::tarn::game {
 // are its steps).
 inline constexpr int kTutorialOver = 5;
 
+// What a stored value may be; a value outside is brought back into range when
+// the model starts, so that sums of coins and the next level number stay far
+// from overflowing.
+inline constexpr int kMaxStoredLevel = 100000;
+inline constexpr int kMaxCoins = 999999999;
+
 namespace detail {
 // The model's own keys live in a base listed before BaseGameModel so they are
 // set before the settings are written back, the order construction promises.
@@ -84,6 +90,9 @@ class GameModel : private detail::GameModelKeys, public framework::game::BaseGam
   int StoredOr(const std::string& key, int fallback) const {
     return prefs().HasKey(key) ? prefs().GetInt(key) : fallback;
   }
+  // The stored value (or `fallback`), brought into [low, high] with a word to
+  // the player when it was outside.
+  int StoredWithin(const std::string& key, int fallback, int low, int high) const;
   static std::string DataFolder();
 };
 

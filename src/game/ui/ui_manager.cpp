@@ -1,5 +1,7 @@
 #include "game/ui/ui_manager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <string>
 
@@ -111,7 +113,9 @@ void UIManager::CloseAllPanels() {
 
 void UIManager::UpdateGoalText(int goalIndex, int goalCount) {
   if (_gameModel) {
-    _gameModel->SetTotalMoney(_gameModel->TotalMoney() + goalCount);
+    // A balance at the top stays there rather than wrapping round.
+    const std::int64_t balance = std::int64_t{_gameModel->TotalMoney()} + goalCount;
+    _gameModel->SetTotalMoney(static_cast<int>(std::min<std::int64_t>(balance, zu::tarn::game::kMaxCoins)));
     UpdateTotalMoneyText();
   }
   if (goalIndex < 0 || goalIndex >= static_cast<int>(_goalCounters.size())) {

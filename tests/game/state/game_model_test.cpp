@@ -45,6 +45,38 @@ TEST_F(GameModelTest, ConstructionKeepsStoredValuesAndASecondOneChangesNothing) 
   EXPECT_EQ(prefs.values(), stored);
 }
 
+TEST_F(GameModelTest, StoredValuesOutOfRangeAreBroughtBackWithAWordToThePlayer) {
+  const struct {
+    const char* key;
+    int stored, kept;
+  } cases[] = {
+      {"Level", 2147483647, zu::tarn::game::kMaxStoredLevel},
+      {"Level", -5, 1},
+      {"Level", 0, 1},
+      {"TotalMoney", 2147483647, zu::tarn::game::kMaxCoins},
+      {"TotalMoney", -7, 0},
+      {"Tutorial", 9, zu::tarn::game::kTutorialOver},
+      {"TotalLevel", 0, 1},
+      {"Money", -1, 0},
+      {"Score", 2147483647, zu::tarn::game::kMaxCoins},
+      {"TotalMoney", 1960, 1960},  // in range: untouched, and nothing said
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+    prefs.SetInt(c.key, c.stored);
+    ::testing::internal::CaptureStderr();
+    GameModel model(prefs);
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(prefs.GetInt(c.key), c.kept);
+    if (c.stored == c.kept)
+      EXPECT_TRUE(told.empty()) << told;
+    else
+      EXPECT_NE(told.find("preference " + std::string(c.key) + " " + std::to_string(c.stored) + " is outside"),
+                std::string::npos)
+          << told;
+  }
+}
+
 TEST_F(GameModelTest, OnlyAStoredOneReadsTrueAndConstructionRewritesOthersAsZero) {
   GameModel model(prefs);
   for (const int stored : {7, -1, 2, 0}) {

@@ -131,6 +131,16 @@ TEST_F(RefereeTest, ClearsCountDownTheirColourAndEarnOneCoinPerItem) {
   }
 }
 
+TEST_F(RefereeTest, ABalanceAtTheTopStaysThereInsteadOfWrappingRound) {
+  ui->SetGoals({10, 5, 0, 0, 0});
+  model->SetTotalMoney(zu::tarn::game::kMaxCoins - 1);
+  ui->UpdateGoalText(0, 3);
+  EXPECT_EQ(model->TotalMoney(), zu::tarn::game::kMaxCoins);
+  model->SetTotalMoney(2147483647);  // set behind the model's back
+  ui->UpdateGoalText(0, 3);
+  EXPECT_EQ(model->TotalMoney(), zu::tarn::game::kMaxCoins);
+}
+
 TEST_F(RefereeTest, TheGoalMetSoundPlaysOncePerColourUntilTheNextLevelStarts) {
   ui->SetGoals({3, 5, 0, 0, 0});
   ui->ClearSoundList();
