@@ -16,6 +16,7 @@
 #include "engine/core/runtime.h"
 #include "engine/sdl/backends.h"
 #include "engine/services/app_info.h"
+#include "game/board/wrapper_container_item.h"
 
 namespace blockfuze::app {
 namespace {
@@ -88,6 +89,13 @@ int Main(int argc, char** argv) {
   for (const auto& [key, value] : o.prefs) prefs->SetInt(key, value);
 
   engine::Runtime runtime(runtimeOptions, std::move(backend), std::move(prefs));
+  // No level can be built without the pieces' shapes: stop at once, naming
+  // the asset (its fault has been told already), rather than blame each level.
+  if (!o.showcase && LoadWrapperContainerItem()->DraggableItemContainers.empty()) {
+    std::fprintf(stderr, "blockfuze: the game cannot start without the container templates (%s)\n",
+                 engine::JoinPath(assetsFolder, "WrapperContainerItem.json").c_str());
+    return 1;
+  }
   RegisterScenes(runtime.scenes(), {.levelMaker = o.levelMaker, .showcase = o.showcase});
   runtime.scenes().LoadSceneImmediate(0);
 

@@ -86,6 +86,9 @@ engine::ParticleEffect ReadParticleEffect(const json& j) {
   if (!j.is_object()) Refuse("a particle effect is an object", j);
   engine::ParticleEffect effect;
   ReadIf(j, "count", effect.count);
+  // Each burst makes this many particles at once, for every cleared item.
+  if (effect.count < 0 || effect.count > kMaxParticleCount)
+    Refuse("a particle count is 0.." + std::to_string(kMaxParticleCount), j);
   ReadIf(j, "lifetime", effect.lifetime, ReadRange);
   ReadIf(j, "speed", effect.speed, ReadRange);
   ReadIf(j, "size", effect.size, ReadRange);

@@ -16,6 +16,8 @@
 
 namespace board_assets {
 
+inline constexpr int kMaxParticleCount = 1000;  // per burst
+
 // The member `key` of `j` into `out`, when there is one; else `out` keeps its default.
 template <class T>
 void ReadIf(const nlohmann::json& j, const char* key, T& out) {

@@ -1,8 +1,8 @@
 #pragma once
 // Reads a data asset of the board into its table once per runtime (the
 // runtime's resources keep it) and shares it. A missing or malformed asset
-// gives an empty table and one log line naming the file (the loader reports a
-// missing or unparsable file itself).
+// gives an empty table and one line to the user naming the file and the
+// fault, even while the log is off (a broken install is theirs to know of).
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -17,12 +17,15 @@ template <class T, class Read>
 std::shared_ptr<const T> CachedTable(const std::string& name, Read read) {
   return engine::Runtime::Current().resources().Table<T>(name, [&](const std::optional<nlohmann::json>& json) {
     auto table = std::make_shared<T>();
-    if (!json) return table;
+    if (!json) {
+      engine::ReportToUser("asset '" + name + ".json' is missing or not valid JSON; its table is empty");
+      return table;
+    }
     try {
       *table = read(*json);
     } catch (const nlohmann::json::exception& e) {
       *table = T{};
-      engine::Log::Warning("asset '" + name + ".json' does not fit the " + name + " table: " + e.what());
+      engine::ReportToUser("asset '" + name + ".json' does not fit the " + name + " table: " + e.what());
     }
     return table;
   });

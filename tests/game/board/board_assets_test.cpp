@@ -196,6 +196,10 @@ TEST_F(BoardAssets, SpriteAndParticleReadersKeepDefaultsForMissingMembers) {
   EXPECT_EQ(effect.endColor, defaults.endColor);
   EXPECT_EQ(effect.sprite, defaults.sprite);
   EXPECT_THROW(board_assets::ReadParticleEffect(json::parse(R"({"lifetime": [1, 2, 3]})")), json::exception);
+  // A burst per cleared item: a count that would allocate gigabytes is refused.
+  EXPECT_THROW(board_assets::ReadParticleEffect(json::parse(R"({"count": 100000000})")), json::exception);
+  EXPECT_THROW(board_assets::ReadParticleEffect(json::parse(R"({"count": -1})")), json::exception);
+  EXPECT_EQ(board_assets::ReadParticleEffect(json::parse(R"({"count": 1000})")).count, 1000);
 }
 
 TEST(BoardAssetFiles, AMalformedTableLoadsEmpty) {
