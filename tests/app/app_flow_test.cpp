@@ -45,9 +45,9 @@ TEST(AppFlow, AFreshInstallPlaysTheTutorialThenTheHomeScreenLeadsOnAndASecondLau
 
   testing_support::WriteText(folder / "first.txt",
                              "state\nclick ConsentAccept\n"
+                             "click SettingsButton\nclick OpenMusicButton\nclick CloseSettingsButton\n"
                              "drag 1 2 2\ndrag 3 1 2\ntap 1 0\ndrag 7 0 6\n"
                              "state\n"
-                             "click SettingsButton\nclick OpenMusicButton\nclick CloseSettingsButton\n"
                              "click _nextLevelButton\n"
                              "state\n"
                              "wait 1\nstate\n"
@@ -116,8 +116,9 @@ TEST(AppFlow, ThePrivacyButtonInTheSettingsBringsTheFormBackOnlyWhereTheChoiceCa
         folder / "privacy.txt",
         "click PlayButton\nsettle\nclick SettingsButton\nwait 0.3\nstate\nclick PrivacyButton\nwait 0.5\nstate\n" +
             std::string(c.choice) + "wait 0.5\nstate\n");
-    const BinaryRun run = RunBinary("--pref Tutorial=5 --pref Level=3 --consent " + std::string(c.consent) +
-                                    " --prefs " + (folder / "prefs.json") + " --script " + (folder / "privacy.txt"));
+    const BinaryRun run =
+        RunBinary("--pref Tutorial=5 --pref Level=3 --pref UseShuffle=1 --consent " + std::string(c.consent) +
+                  " --prefs " + (folder / "prefs.json") + " --script " + (folder / "privacy.txt"));
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<json> s = States(run.out);
     ASSERT_EQ(s.size(), 3u) << run.out;

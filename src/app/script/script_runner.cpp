@@ -8,10 +8,10 @@
 #include "app/script/feedback_log.h"
 #include "app/script/state_line.h"
 #include "engine/camera/camera.h"
-#include "engine/services/ad_views.h"
 #include "engine/touch/touch_input.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/ui_rect.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
@@ -36,14 +36,15 @@ engine::Clickable* ClickableNamed(const engine::World& world, const std::string&
   return nullptr;
 }
 
-// While a full-screen ad or a form is up, a press reaches only the SDK's own
-// buttons, drawn on canvases above the game's.
-bool CoveredBySdkScreen(engine::Runtime& runtime, const engine::GameObject& object) {
-  if (runtime.sdkScreen() == engine::SdkScreen::None) return false;
-  const engine::GameObject* root = &object;
-  while (root->parent()) root = root->parent();
-  const auto* canvas = root->GetComponent<engine::Canvas>();
-  return !canvas || canvas->sortOrder < engine::AdViews::kFullScreenSortOrder;
+// Whether a finger at the button's centre would land on it: nothing drawn
+// over it there (a panel, a full-screen ad, a form) takes the touch first.
+bool ReachableAtItsCentre(engine::Runtime& runtime, engine::Clickable& button) {
+  const auto* rect = button.gameObject().GetComponent<engine::UIRect>();
+  if (!rect) return false;
+  const engine::Vec2 screen = runtime.input().screenSize();
+  const engine::Rect r = rect->ScreenRect(screen);
+  engine::GameObject* hit = engine::InterfaceHitTest(runtime.world(), {r.x + r.w / 2, r.y + r.h / 2}, screen);
+  return hit && engine::ClickableOf(*hit) == &button;
 }
 
 // The interface builder names every button's object after its field, and a
@@ -69,6 +70,15 @@ bool ScriptRunner::WaitForGameScene(double seconds) {
     Frame();
   }
   return false;
+}
+
+void ScriptRunner::WaitUntilPlayable(double seconds) {
+  const auto* home = runtime_.world().FindFirstObjectOfType<HomeScreenManager>();
+  const engine::GameObject* panel = home ? home->HomeScreenPanel.get() : nullptr;
+  const engine::Button* play = home ? home->PlayButton.get() : nullptr;
+  if (!panel || !play) return;
+  const int frames = static_cast<int>(std::lround(seconds / engine::Runtime::kFixedStep));
+  for (int i = 0; i < frames && panel->activeInHierarchy() && play->gameObject().localScale().x < 1; ++i) Frame();
 }
 
 bool ScriptRunner::LeaveHomeScreen() {
@@ -166,7 +176,7 @@ bool ScriptRunner::Click(const Command& c, std::string& error) {
     return false;
   }
   // Ignored, as a player's press would be, when it cannot click now.
-  if (!CoveredBySdkScreen(runtime_, button->gameObject())) button->Press();
+  if (ReachableAtItsCentre(runtime_, *button)) button->Press();
   Frame();
   return true;
 }
@@ -219,6 +229,7 @@ int RunScript(engine::Runtime& runtime, std::istream& in, std::ostream& out, std
     err << "blockfuze: the game scene did not come up; the script was not run\n";
     return 1;
   }
+  runner.WaitUntilPlayable();
   std::string text;
   for (int line = 1; std::getline(in, text); ++line) {
     const ParsedLine parsed = ParseScriptLine(text, line);

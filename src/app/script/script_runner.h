@@ -34,6 +34,10 @@ class ScriptRunner {
   // or the level is over and no delayed call is pending.
   bool Settled() const;
 
+  // When the home screen is open, steps frames (at most `seconds`) until its
+  // Play button has popped in, as a player waits before pressing it.
+  void WaitUntilPlayable(double seconds = 5);
+
   // A returning player's first step: when the home screen is open, presses
   // Play and settles on the level it builds. False when no home screen was open.
   bool LeaveHomeScreen();

@@ -248,14 +248,33 @@ TEST(ScriptOption, TheBinaryPlaysAScriptFileOrStandardInputHeadless) {
   EXPECT_NE(refused.err.find("line 2: unknown command 'fly'"), std::string::npos) << refused.err;
 }
 
+TEST(ScriptOption, AClickLandsOnlyWhereAFingerAtTheButtonsCentreWould) {
+  testing_support::TempFolder folder;
+  testing_support::WriteText(folder / "LevelDatas/LevelData_0007.json", kLevel);  // played at Level 8
+  // The home screen covers the gear; once Play has taken it away the gear is reached.
+  testing_support::WriteText(folder / "clicks.txt",
+                             "click SettingsButton\nstate\nclick PlayButton\nsettle\nclick SettingsButton\nstate\n");
+  const BinaryRun run =
+      RunBinary("--data " + folder.path().string() + " --pref Level=8 --pref Tutorial=5 --consent obtained --script " +
+                (folder / "clicks.txt"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<json> states;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) states.push_back(json::parse(line));
+  ASSERT_EQ(states.size(), 2u) << run.out;
+  EXPECT_TRUE(states[0]["panels"]["home"]);
+  EXPECT_FALSE(states[0]["panels"]["settings"]) << "the gear under the home screen was pressed";
+  EXPECT_TRUE(states[1]["panels"]["settings"]);
+}
+
 TEST(ScriptOption, TheExportButtonWorksOnlyInLevelMakerMode) {
   for (const bool levelMaker : {false, true}) {
     testing_support::TempFolder folder;
     testing_support::WriteText(folder / "LevelDatas/LevelData_0002.json", kLevel);  // played at Level 3
-    testing_support::WriteText(folder / "export.txt", "click Deneme\n");
-    const BinaryRun run =
-        RunBinary("--data " + folder.path().string() + " --pref Level=3 --pref Tutorial=5 --consent obtained" +
-                  (levelMaker ? " --level-maker" : "") + " --script " + (folder / "export.txt"));
+    testing_support::WriteText(folder / "export.txt", "click PlayButton\nsettle\nclick Deneme\n");
+    const BinaryRun run = RunBinary("--data " + folder.path().string() +
+                                    " --pref Level=3 --pref Tutorial=5 --pref UseShuffle=1 --consent obtained" +
+                                    (levelMaker ? " --level-maker" : "") + " --script " + (folder / "export.txt"));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(std::filesystem::exists(folder / "LevelDatas/LevelData_0001.json"), levelMaker);
   }
@@ -266,10 +285,11 @@ TEST(ScriptOption, AnExportThatCannotBeWrittenSaysWhy) {
   testing_support::WriteText(folder / "LevelDatas/LevelData_0002.json", kLevel);
   // A folder where the exported file would go: the write cannot land, even for root.
   std::filesystem::create_directories(folder / "LevelDatas/LevelData_0001.json");
-  testing_support::WriteText(folder / "export.txt", "click Deneme\nstate\n");
-  const BinaryRun run = RunBinary("--data " + folder.path().string() +
-                                  " --pref Level=3 --pref Tutorial=5 --consent obtained --level-maker --script " +
-                                  (folder / "export.txt"));
+  testing_support::WriteText(folder / "export.txt", "click PlayButton\nsettle\nclick Deneme\nstate\n");
+  const BinaryRun run =
+      RunBinary("--data " + folder.path().string() +
+                " --pref Level=3 --pref Tutorial=5 --pref UseShuffle=1 --consent obtained --level-maker --script " +
+                (folder / "export.txt"));
   EXPECT_EQ(run.status, 0) << run.err;  // the game goes on
   EXPECT_NE(run.err.find("blockfuze: the level could not be exported: "), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("LevelData_0001.json"), std::string::npos) << run.err;
