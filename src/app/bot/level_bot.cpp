@@ -11,6 +11,7 @@
 
 #include "app/bot/board_sim.h"
 #include "app/script/script_runner.h"
+#include "app/script/state_line.h"
 #include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
 #include "game/board/draggable_item.h"
@@ -156,6 +157,8 @@ GameResult PlayGame(const BotSettings& settings, std::uint64_t seed, std::string
     const int before = ui->MoveCounter();
     std::string error;
     if (!runner.Run(move->command, error)) break;
+    ++result.turns;
+    if (script::DirtyMismatch(*board) != 0 || script::Overlaps(*board) != 0) ++result.boardFaults;
     stalls = ui->MoveCounter() == before ? stalls + 1 : 0;
   }
   result.won = board->IsLevelEnd() && ui->GetTotalGoal() <= 0;
@@ -186,11 +189,13 @@ int RunBot(const BotSettings& settings, std::ostream& out, std::ostream& err) {
     return 1;
   }
   const int n = static_cast<int>(report.games.size());
-  int wins = 0, stuck = 0;
+  int wins = 0, stuck = 0, turns = 0, boardFaults = 0;
   double winnerMoves = 0, simulated = 0;
   for (const GameResult& g : report.games) {
     wins += g.won;
     stuck += g.stuck;
+    turns += g.turns;
+    boardFaults += g.boardFaults;
     simulated += g.simulatedSeconds;
     if (g.won) winnerMoves += g.movesUsed;
   }
@@ -212,6 +217,7 @@ int RunBot(const BotSettings& settings, std::ostream& out, std::ostream& err) {
   out << "best 5 % (" << best << " games): " << (edge.won ? "won" : "lost") << " within " << edge.movesUsed
       << " moves\n";
   if (stuck > 0) out << "games locked (no piece could move; counted as lost) " << stuck << "\n";
+  out << "turns " << turns << ", board faults " << boardFaults << "\n";
   out << "games per second " << (wall > 0 ? n / wall : 0) << "\n";
   out << "simulated time over wall time " << (wall > 0 ? simulated / wall : 0) << "\n";
   return 0;

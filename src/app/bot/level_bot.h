@@ -26,6 +26,10 @@ struct GameResult {
   bool stuck = false;
   int movesUsed = 0;
   double simulatedSeconds = 0;
+  int turns = 0;
+  // Turns after which a tile disagreed with the item array or two items stood
+  // on one cell: a broken board, whatever the outcome.
+  int boardFaults = 0;
 };
 
 struct BotReport {
