@@ -4,12 +4,14 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
 #include "app/bot/level_bot.h"
 #include "app/level_check/level_check.h"
 #include "app/options.h"
+#include "app/record/session_recorder.h"
 #include "app/scenes.h"
 #include "app/script/script_runner.h"
 #include "engine/core/log.h"
@@ -32,13 +34,70 @@ std::unique_ptr<engine::Preferences> OpenPreferences(const Options& o, const std
   return engine::Preferences::OpenFile(o.prefsFile.empty() ? engine::JoinPath(userFolder, "prefs.json") : o.prefsFile);
 }
 
+// A recording replays on the preferences it started from: every key the
+// store holds, as a launch option. Keys no launch line can carry are left
+// out, with a word in the file.
+void AddPreferences(const engine::Preferences& prefs, std::vector<std::string>& launch) {
+  for (const auto& [key, value] : prefs.values()) {
+    const bool plain = !key.empty() && key.find_first_of(" \t\r\n#=") == std::string::npos;
+    if (!plain) continue;
+    launch.push_back("--pref");
+    launch.push_back(key + "=" + std::to_string(value));
+  }
+}
+
+std::vector<std::string> LaunchToRecord(const std::vector<std::string>& args, engine::Runtime& runtime) {
+  std::vector<std::string> launch = LaunchOptionsToRecord(args);
+  const engine::Vec2 screen = runtime.backend()->ScreenSize();
+  launch.push_back("--size");
+  launch.push_back(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
+  launch.push_back("--vibration");
+  launch.push_back(runtime.haptics().SupportsVibration() ? "yes" : "no");
+  AddPreferences(runtime.prefs(), launch);
+  return launch;
+}
+
 }  // namespace
 
 int Main(int argc, char** argv) {
-  const ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ParseResult parsed = ParseOptions(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "blockfuze: %s\n", parsed.error.c_str());
     return 2;
+  }
+
+  // A script's launch lines are read before the game is made, as if they
+  // followed the command line.
+  std::ifstream scriptFile;
+  std::unique_ptr<script::ScriptReader> scriptReader;
+  if (!parsed.options.script.empty()) {
+    const std::string& path = parsed.options.script;
+    if (path != "-") {
+      scriptFile.open(path);
+      if (!scriptFile) {
+        std::fprintf(stderr, "blockfuze: cannot read the script %s\n", path.c_str());
+        return 1;
+      }
+    }
+    scriptReader = std::make_unique<script::ScriptReader>(path == "-" ? std::cin : scriptFile);
+    if (std::string error; !scriptReader->ReadLaunch(error)) {
+      std::fprintf(stderr, "blockfuze: script %s\n", error.c_str());
+      return 1;
+    }
+    if (scriptReader->launched()) {
+      const std::vector<std::string>& launch = scriptReader->launchArgs();
+      if (const std::string refused = CheckLaunchOptions(launch); !refused.empty()) {
+        std::fprintf(stderr, "blockfuze: script %s: %s\n", path.c_str(), refused.c_str());
+        return 2;
+      }
+      args.insert(args.end(), launch.begin(), launch.end());
+      parsed = ParseOptions(args);
+      if (!parsed.error.empty()) {
+        std::fprintf(stderr, "blockfuze: script %s: launch line: %s\n", path.c_str(), parsed.error.c_str());
+        return 2;
+      }
+    }
   }
   const Options& o = parsed.options;
   if (o.help) {
@@ -88,7 +147,19 @@ int Main(int argc, char** argv) {
   auto prefs = OpenPreferences(o, runtimeOptions.userFolder);
   for (const auto& [key, value] : o.prefs) prefs->SetInt(key, value);
 
+  std::unique_ptr<record::SessionRecorder> recorder;
+  if (!o.record.empty()) {
+    std::string error;
+    recorder = record::SessionRecorder::Create(o.record, error);
+    if (!recorder) {
+      std::fprintf(stderr, "blockfuze: %s\n", error.c_str());
+      return 2;
+    }
+  }
+
+  // Declared after the recorder, so it is torn down first.
   engine::Runtime runtime(runtimeOptions, std::move(backend), std::move(prefs));
+  if (recorder) recorder->Start(runtime, LaunchToRecord(args, runtime));
   // No level can be built without the pieces' shapes: stop at once, naming
   // the asset (its fault has been told already), rather than blame each level.
   if (!o.showcase && LoadWrapperContainerItem()->DraggableItemContainers.empty()) {
@@ -99,8 +170,9 @@ int Main(int argc, char** argv) {
   RegisterScenes(runtime.scenes(), {.levelMaker = o.levelMaker, .showcase = o.showcase});
   runtime.scenes().LoadSceneImmediate(0);
 
-  if (!o.script.empty()) {
-    int code = script::RunScriptFile(runtime, o.script);
+  if (scriptReader) {
+    int code = script::RunScript(runtime, *scriptReader, std::cout, std::cerr, recorder.get());
+    if (recorder) recorder->Stop(/*finalState=*/false);
     if (!o.screenshot.empty() && !runtime.backend()->SaveScreenshot(o.screenshot)) {
       engine::ReportToUser("could not write the screenshot " + o.screenshot);
       code = code ? code : 1;
@@ -115,6 +187,14 @@ int Main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   int exitCode = 0;
+  // Stops the recording (with the state the replay should end on) whatever
+  // way the session ends below.
+  struct StopRecording {
+    record::SessionRecorder* recorder;
+    ~StopRecording() {
+      if (recorder) recorder->Stop(/*finalState=*/true);
+    }
+  } stopRecording{recorder.get()};
   if (o.frames) {
     if (o.headless) {
       for (int i = 0; i < *o.frames && !interrupted && !runtime.quitRequested(); ++i)

@@ -101,6 +101,7 @@ std::string UsageText() {
          "  --pref KEY=VALUE     set an integer preference before the game starts (repeatable)\n"
          "  --seed N             seed the global random generator\n"
          "  --script FILE        play the commands of FILE headless ('-': standard input)\n"
+         "  --record FILE        write the session as a script that replays it frame for frame\n"
          "  --level-maker        show the level-export button\n"
          "  --showcase           show the platform showcase instead of the game\n"
          "  --check-levels DIR   check the level files of data folder DIR, then exit\n"
@@ -191,6 +192,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--vibration") {
       if (!value(v) || (v != "yes" && v != "no")) return fail("--vibration needs yes or no, got '" + v + "'");
       o.vibration = v == "yes";
+    } else if (a == "--record") {
+      if (!value(o.record) || o.record.empty()) return fail("--record needs a file name");
     } else if (a == "--showcase") {
       o.showcase = true;
     } else if (a == "--size") {
@@ -209,7 +212,55 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     return fail("--screenshot needs --frames N or --script FILE");
   if (gamesGiven && !o.bot) return fail("--games needs --bot LEVEL");
   if (o.memoryPrefs && !o.prefsFile.empty()) return fail("--memory-prefs and --prefs exclude each other");
+  if (!o.record.empty() && (o.bot || !o.checkLevels.empty()))
+    return fail("--record records a game session, not --bot or --check-levels");
   return r;
+}
+
+namespace {
+
+struct LaunchOption {
+  const char* name;
+  bool takesValue;
+  bool copiedFromTheCommandLine;  // the others are written from what the game runs with
+};
+
+// What a recording's launch lines may set: how the session started, never
+// where it reads or writes files.
+constexpr LaunchOption kLaunchOptions[] = {
+    {"--seed", true, true},         {"--consent", true, true}, {"--ads", true, true},        {"--social", true, true},
+    {"--level-maker", false, true}, {"--size", true, false},   {"--vibration", true, false}, {"--pref", true, false},
+};
+
+const LaunchOption* FindLaunchOption(const std::string& name) {
+  for (const LaunchOption& option : kLaunchOptions)
+    if (name == option.name) return &option;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string CheckLaunchOptions(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const LaunchOption* option = FindLaunchOption(args[i]);
+    if (!option) return "'" + args[i] + "' cannot be set by a script's launch line";
+    if (option->takesValue && ++i >= args.size()) return args[i - 1] + " needs a value";
+  }
+  return {};
+}
+
+std::vector<std::string> LaunchOptionsToRecord(const std::vector<std::string>& args) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const LaunchOption* option = FindLaunchOption(args[i]);
+    const bool hasValue = option && option->takesValue && i + 1 < args.size();
+    if (option && option->copiedFromTheCommandLine) {
+      out.push_back(args[i]);
+      if (hasValue) out.push_back(args[i + 1]);
+    }
+    if (hasValue) ++i;
+  }
+  return out;
 }
 
 }  // namespace blockfuze::app

@@ -23,6 +23,7 @@ struct Options {
   std::vector<std::pair<std::string, int>> prefs;  // --pref KEY=VALUE, in order
   std::optional<std::uint64_t> seed;               // seeds the global random generator
   std::string script;                              // --script FILE ("-": standard input); runs headless
+  std::string record;                              // --record FILE: the session, as a replayable script
   bool levelMaker = false;                         // shows the level-export button
   bool showcase = false;                           // scene 1 shows the platform showcase
   std::string checkLevels;                         // --check-levels DIR: check the level files, then exit
@@ -44,5 +45,14 @@ struct ParseResult {
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
 std::string UsageText();
+
+// Why a script's launch line cannot be taken (an option it may not set, a
+// value missing); empty when it can. What is taken is parsed as if it came
+// after the command line.
+std::string CheckLaunchOptions(const std::vector<std::string>& args);
+// Of the command line, the options a recording's launch line repeats as
+// given (the seed and the simulated services); the screen size, the
+// vibration answer and the preferences are written as the game has them.
+std::vector<std::string> LaunchOptionsToRecord(const std::vector<std::string>& args);
 
 }  // namespace blockfuze::app

@@ -12,29 +12,78 @@
 //   click NAME    press the button NAME, or entry i of a list as NAME[i]
 //   restart       restart the level
 //   state         print the game's state as one line of JSON
+// The lines a session recording is made of replay the raw input frame by
+// frame, with nothing waited for in between:
+//   launch OPTION...      before any other command: launch options of the
+//                         recorded session (--seed, --size, --consent, --ads,
+//                         --social, --vibration, --level-maker, --pref)
+//   frames N DT           N frames of DT seconds each (DT at most 0.1 s)
+//   touch down ID X Y     finger ID goes down at screen pixel (X, Y)
+//   touch move ID X Y     finger ID (or the hovering mouse, ID 0) moves
+//   touch up ID           finger ID is lifted
+//   key NAME              a key press (escape)
+//   shown 0|1             the app was hidden or shown again
+//   screen W H            the screen became W x H pixels
+// A script that starts with a launch line is played from the first frame;
+// any other waits for the level (or the home screen's Play button) first.
 // Blank lines and everything after '#' are ignored.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace blockfuze::app::script {
 
 // An hour of game time is 216,000 frames, a few seconds to run; a longer wait
 // is a typo, not a test.
 inline constexpr double kMaxWaitSeconds = 3600;
+// As the real-time loop clamps a frame after a stall.
+inline constexpr double kMaxFrameSeconds = 0.1;
+inline constexpr int kMaxFrames = 216000;
+// Far past any screen, near enough that a float holds it.
+inline constexpr double kMaxTouchPixels = 1e6;
+inline constexpr int kMinScreenSide = 64, kMaxScreenSide = 8192;
 
-enum class CommandKind { Wait, Settle, Down, Move, Up, Drag, Tap, Click, Restart, State };
+enum class CommandKind {
+  Wait,
+  Settle,
+  Down,
+  Move,
+  Up,
+  Drag,
+  Tap,
+  Click,
+  Restart,
+  State,
+  Launch,
+  Frames,
+  Touch,
+  Key,
+  Shown,
+  Screen
+};
+enum class TouchPhase { Down, Move, Up };
 
 struct Command {
   CommandKind kind = CommandKind::State;
-  int line = 0;              // 1-based line of the script
-  double seconds = 0;        // wait
-  int column = 0;            // down, drag, tap
-  int row = 0;               // down, drag, tap
-  double x = 0;              // move: world x
-  int targetColumn = 0;      // drag
-  std::string name;          // click
-  std::optional<int> index;  // click NAME[i]
+  int line = 0;                         // 1-based line of the script
+  double seconds = 0;                   // wait
+  int column = 0;                       // down, drag, tap
+  int row = 0;                          // down, drag, tap
+  double x = 0;                         // move: world x
+  int targetColumn = 0;                 // drag
+  std::string name;                     // click
+  std::optional<int> index;             // click NAME[i]
+  std::vector<std::string> launchArgs;  // launch
+  int frames = 0;                       // frames N
+  double frameSeconds = 0;              // frames N DT
+  TouchPhase phase = TouchPhase::Down;  // touch
+  int finger = 0;                       // touch
+  double screenX = 0, screenY = 0;      // touch down, touch move
+  bool shown = false;                   // shown
+  int width = 0, height = 0;            // screen
+
+  bool operator==(const Command&) const = default;
 };
 
 struct ParsedLine {
@@ -43,5 +92,8 @@ struct ParsedLine {
 };
 
 ParsedLine ParseScriptLine(std::string_view text, int line);
+// The line that ParseScriptLine reads back as `command` (its line number
+// aside). Numbers are written so that they read back exactly.
+std::string FormatCommand(const Command& command);
 
 }  // namespace blockfuze::app::script

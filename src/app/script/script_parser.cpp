@@ -68,7 +68,39 @@ constexpr Spec kSpecs[] = {
     {"click", CommandKind::Click, "click NAME or click NAME[i]"},
     {"restart", CommandKind::Restart, "restart"},
     {"state", CommandKind::State, "state"},
+    {"launch", CommandKind::Launch, "launch OPTION..."},
+    {"frames", CommandKind::Frames, "frames N DT"},
+    {"touch", CommandKind::Touch, "touch down|move ID X Y or touch up ID"},
+    {"key", CommandKind::Key, "key escape"},
+    {"shown", CommandKind::Shown, "shown 0|1"},
+    {"screen", CommandKind::Screen, "screen WIDTH HEIGHT"},
 };
+
+bool ReadTouchPixel(std::string_view s, double& out) { return ReadNumber(s, out) && std::fabs(out) <= kMaxTouchPixels; }
+
+bool ReadTouch(const std::vector<std::string_view>& t, Command& c) {
+  if (t.size() < 3 || !ReadInt(t[2], c.finger)) return false;
+  if (t[1] == "up") {
+    c.phase = TouchPhase::Up;
+    return t.size() == 3;
+  }
+  if (t[1] == "down" || t[1] == "move") {
+    c.phase = t[1] == "down" ? TouchPhase::Down : TouchPhase::Move;
+    return t.size() == 5 && ReadTouchPixel(t[3], c.screenX) && ReadTouchPixel(t[4], c.screenY);
+  }
+  return false;
+}
+
+bool ReadScreenSide(std::string_view s, int& out) {
+  return ReadInt(s, out) && out >= kMinScreenSide && out <= kMaxScreenSide;
+}
+
+// Shortest text that reads back as the same double.
+std::string Number(double value) {
+  char buffer[64];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
 
 }  // namespace
 
@@ -122,6 +154,28 @@ ParsedLine ParseScriptLine(std::string_view text, int line) {
     case CommandKind::Click:
       ok = t.size() == 2 && ReadButtonName(t[1], c.name, c.index);
       break;
+    case CommandKind::Launch:
+      ok = t.size() >= 2;
+      for (std::size_t i = 1; i < t.size(); ++i) c.launchArgs.emplace_back(t[i]);
+      break;
+    case CommandKind::Frames:
+      ok = t.size() == 3 && ReadInt(t[1], c.frames) && c.frames >= 1 && c.frames <= kMaxFrames &&
+           ReadNumber(t[2], c.frameSeconds) && c.frameSeconds >= 0 && c.frameSeconds <= kMaxFrameSeconds;
+      break;
+    case CommandKind::Touch:
+      ok = ReadTouch(t, c);
+      break;
+    case CommandKind::Key:
+      ok = t.size() == 2 && t[1] == "escape";
+      if (ok) c.name = "escape";
+      break;
+    case CommandKind::Shown:
+      ok = t.size() == 2 && (t[1] == "0" || t[1] == "1");
+      c.shown = ok && t[1] == "1";
+      break;
+    case CommandKind::Screen:
+      ok = t.size() == 3 && ReadScreenSide(t[1], c.width) && ReadScreenSide(t[2], c.height);
+      break;
     case CommandKind::Settle:
     case CommandKind::Up:
     case CommandKind::Restart:
@@ -132,6 +186,71 @@ ParsedLine ParseScriptLine(std::string_view text, int line) {
   if (!ok) return malformed();
   result.command = std::move(c);
   return result;
+}
+
+std::string FormatCommand(const Command& c) {
+  const auto word = [&c] {
+    for (const Spec& s : kSpecs)
+      if (s.kind == c.kind) return std::string(s.word);
+    return std::string();
+  };
+  std::string line = word();
+  const auto add = [&line](const std::string& part) {
+    line += ' ';
+    line += part;
+  };
+  switch (c.kind) {
+    case CommandKind::Wait:
+      add(Number(c.seconds));
+      break;
+    case CommandKind::Move:
+      add(Number(c.x));
+      break;
+    case CommandKind::Down:
+    case CommandKind::Tap:
+      add(std::to_string(c.column));
+      add(std::to_string(c.row));
+      break;
+    case CommandKind::Drag:
+      add(std::to_string(c.column));
+      add(std::to_string(c.row));
+      add(std::to_string(c.targetColumn));
+      break;
+    case CommandKind::Click:
+      add(c.index ? c.name + "[" + std::to_string(*c.index) + "]" : c.name);
+      break;
+    case CommandKind::Launch:
+      for (const std::string& arg : c.launchArgs) add(arg);
+      break;
+    case CommandKind::Frames:
+      add(std::to_string(c.frames));
+      add(Number(c.frameSeconds));
+      break;
+    case CommandKind::Touch:
+      add(c.phase == TouchPhase::Down ? "down" : c.phase == TouchPhase::Move ? "move" : "up");
+      add(std::to_string(c.finger));
+      if (c.phase != TouchPhase::Up) {
+        add(Number(c.screenX));
+        add(Number(c.screenY));
+      }
+      break;
+    case CommandKind::Key:
+      add(c.name);
+      break;
+    case CommandKind::Shown:
+      add(c.shown ? "1" : "0");
+      break;
+    case CommandKind::Screen:
+      add(std::to_string(c.width));
+      add(std::to_string(c.height));
+      break;
+    case CommandKind::Settle:
+    case CommandKind::Up:
+    case CommandKind::Restart:
+    case CommandKind::State:
+      break;
+  }
+  return line;
 }
 
 }  // namespace blockfuze::app::script

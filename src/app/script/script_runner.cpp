@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iostream>
+#include <istream>
+#include <ostream>
 
+#include "app/record/session_recorder.h"
 #include "app/script/feedback_log.h"
 #include "app/script/state_line.h"
 #include "engine/camera/camera.h"
+#include "engine/headless/headless_backend.h"
 #include "engine/touch/touch_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
@@ -175,6 +177,7 @@ bool ScriptRunner::Click(const Command& c, std::string& error) {
     error = "no button named '" + name + "'";
     return false;
   }
+  if (recorder_) recorder_->Action(c);
   // Ignored, as a player's press would be, when it cannot click now.
   if (ReachableAtItsCentre(runtime_, *button)) button->Press();
   Frame();
@@ -186,6 +189,41 @@ void ScriptRunner::PrintState() {
   nlohmann::ordered_json state = board ? GameState(runtime_, *board) : nlohmann::ordered_json::object();
   state["log"] = TakeFeedbackLog(runtime_, adReports_);
   out_ << state.dump() << '\n' << std::flush;
+  if (recorder_) recorder_->State();
+}
+
+bool ScriptRunner::RunRaw(const Command& c, std::string& error) {
+  engine::Input& input = runtime_.input();
+  switch (c.kind) {
+    case CommandKind::Frames:
+      for (int i = 0; i < c.frames; ++i) runtime_.Frame(static_cast<float>(c.frameSeconds));
+      return true;
+    case CommandKind::Touch: {
+      const engine::Vec2 at{static_cast<float>(c.screenX), static_cast<float>(c.screenY)};
+      if (c.phase == TouchPhase::Down) input.Press(c.finger, at);
+      if (c.phase == TouchPhase::Move) input.Move(c.finger, at);
+      if (c.phase == TouchPhase::Up) input.Release(c.finger);
+      return true;
+    }
+    case CommandKind::Key:
+      input.PressKey(engine::Key::Escape);
+      return true;
+    case CommandKind::Shown:
+      input.ReportAppShown(c.shown);
+      return true;
+    case CommandKind::Screen: {
+      auto* headless = dynamic_cast<engine::HeadlessBackend*>(runtime_.backend());
+      if (!headless) {
+        error = "the screen size can change only in a headless run";
+        return false;
+      }
+      headless->SetScreenSize({static_cast<float>(c.width), static_cast<float>(c.height)});
+      return true;
+    }
+    default:
+      error = "not a raw input command";
+      return false;
+  }
 }
 
 bool ScriptRunner::Run(const Command& c, std::string& error) {
@@ -213,25 +251,72 @@ bool ScriptRunner::Run(const Command& c, std::string& error) {
     case CommandKind::Click:
       return Click(c, error);
     case CommandKind::Restart:
+      if (recorder_) recorder_->Action(c);
       if (GridManager* board = Board()) board->RestartLevel();
       Frame();
       return true;
     case CommandKind::State:
       PrintState();
       return true;
+    case CommandKind::Launch:
+      error = "launch lines come first, before any other command";
+      return false;
+    case CommandKind::Frames:
+    case CommandKind::Touch:
+    case CommandKind::Key:
+    case CommandKind::Shown:
+    case CommandKind::Screen:
+      return RunRaw(c, error);
   }
   return true;
 }
 
-int RunScript(engine::Runtime& runtime, std::istream& in, std::ostream& out, std::ostream& err) {
-  ScriptRunner runner(runtime, out);
-  if (!runner.WaitForGameScene()) {
-    err << "blockfuze: the game scene did not come up; the script was not run\n";
-    return 1;
-  }
-  runner.WaitUntilPlayable();
+bool ScriptReader::ReadLaunch(std::string& error) {
   std::string text;
-  for (int line = 1; std::getline(in, text); ++line) {
+  while (std::getline(in_, text)) {
+    ++line_;
+    const ParsedLine parsed = ParseScriptLine(text, line_);
+    if (!parsed.error.empty()) {
+      error = parsed.error;
+      return false;
+    }
+    if (!parsed.command) continue;
+    if (parsed.command->kind != CommandKind::Launch) {
+      pending_ = text;
+      return true;
+    }
+    launched_ = true;
+    launchArgs_.insert(launchArgs_.end(), parsed.command->launchArgs.begin(), parsed.command->launchArgs.end());
+  }
+  return true;
+}
+
+bool ScriptReader::NextLine(std::string& text, int& line) {
+  if (pending_) {
+    text = std::move(*pending_);
+    pending_.reset();
+    line = line_;
+    return true;
+  }
+  if (!std::getline(in_, text)) return false;
+  line = ++line_;
+  return true;
+}
+
+int RunScript(engine::Runtime& runtime, ScriptReader& script, std::ostream& out, std::ostream& err,
+              record::SessionRecorder* recorder) {
+  ScriptRunner runner(runtime, out, recorder);
+  // A recording holds every frame from the first: nothing may be waited for.
+  if (!script.launched()) {
+    if (!runner.WaitForGameScene()) {
+      err << "blockfuze: the game scene did not come up; the script was not run\n";
+      return 1;
+    }
+    runner.WaitUntilPlayable();
+  }
+  std::string text;
+  int line = 0;
+  while (script.NextLine(text, line)) {
     const ParsedLine parsed = ParseScriptLine(text, line);
     std::string error = parsed.error;
     if (error.empty() && parsed.command && !runner.Run(*parsed.command, error))
@@ -244,14 +329,18 @@ int RunScript(engine::Runtime& runtime, std::istream& in, std::ostream& out, std
   return 0;
 }
 
-int RunScriptFile(engine::Runtime& runtime, const std::string& path) {
-  if (path == "-") return RunScript(runtime, std::cin, std::cout, std::cerr);
-  std::ifstream file(path);
-  if (!file) {
-    std::cerr << "blockfuze: cannot read the script " << path << '\n';
+int RunScript(engine::Runtime& runtime, std::istream& in, std::ostream& out, std::ostream& err) {
+  ScriptReader script(in);
+  std::string error;
+  if (!script.ReadLaunch(error)) {
+    err << "blockfuze: script " << error << '\n';
     return 1;
   }
-  return RunScript(runtime, file, std::cout, std::cerr);
+  if (script.launched()) {
+    err << "blockfuze: script has launch lines, which only a new game can take\n";
+    return 1;
+  }
+  return RunScript(runtime, script, out, err);
 }
 
 }  // namespace blockfuze::app::script

@@ -5,7 +5,9 @@
 // each take one frame, so that what they start has been handled when the next
 // command comes.
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/script/feedback_log.h"
 #include "app/script/script_command.h"
@@ -15,6 +17,10 @@
 
 class GridManager;
 
+namespace blockfuze::app::record {
+class SessionRecorder;
+}
+
 namespace blockfuze::app::script {
 
 class ScriptRunner {
@@ -22,7 +28,10 @@ class ScriptRunner {
   static constexpr int kFingerId = 1;
   static constexpr double kMaxSettleSeconds = 60;
 
-  ScriptRunner(engine::Runtime& runtime, std::ostream& out) : runtime_(runtime), out_(out) {}
+  // A recorder, when given, hears the commands that act on the game
+  // directly (the finger and the frames it hears from the runtime).
+  ScriptRunner(engine::Runtime& runtime, std::ostream& out, record::SessionRecorder* recorder = nullptr)
+      : runtime_(runtime), out_(out), recorder_(recorder) {}
 
   // Steps frames until the game scene's board has been built (at most
   // `seconds`), then settles. False when no board came up.
@@ -53,20 +62,48 @@ class ScriptRunner {
   void Settle();
   bool Click(const Command& c, std::string& error);
   void PrintState();
+  bool RunRaw(const Command& c, std::string& error);
 
   engine::Runtime& runtime_;
   std::ostream& out_;
+  record::SessionRecorder* recorder_ = nullptr;
   engine::Vec2 finger_{};  // the finger's world point
   bool fingerDown_ = false;
   mutable engine::Handle<GridManager> board_;
   AdReportRecorder adReports_;
 };
 
-// Reads and runs the script line by line from `in`. A malformed line or a
-// command that cannot run stops it with a message naming the line on `err`:
-// answers 1; 0 once the script has run to its end.
+// A script as it is read: the launch lines at its top first (the game needs
+// them before it starts), then the rest line by line as it is played, so a
+// script can come from a pipe that is still being written.
+class ScriptReader {
+ public:
+  explicit ScriptReader(std::istream& in) : in_(in) {}
+  // Reads the launch lines (and the blank and comment lines among them) up to
+  // the first other line. False, with the line named in `error`, when a line
+  // there is malformed.
+  bool ReadLaunch(std::string& error);
+  const std::vector<std::string>& launchArgs() const { return launchArgs_; }
+  bool launched() const { return launched_; }
+  // The next line after the launch lines; false at the end.
+  bool NextLine(std::string& text, int& line);
+
+ private:
+  std::istream& in_;
+  std::vector<std::string> launchArgs_;
+  bool launched_ = false;
+  std::optional<std::string> pending_;
+  int line_ = 0;
+};
+
+// Runs the script on the running game. A malformed line or a command that
+// cannot run stops it with a message naming the line on `err`: answers 1; 0
+// once the script has run to its end. Launch lines must all come first; the
+// caller has applied them when it made the game.
+int RunScript(engine::Runtime& runtime, ScriptReader& script, std::ostream& out, std::ostream& err,
+              record::SessionRecorder* recorder = nullptr);
+// The same for a script without launch lines (a game already running cannot
+// take them).
 int RunScript(engine::Runtime& runtime, std::istream& in, std::ostream& out, std::ostream& err);
-// The same from a file, or from standard input for "-".
-int RunScriptFile(engine::Runtime& runtime, const std::string& path);
 
 }  // namespace blockfuze::app::script

@@ -46,6 +46,7 @@ Runtime& Runtime::Current() {
 bool Runtime::HasCurrent() { return current != nullptr; }
 
 void Runtime::Frame(float unscaledDelta) {
+  if (frameObserver_) frameObserver_(unscaledDelta);
   if (backend_) input_.SetScreenSize(backend_->ScreenSize());
   time_.Advance(unscaledDelta);
   input_.BeginFrame();

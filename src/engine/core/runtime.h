@@ -75,6 +75,9 @@ class Runtime {
   std::uint64_t serial() const { return serial_; }
 
   void Frame(float unscaledDelta);
+  // Hears each frame's delta as the frame begins, before anything reads the
+  // input delivered for it (a session recorder).
+  void SetFrameObserver(std::function<void(float unscaledDelta)> observer) { frameObserver_ = std::move(observer); }
   void StepFrames(int frames);       // fixed steps of 1/60 s
   void StepSeconds(double seconds);  // round(seconds x 60) fixed steps
   // Runs in real time until the window closes, Quit(), or `interrupted`
@@ -131,6 +134,7 @@ class Runtime {
   // they were whatever the ads do.
   SimulatedAds ads_;
   SimulatedConsent consent_{options_.consent, world_, *prefs_};
+  std::function<void(float)> frameObserver_;
   bool quit_ = false;
   int exitCode_ = 0;
   Runtime* previous_ = nullptr;

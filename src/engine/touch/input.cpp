@@ -19,9 +19,10 @@ std::uint32_t Bit(Key key) { return std::uint32_t{1} << static_cast<unsigned>(ke
 }  // namespace
 
 void Input::Press(int id, Vec2 screen) {
+  if (observer_) observer_({.kind = InputCall::Kind::Press, .id = id, .screen = screen});
   auto it = std::find_if(contacts_.begin(), contacts_.end(), [id](const Contact& c) { return c.id == id; });
   if (it != contacts_.end()) {
-    Move(id, screen);
+    MoveContact(id, screen);
     return;
   }
   contacts_.push_back({id, screen});
@@ -30,6 +31,11 @@ void Input::Press(int id, Vec2 screen) {
 }
 
 void Input::Move(int id, Vec2 screen) {
+  if (observer_) observer_({.kind = InputCall::Kind::Move, .id = id, .screen = screen});
+  MoveContact(id, screen);
+}
+
+void Input::MoveContact(int id, Vec2 screen) {
   if (contacts_.empty() || contacts_.front().id == id) lastPointer_ = screen;
   auto it = std::find_if(contacts_.begin(), contacts_.end(), [id](const Contact& c) { return c.id == id; });
   if (it == contacts_.end()) return;  // hovering mouse: only the pointer moves
@@ -38,6 +44,7 @@ void Input::Move(int id, Vec2 screen) {
 }
 
 void Input::Release(int id) {
+  if (observer_) observer_({.kind = InputCall::Kind::Release, .id = id, .screen = {}});
   auto it = std::find_if(contacts_.begin(), contacts_.end(), [id](const Contact& c) { return c.id == id; });
   if (it == contacts_.end()) return;
   Push(events_, {id, PointerPhase::Up, it->screen});
@@ -50,7 +57,15 @@ std::vector<PointerEvent> Input::TakeEvents() {
   return out;
 }
 
-void Input::PressKey(Key key) { pendingKeys_ |= Bit(key); }
+void Input::PressKey(Key key) {
+  if (observer_) observer_({.kind = InputCall::Kind::Key, .id = 0, .screen = {}, .key = key});
+  pendingKeys_ |= Bit(key);
+}
+
+void Input::ReportAppShown(bool shown) {
+  if (observer_) observer_({.kind = InputCall::Kind::AppShown, .id = 0, .screen = {}, .key = {}, .shown = shown});
+  appShownReports_.push_back(shown);
+}
 
 bool Input::WasPressed(Key key) const { return (frameKeys_ & Bit(key)) != 0; }
 

@@ -8,6 +8,7 @@
 // frames) reads true in frame N's updates and is cleared at the end of frame
 // N. A press delivered during a frame counts for the next one.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -28,8 +29,23 @@ struct Contact {
   Vec2 screen;
 };
 
+// One call into Input as it was made, for a recorder to write down and a
+// replay to make again.
+struct InputCall {
+  enum class Kind { Press, Move, Release, Key, AppShown };
+  Kind kind = Kind::Press;
+  int id = 0;          // Press, Move, Release
+  Vec2 screen;         // Press, Move
+  Key key{};           // Key
+  bool shown = false;  // AppShown
+};
+
 class Input {
  public:
+  // Hears every call below as it is made, including those that change
+  // nothing (a release of a finger that is not down).
+  void SetObserver(std::function<void(const InputCall&)> observer) { observer_ = std::move(observer); }
+
   void Press(int id, Vec2 screen);
   void Move(int id, Vec2 screen);
   void Release(int id);
@@ -52,10 +68,12 @@ class Input {
 
   // The app was hidden (false) or shown again (true); the runtime hands the
   // reports, in order, to the social SDK at the start of the next frame.
-  void ReportAppShown(bool shown) { appShownReports_.push_back(shown); }
+  void ReportAppShown(bool shown);
   std::vector<bool> TakeAppShownReports();
 
  private:
+  void MoveContact(int id, Vec2 screen);
+
   std::vector<PointerEvent> events_;
   std::vector<Contact> contacts_;
   Vec2 lastPointer_;
@@ -63,6 +81,7 @@ class Input {
   std::uint32_t pendingKeys_ = 0;  // one bit per Key
   std::uint32_t frameKeys_ = 0;
   std::vector<bool> appShownReports_;
+  std::function<void(const InputCall&)> observer_;
 };
 
 }  // namespace engine

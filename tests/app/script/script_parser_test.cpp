@@ -7,6 +7,7 @@
 namespace {
 
 using blockfuze::app::script::CommandKind;
+using blockfuze::app::script::FormatCommand;
 using blockfuze::app::script::ParseScriptLine;
 
 TEST(ScriptParser, ReadsEveryCommand) {
@@ -57,6 +58,50 @@ TEST(ScriptParser, ReadsEveryCommand) {
   }
 }
 
+// A recording is written with FormatCommand and read with ParseScriptLine:
+// each line must come back as the command it was written for, with numbers
+// exact to the last bit.
+TEST(ScriptParser, EveryCommandReadsBackFromTheLineWrittenForIt) {
+  const struct {
+    const char* text;
+    const char* written;  // the canonical line
+  } cases[] = {
+      {"wait 1.5", "wait 1.5"},
+      {"settle", "settle"},
+      {"down 3 -1", "down 3 -1"},
+      {"move -0.25", "move -0.25"},
+      {"drag 0 2 5", "drag 0 2 5"},
+      {"tap 6 0", "tap 6 0"},
+      {"click _thunderSelectionButtons[2]", "click _thunderSelectionButtons[2]"},
+      {"restart", "restart"},
+      {"launch  --seed 7\t--pref Level=5", "launch --seed 7 --pref Level=5"},
+      {"frames 74 0.016666668", "frames 74 0.016666668"},
+      {"frames 1 0.1", "frames 1 0.1"},
+      {"touch down 1 126.72174 609.5283", "touch down 1 126.72174 609.5283"},
+      {"touch move 0 -5 1e6", "touch move 0 -5 1e+06"},
+      {"touch up 3", "touch up 3"},
+      {"key escape", "key escape"},
+      {"shown 0", "shown 0"},
+      {"shown 1", "shown 1"},
+      {"screen 360 640", "screen 360 640"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto parsed = ParseScriptLine(c.text, 2);
+    ASSERT_TRUE(parsed.command) << parsed.error;
+    EXPECT_EQ(FormatCommand(*parsed.command), c.written);
+    const auto reread = ParseScriptLine(FormatCommand(*parsed.command), 2);
+    ASSERT_TRUE(reread.command) << reread.error;
+    EXPECT_EQ(*reread.command, *parsed.command);
+  }
+  // Odd lengths of a frame survive exactly, as a window's frames have them.
+  for (const double seconds : {0.0166666675359010696, 0.0333333350718021393, 1e-7}) {
+    auto frame = ParseScriptLine("frames 1 0", 1);
+    frame.command->frameSeconds = seconds;
+    EXPECT_EQ(ParseScriptLine(FormatCommand(*frame.command), 1).command->frameSeconds, seconds);
+  }
+}
+
 TEST(ScriptParser, BlankAndCommentLinesAreNoCommands) {
   for (const char* text : {"", "   ", "# a comment", "\t# indented comment", "\r"}) {
     const auto parsed = ParseScriptLine(text, 1);
@@ -90,6 +135,19 @@ TEST(ScriptParser, AMalformedLineIsRefusedWithItsNumber) {
       {"click list[1", "line 7: expected 'click NAME or click NAME[i]', got 'click list[1'"},
       {"state now", "line 7: expected 'state', got 'state now'"},
       {"up   2", "line 7: expected 'up', got 'up 2'"},
+      {"launch", "line 7: expected 'launch OPTION...', got 'launch'"},
+      {"frames 0 0.01", "line 7: expected 'frames N DT', got 'frames 0 0.01'"},
+      {"frames 216001 0", "line 7: expected 'frames N DT', got 'frames 216001 0'"},
+      {"frames 2 0.2", "line 7: expected 'frames N DT', got 'frames 2 0.2'"},
+      {"frames 2 -0.01", "line 7: expected 'frames N DT', got 'frames 2 -0.01'"},
+      {"touch down 1 5", "line 7: expected 'touch down|move ID X Y or touch up ID', got 'touch down 1 5'"},
+      {"touch move 1 2e6 5", "line 7: expected 'touch down|move ID X Y or touch up ID', got 'touch move 1 2e6 5'"},
+      {"touch up 1 5 5", "line 7: expected 'touch down|move ID X Y or touch up ID', got 'touch up 1 5 5'"},
+      {"touch hold 1 5 5", "line 7: expected 'touch down|move ID X Y or touch up ID', got 'touch hold 1 5 5'"},
+      {"key enter", "line 7: expected 'key escape', got 'key enter'"},
+      {"shown yes", "line 7: expected 'shown 0|1', got 'shown yes'"},
+      {"screen 540x960", "line 7: expected 'screen WIDTH HEIGHT', got 'screen 540x960'"},
+      {"screen 32 960", "line 7: expected 'screen WIDTH HEIGHT', got 'screen 32 960'"},
   };
   for (const auto& c : cases) {
     const auto parsed = ParseScriptLine(c.text, 7);
