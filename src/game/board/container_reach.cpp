@@ -1,13 +1,13 @@
 // The container's board mechanics: sideways reach, the downward scan and the
 // fall, item removal and the split into one-item containers.
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/tween/tween.h"
+#include "game/board/board_snapshot.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 
@@ -17,65 +17,14 @@ constexpr float kFallSeconds = 0.11f;
 constexpr float kMustFallDistance = 0.5f;
 
 int Column(const DraggableItem& item) { return static_cast<int>(std::trunc(item.gameObject().position().x)); }
-int Row(const DraggableItem& item) { return static_cast<int>(std::trunc(item.gameObject().position().y)); }
-
-// The least room any item recorded (0 when none did).
-class LeastRoom {
- public:
-  void Record(int room) { least_ = std::min(least_, room); }
-  int value() const { return least_ == INT_MAX ? 0 : least_; }
-
- private:
-  int least_ = INT_MAX;
-};
 
 }  // namespace
 
-int DraggableItemContainer::GetLeftPositionInfo() {
-  LeastRoom room;
-  for (const auto& handle : _draggableItems) {
-    const DraggableItem* item = handle.get();
-    if (!item) continue;
-    const int x = Column(*item);
-    const int r = static_cast<int>(item->StartPositionY);
-    if (x - 1 < 0) {
-      room.Record(std::abs(_minX - x));
-      continue;
-    }
-    for (int b = x - 1; b >= 0; --b) {
-      if (Blocks(b, r)) {
-        room.Record(std::abs((b + 1) - x));
-        break;
-      }
-      // Reaching the edge over free cells; an own item there leaves the limit
-      // to the item further left.
-      if (b == 0 && IsFree(b, r)) room.Record(std::abs(_minX - x));
-    }
-  }
-  return static_cast<int>(std::trunc(gameObject().position().x)) - room.value();
-}
+// The scans are the board's rules, run on what this container's arrays hold.
+int DraggableItemContainer::GetLeftPositionInfo() { return board_rules::LeftEnd(ReadAround(*this).model, 0, _minX); }
 
 int DraggableItemContainer::GetRightPositionInfo() {
-  LeastRoom room;
-  const int M = _maxX;
-  for (const auto& handle : _draggableItems) {
-    const DraggableItem* item = handle.get();
-    if (!item) continue;
-    const int x = Column(*item);
-    const int r = static_cast<int>(item->StartPositionY);
-    if (x + 1 > M) {
-      room.Record(std::abs(M - x));
-      continue;
-    }
-    for (int i = x + 1; i <= M; ++i) {
-      if (Blocks(i, r)) {
-        room.Record(std::abs((i - 1) - x));
-        break;
-      }
-      if (IsFree(i, r) && i + 1 >= M) room.Record(std::abs(M - x));
-    }
-  }
-  return static_cast<int>(std::trunc(gameObject().position().x)) + room.value();
+  return board_rules::RightEnd(ReadAround(*this).model, 0, _maxX);
 }
 
 DraggableItemContainer::Reach DraggableItemContainer::GetReach(int boardWidth) {
@@ -88,35 +37,10 @@ DraggableItemContainer::Reach DraggableItemContainer::GetReach(int boardWidth) {
 }
 
 int DraggableItemContainer::GetDownPositionInfo() {
-  const std::size_t n = _draggableItems.size();
-  _dirtyPosArray.assign(n, {0, 0});
-  std::size_t count = 0;
-  int lowestFreeRow = -1;  // -1: no free row seen
-  for (const auto& handle : _draggableItems) {
-    const DraggableItem* item = handle.get();
-    if (!item) continue;
-    const int c = static_cast<int>(item->StartPositionX);
-    for (int i = Row(*item) - 1; i >= 0; --i) {
-      if (Blocks(c, i)) {
-        _dirtyPosArray[count] = {i + 1, static_cast<int>(std::trunc(item->gameObject().localPosition().y))};
-        ++count;
-        break;
-      }
-      if (IsFree(c, i) && (lowestFreeRow < 0 || i < lowestFreeRow)) lowestFreeRow = i;
-    }
-  }
-  if (count == 0) {
-    if (lowestFreeRow < 0) return Height - 1;
-    return lowestFreeRow + Height - 1;
-  }
-  // The highest landing row wins; on a tie the item lower in the shape does.
-  std::size_t kept = 0;
-  for (std::size_t k = 1; k < count; ++k) {
-    const auto& entry = _dirtyPosArray[k];
-    const auto& best = _dirtyPosArray[kept];
-    if (entry[0] > best[0] || (entry[0] == best[0] && entry[1] < best[1])) kept = k;
-  }
-  return _dirtyPosArray[kept][0] - _dirtyPosArray[kept][1];
+  const board_rules::Landing landing = board_rules::LandingOf(ReadAround(*this).model, 0);
+  _dirtyPosArray.assign(_draggableItems.size(), {0, 0});
+  std::copy(landing.blocked.begin(), landing.blocked.end(), _dirtyPosArray.begin());
+  return landing.row;
 }
 
 bool DraggableItemContainer::CheckMoveDown() {

@@ -78,22 +78,6 @@ void DraggableItemContainer::SetEmptyInfo(DraggableItem* item) {
   if (Tile* tile = TileAt(c, r)) tile->IsDirty = false;
 }
 
-bool DraggableItemContainer::IsFree(int c, int r) const {
-  const Tile* tile = TileAt(c, r);
-  return !tile || !tile->IsDirty;
-}
-
-bool DraggableItemContainer::HoldsOwnItem(int c, int r) const {
-  if (IsFree(c, r) || !_draggableItemsArray) return false;
-  const DraggableItem* there = _draggableItemsArray->Get(c, r).get();
-  return there && std::any_of(_draggableItems.begin(), _draggableItems.end(),
-                              [there](const engine::Handle<DraggableItem>& own) { return own.get() == there; });
-}
-
-// An occupied cell blocks unless one of this container's items is there (an
-// occupied tile whose array cell is empty blocks too).
-bool DraggableItemContainer::Blocks(int c, int r) const { return !IsFree(c, r) && !HoldsOwnItem(c, r); }
-
 void DraggableItemContainer::KillFall() {
   _tween.Kill(false);
   _tween = {};

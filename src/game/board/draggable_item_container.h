@@ -81,11 +81,6 @@ class DraggableItemContainer : public engine::Component {
   void SplitOff(DraggableItem* item);
   void SplitAll();
   void KillFall();
-  bool Blocks(int c, int r) const;
-  // Board cell tests of the scans: a cell nobody occupies, a cell one of this
-  // container's own items occupies.
-  bool IsFree(int c, int r) const;
-  bool HoldsOwnItem(int c, int r) const;
   Tile* TileAt(int c, int r) const;
   void Register(DraggableItem* item);
 

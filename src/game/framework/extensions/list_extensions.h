@@ -21,7 +21,12 @@ struct ListExtensions {
   // every entry leaves its place when there are two or more.
   template <class T>
   static void Shuffle(std::vector<T>& list) {
-    engine::Random& random = engine::Runtime::Current().random();
+    ShuffleWith(list, engine::Runtime::Current().random());
+  }
+  // The same permutation drawn from `random` (the board's rules run without a
+  // runtime too).
+  template <class T>
+  static void ShuffleWith(std::vector<T>& list, engine::Random& random) {
     for (std::size_t n = list.size(); n >= 2; --n) {
       const std::size_t m = n - 1;
       const auto k = static_cast<std::size_t>(random.Range(0, static_cast<int>(m)));  // never m itself

@@ -1,0 +1,236 @@
+#include "game/board/board_model.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace board_rules {
+namespace {
+
+const BoardCell kOutside{};
+
+bool IsFree(const BoardModel& b, int c, int r) { return !b.At(c, r).taken; }
+
+// An occupied cell blocks piece `p` unless one of its own items is
+// registered there (an occupied cell with no item registered blocks too).
+bool Blocks(const BoardModel& b, int p, int c, int r) {
+  const BoardCell& cell = b.At(c, r);
+  return cell.taken && cell.piece != p;
+}
+
+// The least room any item recorded (0 when none did).
+class LeastRoom {
+ public:
+  void Record(int room) { least_ = std::min(least_, room); }
+  int value() const { return least_ == INT_MAX ? 0 : least_; }
+
+ private:
+  int least_ = INT_MAX;
+};
+
+}  // namespace
+
+int LeftEnd(const BoardModel& b, int p, int minX) {
+  const ModelPiece& piece = b.pieces[static_cast<std::size_t>(p)];
+  LeastRoom room;
+  for (const ModelItem& item : piece.items) {
+    const int x = item.worldColumn;
+    const int r = item.row;
+    if (x - 1 < 0) {
+      room.Record(std::abs(minX - x));
+      continue;
+    }
+    for (int c = x - 1; c >= 0; --c) {
+      if (Blocks(b, p, c, r)) {
+        room.Record(std::abs((c + 1) - x));
+        break;
+      }
+      // Reaching the edge over free cells; an own item there leaves the limit
+      // to the item further left.
+      if (c == 0 && IsFree(b, c, r)) room.Record(std::abs(minX - x));
+    }
+  }
+  return piece.originColumn - room.value();
+}
+
+int RightEnd(const BoardModel& b, int p, int maxX) {
+  const ModelPiece& piece = b.pieces[static_cast<std::size_t>(p)];
+  LeastRoom room;
+  for (const ModelItem& item : piece.items) {
+    const int x = item.worldColumn;
+    const int r = item.row;
+    if (x + 1 > maxX) {
+      room.Record(std::abs(maxX - x));
+      continue;
+    }
+    for (int c = x + 1; c <= maxX; ++c) {
+      if (Blocks(b, p, c, r)) {
+        room.Record(std::abs((c - 1) - x));
+        break;
+      }
+      if (IsFree(b, c, r) && c + 1 >= maxX) room.Record(std::abs(maxX - x));
+    }
+  }
+  return piece.originColumn + room.value();
+}
+
+BoardModel::BoardModel(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      cells_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_ + 2)) {}
+
+const BoardCell& BoardModel::At(int c, int r) const {
+  return Contains(c, r) ? cells_[static_cast<std::size_t>(c * rows() + r)] : kOutside;
+}
+
+BoardCell& BoardModel::At(int c, int r) {
+  static BoardCell scratch;  // writes outside the board go nowhere
+  if (!Contains(c, r)) {
+    scratch = {};
+    return scratch;
+  }
+  return cells_[static_cast<std::size_t>(c * rows() + r)];
+}
+
+Reach PieceReach(const BoardModel& board, int p) {
+  Reach reach;
+  reach.right = RightEnd(board, p, board.width() - 1);
+  reach.left = LeftEnd(board, p, 0);
+  return reach;
+}
+
+Landing LandingOf(const BoardModel& board, int p) {
+  const ModelPiece& piece = board.pieces[static_cast<std::size_t>(p)];
+  Landing landing;
+  int lowestFreeRow = -1;  // -1: no free row seen
+  for (const ModelItem& item : piece.items) {
+    for (int r = item.worldRow - 1; r >= 0; --r) {
+      if (Blocks(board, p, item.column, r)) {
+        landing.blocked.push_back({r + 1, item.localRow});
+        break;
+      }
+      if (IsFree(board, item.column, r) && (lowestFreeRow < 0 || r < lowestFreeRow)) lowestFreeRow = r;
+    }
+  }
+  if (landing.blocked.empty()) {
+    landing.row = lowestFreeRow < 0 ? piece.height - 1 : lowestFreeRow + piece.height - 1;
+    return landing;
+  }
+  // The highest landing row wins; on a tie the item lower in the shape does.
+  std::size_t kept = 0;
+  for (std::size_t k = 1; k < landing.blocked.size(); ++k) {
+    const auto& entry = landing.blocked[k];
+    const auto& best = landing.blocked[kept];
+    if (entry[0] > best[0] || (entry[0] == best[0] && entry[1] < best[1])) kept = k;
+  }
+  landing.row = landing.blocked[kept][0] - landing.blocked[kept][1];
+  return landing;
+}
+
+MatchResult FindMatches(const BoardModel& board) {
+  MatchResult result;
+  // Items in cell order: column 0 from row 0 upwards, then column 1, ...
+  std::vector<ItemRef> byColour[kMatchColourCount];
+  for (int c = 0; c < board.width(); ++c)
+    for (int r = 0; r < board.rows(); ++r) {
+      const BoardCell& cell = board.At(c, r);
+      if (cell.piece == kNoPiece || cell.colour < 0 || cell.colour >= kMatchColourCount) continue;
+      byColour[cell.colour].push_back({cell.piece, cell.item});
+    }
+  const auto itemOf = [&board](const ItemRef& ref) -> const ModelItem& {
+    return board.pieces[static_cast<std::size_t>(ref.piece)].items[static_cast<std::size_t>(ref.item)];
+  };
+  const auto contains = [](const std::vector<ItemRef>& list, const ItemRef& ref) {
+    return std::find(list.begin(), list.end(), ref) != list.end();
+  };
+
+  std::vector<ItemRef> grown;
+  for (const std::vector<ItemRef>& group : byColour) {
+    const std::size_t n = group.size();
+    if (n < static_cast<std::size_t>(kMinimumMatchCount)) continue;
+    for (std::size_t s = 0; s < n; ++s) {
+      // A start that is already matched would grow its whole group again.
+      if (contains(result.matched, group[s])) continue;
+      grown.assign(1, group[s]);
+      // Whenever an item joins, the scan starts over: it may connect others.
+      for (std::size_t k = 1; k < n;) {
+        const ItemRef candidate = group[k];
+        const ModelItem& item = itemOf(candidate);
+        const auto joins = [&](int c, int r) {
+          const BoardCell& cell = board.At(c, r);
+          return cell.piece != kNoPiece && cell.colour == item.colour && contains(grown, {cell.piece, cell.item});
+        };
+        const int x = item.column, y = item.row;
+        const bool touches = (x > 0 && joins(x - 1, y)) || (x < board.width() - 1 && joins(x + 1, y)) ||
+                             (y > 0 && joins(x, y - 1)) || (y < board.height() - 1 && joins(x, y + 1));
+        if (touches && !contains(grown, candidate)) {
+          grown.push_back(candidate);
+          k = 1;
+        } else {
+          ++k;
+        }
+      }
+      if (grown.size() >= static_cast<std::size_t>(kMinimumMatchCount))
+        for (const ItemRef& member : grown)
+          if (!contains(result.matched, member)) result.matched.push_back(member);
+    }
+  }
+  if (result.matched.size() < static_cast<std::size_t>(kMinimumMatchCount)) {
+    result.matched.clear();
+    return result;
+  }
+  for (int colour = 0; colour < kFuzeMakingColourCount; ++colour) {
+    int count = 0;
+    const ItemRef* first = nullptr;
+    for (const ItemRef& ref : result.matched) {
+      if (itemOf(ref).colour != colour) continue;
+      if (!first) first = &ref;
+      ++count;
+    }
+    if (count < kMinimumFuzeMatchCount) continue;
+    result.fuzeSpots.push_back({*first, colour, count});
+  }
+  return result;
+}
+
+FuzeLine FuzeTargets(const BoardModel& board, int column, int row, bool horizontal) {
+  FuzeLine line;
+  const int dx = horizontal ? 1 : 0, dy = horizontal ? 0 : 1;
+  const auto collect = [&](int sign, std::vector<ItemRef>& side) {
+    for (int x = column + sign * dx, y = row + sign * dy; x >= 0 && y >= 0 && x < board.width() && y < board.height();
+         x += sign * dx, y += sign * dy) {
+      const BoardCell& cell = board.At(x, y);
+      if (cell.taken && cell.piece != kNoPiece) side.push_back({cell.piece, cell.item});
+    }
+  };
+  collect(1, line.ahead);
+  collect(-1, line.behind);
+  return line;
+}
+
+float Fullness(const BoardModel& board) {
+  std::size_t items = 0;
+  for (const ModelPiece& piece : board.pieces)
+    if (piece.listed) items += static_cast<std::size_t>(piece.heldItems);
+  const int cells = board.width() * board.height();
+  return cells > 0 ? static_cast<float>(items) / static_cast<float>(cells) * 100.f : 0.f;
+}
+
+bool TopRowTaken(const BoardModel& board) {
+  for (int c = 0; c < board.width(); ++c)
+    if (board.At(c, board.height() - 1).taken) return true;
+  return false;
+}
+
+bool IsLocked(const BoardModel& board) {
+  bool anyPiece = false;
+  for (std::size_t p = 0; p < board.pieces.size(); ++p) {
+    if (!board.pieces[p].listed) continue;
+    anyPiece = true;
+    if (board.pieces[p].fuze) return false;  // a fuze piece can still be tapped
+    if (!PieceReach(board, static_cast<int>(p)).stuck()) return false;
+  }
+  return anyPiece;
+}
+
+}  // namespace board_rules

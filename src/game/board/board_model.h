@@ -1,0 +1,123 @@
+#pragma once
+// The board as plain values, and the rules of a turn as functions over it:
+// how far a piece may slide, where it lands, which items match, which a fuze
+// blasts, how full the board is, whether it is locked, and what the feeder
+// brings. No scene object: the board scene reads its arrays into a
+// BoardModel and acts on the answers, and the same functions serve the level
+// bot and the tests.
+//
+// Cells are [column, row], row 0 at the bottom; `height` counts the two entry
+// rows on top of the playing area, and the cell grid has two spare rows
+// above them, as the scene's arrays do.
+#include <array>
+#include <vector>
+
+#include "game/board/board_cell.h"
+
+namespace board_rules {
+
+// Colour ids 0..9 match; the fuze item's reserved id never does. Colours
+// 0..4 are the goal colours, and a clear of four of them makes a fuze piece.
+inline constexpr int kFuzeColour = 100;
+inline constexpr int kMatchColourCount = 10;
+inline constexpr int kFuzeMakingColourCount = 5;
+inline constexpr int kMinimumMatchCount = 3;
+inline constexpr int kMinimumFuzeMatchCount = 4;
+
+struct ModelItem {
+  int column = 0, row = 0;            // the cell it is registered at
+  int worldColumn = 0, worldRow = 0;  // the cell it stands on (where it is drawn, cut to whole cells)
+  int localRow = 0;                   // its row in the piece's shape: 0, -1, ...
+  int colour = 0;
+};
+
+struct ModelPiece {
+  int originColumn = 0;  // where the piece stands, cut to a whole column
+  int width = 1, height = 1;
+  bool fuze = false;
+  bool horizontal = true;  // a fuze's line
+  int heldItems = 0;       // items it holds, set up or not
+  // On the board's list of pieces. An item can be registered for a piece
+  // that is not listed yet (a split-off piece for a moment): it blocks and
+  // matches, but the piece does not count for fullness or a locked board.
+  bool listed = true;
+  std::vector<ModelItem> items;
+};
+
+class BoardModel {
+ public:
+  BoardModel() = default;
+  BoardModel(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int rows() const { return height_ + 2; }
+  bool Contains(int c, int r) const { return c >= 0 && r >= 0 && c < width_ && r < rows(); }
+  const BoardCell& At(int c, int r) const;
+  BoardCell& At(int c, int r);
+
+  std::vector<ModelPiece> pieces;  // in the board's order
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<BoardCell> cells_;
+};
+
+// Where the item (piece, index) stands in a rule's answer.
+struct ItemRef {
+  int piece = kNoPiece;
+  int item = 0;
+  bool operator==(const ItemRef&) const = default;
+};
+
+// --- A piece's moves ---------------------------------------------------------
+struct Reach {
+  int left = 0, right = 0;  // origin columns
+  bool stuck() const { return right == left || right == -1; }
+};
+// The origin columns piece `p` can slide between on the whole board.
+Reach PieceReach(const BoardModel& board, int p);
+// Its ends of reach within columns minX..maxX.
+int LeftEnd(const BoardModel& board, int p, int minX);
+int RightEnd(const BoardModel& board, int p, int maxX);
+
+struct Landing {
+  int row = 0;  // the origin row the piece falls to
+  // Each item that meets something below it, in item order: the row it would
+  // land on and its row in the shape.
+  std::vector<std::array<int, 2>> blocked;
+};
+Landing LandingOf(const BoardModel& board, int p);
+
+// --- Matching ----------------------------------------------------------------
+// A colour of which at least four items matched: a fuze piece is made where
+// the first of them stood, and the clear counts twice.
+struct FuzeSpot {
+  ItemRef first;
+  int colour = 0;
+  int count = 0;
+};
+struct MatchResult {
+  std::vector<ItemRef> matched;  // cleared, in the order they go
+  std::vector<FuzeSpot> fuzeSpots;
+};
+// Every edge-connected group of at least three items of one colour; empty
+// when fewer than three items match in all.
+MatchResult FindMatches(const BoardModel& board);
+
+// --- Fuze blast --------------------------------------------------------------
+struct FuzeLine {
+  std::vector<ItemRef> ahead;   // right of (or above) the fuze, nearest first
+  std::vector<ItemRef> behind;  // left of (or below) it, nearest first
+};
+FuzeLine FuzeTargets(const BoardModel& board, int column, int row, bool horizontal);
+
+// --- Fullness ----------------------------------------------------------------
+// The items held by all pieces as a percentage of the board's cells.
+float Fullness(const BoardModel& board);
+// An item stands in the top entry row.
+bool TopRowTaken(const BoardModel& board);
+// No piece can slide and no fuze piece is left (false for an empty board).
+bool IsLocked(const BoardModel& board);
+
+}  // namespace board_rules
