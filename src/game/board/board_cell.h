@@ -8,10 +8,10 @@ inline constexpr int kNoPiece = -1;
 inline constexpr int kForeignPiece = -2;
 
 struct BoardCell {
-  bool taken = false;      // its tile is marked occupied
-  int piece = kNoPiece;    // the piece of the item registered there
-  int item = 0;            // that item's index in its piece
-  int colour = -1;         // that item's colour
+  bool taken = false;    // its tile is marked occupied
+  int piece = kNoPiece;  // the piece of the item registered there
+  int item = 0;          // that item's index in its piece
+  int colour = -1;       // that item's colour
 };
 
 }  // namespace board_rules

@@ -127,6 +127,22 @@ Landing LandingOf(const BoardModel& board, int p) {
   return landing;
 }
 
+bool JoinsGroup(const BoardModel& board, const ItemRef& candidate, const std::vector<ItemRef>& grown) {
+  const auto inGroup = [&grown](const ItemRef& ref) {
+    return std::find(grown.begin(), grown.end(), ref) != grown.end();
+  };
+  const ModelItem& item =
+      board.pieces[static_cast<std::size_t>(candidate.piece)].items[static_cast<std::size_t>(candidate.item)];
+  const auto joins = [&](int c, int r) {
+    const BoardCell& cell = board.At(c, r);
+    return cell.piece != kNoPiece && cell.colour == item.colour && inGroup({cell.piece, cell.item});
+  };
+  const int x = item.column, y = item.row;
+  const bool touches = (x > 0 && joins(x - 1, y)) || (x < board.width() - 1 && joins(x + 1, y)) ||
+                       (y > 0 && joins(x, y - 1)) || (y < board.height() - 1 && joins(x, y + 1));
+  return touches && !inGroup(candidate);
+}
+
 MatchResult FindMatches(const BoardModel& board) {
   MatchResult result;
   // Items in cell order: column 0 from row 0 upwards, then column 1, ...
@@ -137,34 +153,27 @@ MatchResult FindMatches(const BoardModel& board) {
       if (cell.piece == kNoPiece || cell.colour < 0 || cell.colour >= kMatchColourCount) continue;
       byColour[cell.colour].push_back({cell.piece, cell.item});
     }
-  const auto itemOf = [&board](const ItemRef& ref) -> const ModelItem& {
-    return board.pieces[static_cast<std::size_t>(ref.piece)].items[static_cast<std::size_t>(ref.item)];
+  for (std::vector<ItemRef>& group : byColour)
+    if (!group.empty()) result.groups.push_back(std::move(group));
+  const auto colourOf = [&board](const ItemRef& ref) {
+    return board.pieces[static_cast<std::size_t>(ref.piece)].items[static_cast<std::size_t>(ref.item)].colour;
   };
-  const auto contains = [](const std::vector<ItemRef>& list, const ItemRef& ref) {
-    return std::find(list.begin(), list.end(), ref) != list.end();
+  const auto matched = [&result](const ItemRef& ref) {
+    return std::find(result.matched.begin(), result.matched.end(), ref) != result.matched.end();
   };
 
   std::vector<ItemRef> grown;
-  for (const std::vector<ItemRef>& group : byColour) {
+  for (const std::vector<ItemRef>& group : result.groups) {
     const std::size_t n = group.size();
     if (n < static_cast<std::size_t>(kMinimumMatchCount)) continue;
     for (std::size_t s = 0; s < n; ++s) {
       // A start that is already matched would grow its whole group again.
-      if (contains(result.matched, group[s])) continue;
+      if (matched(group[s])) continue;
       grown.assign(1, group[s]);
       // Whenever an item joins, the scan starts over: it may connect others.
       for (std::size_t k = 1; k < n;) {
-        const ItemRef candidate = group[k];
-        const ModelItem& item = itemOf(candidate);
-        const auto joins = [&](int c, int r) {
-          const BoardCell& cell = board.At(c, r);
-          return cell.piece != kNoPiece && cell.colour == item.colour && contains(grown, {cell.piece, cell.item});
-        };
-        const int x = item.column, y = item.row;
-        const bool touches = (x > 0 && joins(x - 1, y)) || (x < board.width() - 1 && joins(x + 1, y)) ||
-                             (y > 0 && joins(x, y - 1)) || (y < board.height() - 1 && joins(x, y + 1));
-        if (touches && !contains(grown, candidate)) {
-          grown.push_back(candidate);
+        if (JoinsGroup(board, group[k], grown)) {
+          grown.push_back(group[k]);
           k = 1;
         } else {
           ++k;
@@ -172,7 +181,7 @@ MatchResult FindMatches(const BoardModel& board) {
       }
       if (grown.size() >= static_cast<std::size_t>(kMinimumMatchCount))
         for (const ItemRef& member : grown)
-          if (!contains(result.matched, member)) result.matched.push_back(member);
+          if (!matched(member)) result.matched.push_back(member);
     }
   }
   if (result.matched.size() < static_cast<std::size_t>(kMinimumMatchCount)) {
@@ -183,12 +192,11 @@ MatchResult FindMatches(const BoardModel& board) {
     int count = 0;
     const ItemRef* first = nullptr;
     for (const ItemRef& ref : result.matched) {
-      if (itemOf(ref).colour != colour) continue;
+      if (colourOf(ref) != colour) continue;
       if (!first) first = &ref;
       ++count;
     }
-    if (count < kMinimumFuzeMatchCount) continue;
-    result.fuzeSpots.push_back({*first, colour, count});
+    if (count >= kMinimumFuzeMatchCount) result.fuzeSpots.push_back({*first, colour, count});
   }
   return result;
 }

@@ -98,12 +98,16 @@ struct FuzeSpot {
   int count = 0;
 };
 struct MatchResult {
-  std::vector<ItemRef> matched;  // cleared, in the order they go
+  std::vector<std::vector<ItemRef>> groups;  // the items of each colour present, in cell order
+  std::vector<ItemRef> matched;              // cleared, in the order they go
   std::vector<FuzeSpot> fuzeSpots;
 };
 // Every edge-connected group of at least three items of one colour; empty
 // when fewer than three items match in all.
 MatchResult FindMatches(const BoardModel& board);
+// Whether `candidate` joins the group being grown: it is not in it yet and
+// touches one of its items of the same colour.
+bool JoinsGroup(const BoardModel& board, const ItemRef& candidate, const std::vector<ItemRef>& grown);
 
 // --- Fuze blast --------------------------------------------------------------
 struct FuzeLine {

@@ -103,7 +103,7 @@ DraggableItem* BoardSnapshot::Item(const ItemRef& ref) const {
   if (ref.piece < 0 || static_cast<std::size_t>(ref.piece) >= items.size()) return nullptr;
   const auto& list = items[static_cast<std::size_t>(ref.piece)];
   return ref.item >= 0 && static_cast<std::size_t>(ref.item) < list.size() ? list[static_cast<std::size_t>(ref.item)]
-                                                                            : nullptr;
+                                                                           : nullptr;
 }
 
 BoardSnapshot ReadBoard(int width, int height, const TileArray* tiles, const ItemArray* items,

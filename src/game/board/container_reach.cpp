@@ -23,9 +23,7 @@ int Column(const DraggableItem& item) { return static_cast<int>(std::trunc(item.
 // The scans are the board's rules, run on what this container's arrays hold.
 int DraggableItemContainer::GetLeftPositionInfo() { return board_rules::LeftEnd(ReadAround(*this).model, 0, _minX); }
 
-int DraggableItemContainer::GetRightPositionInfo() {
-  return board_rules::RightEnd(ReadAround(*this).model, 0, _maxX);
-}
+int DraggableItemContainer::GetRightPositionInfo() { return board_rules::RightEnd(ReadAround(*this).model, 0, _maxX); }
 
 DraggableItemContainer::Reach DraggableItemContainer::GetReach(int boardWidth) {
   SetMaxX(boardWidth - 1);

@@ -31,6 +31,7 @@ class GameModel;
 }
 class DraggableItem;
 class DraggableItemContainer;
+struct BoardSnapshot;
 class Fuze;
 class HapticManager;
 class HomeScreenManager;
@@ -240,6 +241,8 @@ class GridManager : public engine::Component {
 
   void BindButtons();
   void ShowLevelError(const std::string& message);
+  // The board as the rules see it now.
+  BoardSnapshot Snapshot() const;
 
   std::shared_ptr<zu::tarn::game::GameModel> _gameModel;
   std::shared_ptr<HapticManager> _hapticManager;
@@ -270,10 +273,17 @@ class GridManager : public engine::Component {
   float _delayTimer = 0;
   engine::TweenHandle _delayTween;
 
-  // Matching.
+  // Matching: the board's items by colour, the group being grown, the items
+  // to clear, and where fuze pieces are made.
   std::vector<std::vector<engine::Handle<DraggableItem>>> _draggableMergeItems;
-  std::vector<engine::Handle<DraggableItem>> _matchList;
   std::vector<engine::Handle<DraggableItem>> _neighboursList;
+  std::vector<engine::Handle<DraggableItem>> _matchList;
+  struct FuzeSpot {
+    engine::Handle<DraggableItem> first;
+    int colour = 0;
+    int count = 0;
+  };
+  std::vector<FuzeSpot> _fuzeSpots;
 
   // Tutorial.
   std::vector<engine::Handle<DraggableItemContainer>> _tutorialDraggableItemContainers;

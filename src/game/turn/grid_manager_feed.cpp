@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "game/board/board_snapshot.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
 #include "game/board/tile.h"
@@ -66,21 +67,18 @@ void Remember(std::vector<int>& recent, int choice, int keep) {
 
 }  // namespace
 
+BoardSnapshot GridManager::Snapshot() const {
+  return ReadBoard(_width, _height, _tiles.get(), _draggableItems.get(), _draggableItemContainers);
+}
+
 float GridManager::CheckBoardFullness() const {
-  std::size_t items = 0;
-  for (const auto& handle : _draggableItemContainers)
-    if (const DraggableItemContainer* c = handle.get()) items += c->DraggableItems().size();
-  const int cells = _width * _height;
-  const float percent = cells > 0 ? static_cast<float>(items) / static_cast<float>(cells) * 100.f : 0.f;
+  const float percent = board_rules::Fullness(Snapshot().model);
   engine::Log::Info("percent: " + std::to_string(percent));
   return percent;
 }
 
 void GridManager::ControlBoardFullness() {
-  bool topRowOccupied = false;
-  for (int c = 0; c < _width && !topRowOccupied; ++c)
-    if (const Tile* tile = GetTileValue(c, _height - 1)) topRowOccupied = tile->IsDirty;
-  if (!topRowOccupied || _isLevelEnd) return;
+  if (!board_rules::TopRowTaken(Snapshot().model) || _isLevelEnd) return;
   LoseOnFullBoard(false);
 }
 
@@ -94,17 +92,7 @@ void GridManager::LoseOnFullBoard(bool locked) {
   if (ui) ui->OpenBoardFullPanel(locked);
 }
 
-bool GridManager::IsBoardLocked() {
-  bool anyContainer = false;
-  for (const auto& handle : _draggableItemContainers) {
-    DraggableItemContainer* c = handle.get();
-    if (!c) continue;
-    anyContainer = true;
-    if (c->IsFuze()) return false;  // a fuze piece can still be tapped
-    if (!c->GetReach(_width).stuck()) return false;
-  }
-  return anyContainer;
-}
+bool GridManager::IsBoardLocked() { return board_rules::IsLocked(Snapshot().model); }
 
 void GridManager::ControlLockedBoard() {
   if (_isLevelEnd || !_gameModel || _gameModel->Tutorial() < zu::tarn::game::kTutorialOver) return;

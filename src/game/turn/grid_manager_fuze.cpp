@@ -3,6 +3,7 @@
 // board at the moment of firing; the blast parts only play it out.
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "game/board/board_snapshot.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
@@ -56,16 +57,11 @@ void GridManager::FireFuzeLine(int posX, int posY, Fuze* fuze, int dx, int dy) {
       SetTileValue(posX, posY, false);
       _draggableItems->Set(posX, posY, nullptr);
     }
-    auto collect = [&](int sign, std::vector<DraggableItem*>& side) {
-      for (int x = posX + sign * dx, y = posY + sign * dy; x >= 0 && y >= 0 && x < _width && y < _height;
-           x += sign * dx, y += sign * dy) {
-        const Tile* tile = GetTileValue(x, y);
-        if (!tile || !tile->IsDirty) continue;
-        if (DraggableItem* item = _draggableItems->Get(x, y).get()) side.push_back(item);
-      }
-    };
-    collect(1, ahead);
-    collect(-1, behind);
+    const BoardSnapshot board =
+        ReadBoard(_width, _height, _tiles.get(), _draggableItems.get(), _draggableItemContainers);
+    const board_rules::FuzeLine line = board_rules::FuzeTargets(board.model, posX, posY, dx != 0 || dy == 0);
+    for (const board_rules::ItemRef& ref : line.ahead) ahead.push_back(board.Item(ref));
+    for (const board_rules::ItemRef& ref : line.behind) behind.push_back(board.Item(ref));
   }
   DestroyFuzeTargets(ahead);
   DestroyFuzeTargets(behind);

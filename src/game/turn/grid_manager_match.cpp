@@ -1,88 +1,60 @@
-// The match check: every edge-connected group of at least three items of one
-// colour is cleared, credited and may leave a fuze piece behind. Also the two
+// The match check: the board's rules find every edge-connected group of at
+// least three items of one colour; here they are cleared, credited and may
+// leave a fuze piece behind. Also the two
 // handlers that keep the board's container lists in step with splits and
 // removals.
-#include <algorithm>
+#include <optional>
 
 #include "engine/core/world.h"
+#include "game/board/board_snapshot.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
-#include "game/state/level_data.h"
 #include "game/ui/play_feedback.h"
 #include "game/ui/ui_manager.h"
-
-namespace {
-
-// Colour ids 0..9 match; others (the fuze's 100) never do.
-constexpr int kMatchColourCount = zu::tarn::game::kItemColourCount;
-constexpr int kFuzeColourCount = 5;  // colour ids 0..4 can make a fuze piece
-
-template <class T>
-bool Contains(const std::vector<engine::Handle<T>>& list, const T* item) {
-  return std::any_of(list.begin(), list.end(), [item](const engine::Handle<T>& h) { return h.get() == item; });
-}
-
-}  // namespace
 
 void GridManager::FindTileNeighbours() {
   _draggableMergeItems.clear();
   _matchList.clear();
+  _fuzeSpots.clear();
   if (!_draggableItems) {
     _isMatched = false;
     return;
   }
-
-  // Array order: column 0 from row 0 upwards, then column 1, and so on.
-  std::vector<DraggableItem*> collected;
-  for (int c = 0; c < _draggableItems->columns(); ++c)
-    for (int r = 0; r < _draggableItems->rows(); ++r)
-      if (DraggableItem* item = _draggableItems->Get(c, r).get()) collected.push_back(item);
-
-  for (int colour = 0; colour < kMatchColourCount; ++colour) {
-    std::vector<engine::Handle<DraggableItem>> group;
-    for (DraggableItem* item : collected)
-      if (item->ID == colour) group.emplace_back(item);
-    if (!group.empty()) _draggableMergeItems.push_back(std::move(group));
+  const BoardSnapshot board = ReadBoard(_width, _height, _tiles.get(), _draggableItems.get(), _draggableItemContainers);
+  const board_rules::MatchResult found = board_rules::FindMatches(board.model);
+  for (const auto& group : found.groups) {
+    auto& items = _draggableMergeItems.emplace_back();
+    for (const board_rules::ItemRef& ref : group) items.emplace_back(board.Item(ref));
   }
-
-  for (const auto& group : _draggableMergeItems) {
-    const std::size_t n = group.size();
-    if (n < 3) continue;
-    for (std::size_t s = 0; s < n; ++s) {
-      // A start that is already matched grows its whole group again and adds
-      // nothing new.
-      if (Contains(_matchList, group[s].get())) continue;
-      _neighboursList.clear();
-      _neighboursList.push_back(group[s]);
-      for (std::size_t k = 1; k < n;) k = FindNeighbours(group[k].get()) ? 1 : k + 1;
-      if (_neighboursList.size() >= 3)
-        for (const auto& member : _neighboursList)
-          if (!Contains(_matchList, member.get())) _matchList.push_back(member);
-    }
-  }
-  _neighboursList.clear();
-
-  if (static_cast<int>(_matchList.size()) < _minimumMatchCount) {
+  if (found.matched.empty()) {
     _isMatched = false;
-    _matchList.clear();
     return;
   }
+  for (const board_rules::ItemRef& ref : found.matched) _matchList.emplace_back(board.Item(ref));
+  for (const board_rules::FuzeSpot& spot : found.fuzeSpots)
+    _fuzeSpots.push_back({engine::Handle<DraggableItem>(board.Item(spot.first)), spot.colour, spot.count});
   _isMatched = true;
   DestroyMatchList();
 }
 
 bool GridManager::FindNeighbours(DraggableItem* draggableItem) {
   if (!draggableItem || !_draggableItems) return false;
-  const int x = static_cast<int>(draggableItem->StartPositionX);
-  const int y = static_cast<int>(draggableItem->StartPositionY);
-  auto qualifies = [&](int c, int r) {
-    const DraggableItem* other = _draggableItems->Get(c, r).get();
-    return other && other->ID == draggableItem->ID && Contains(_neighboursList, other);
+  const BoardSnapshot board = ReadBoard(_width, _height, _tiles.get(), _draggableItems.get(), _draggableItemContainers);
+  // The group and the candidate as the rules see them: by their cells.
+  const auto refOf = [&board](const DraggableItem* item) -> std::optional<board_rules::ItemRef> {
+    const board_rules::BoardCell& cell =
+        board.model.At(static_cast<int>(item->StartPositionX), static_cast<int>(item->StartPositionY));
+    if (cell.piece == board_rules::kNoPiece || board.Item({cell.piece, cell.item}) != item) return std::nullopt;
+    return board_rules::ItemRef{cell.piece, cell.item};
   };
-  const bool touches = (x > 0 && qualifies(x - 1, y)) || (x < _width - 1 && qualifies(x + 1, y)) ||
-                       (y > 0 && qualifies(x, y - 1)) || (y < _height - 1 && qualifies(x, y + 1));
-  if (!touches || Contains(_neighboursList, static_cast<const DraggableItem*>(draggableItem))) return false;
+  const std::optional<board_rules::ItemRef> candidate = refOf(draggableItem);
+  if (!candidate) return false;
+  std::vector<board_rules::ItemRef> grown;
+  for (const auto& member : _neighboursList)
+    if (const DraggableItem* item = member.get())
+      if (const auto ref = refOf(item)) grown.push_back(*ref);
+  if (!board_rules::JoinsGroup(board.model, *candidate, grown)) return false;
   _neighboursList.emplace_back(draggableItem);
   return true;
 }
@@ -90,19 +62,10 @@ bool GridManager::FindNeighbours(DraggableItem* draggableItem) {
 void GridManager::DestroyMatchList() {
   UIManager* ui = _uiManager.get();
   std::vector<engine::Vec3> fuzePositions;
-  for (int colour = 0; colour < kFuzeColourCount; ++colour) {
-    int count = 0;
-    DraggableItem* first = nullptr;
-    for (const auto& handle : _matchList) {
-      DraggableItem* item = handle.get();
-      if (!item || item->ID != colour) continue;
-      if (!first) first = item;
-      ++count;
-    }
-    if (count < _minumumCreateFuzeCount) continue;
-    fuzePositions.push_back(first->gameObject().position());
+  for (const FuzeSpot& spot : _fuzeSpots) {
+    if (const DraggableItem* first = spot.first.get()) fuzePositions.push_back(first->gameObject().position());
     // A big clear counts twice towards its goal and its coins.
-    if (ui) ui->UpdateGoalText(colour, count);
+    if (ui) ui->UpdateGoalText(spot.colour, spot.count);
   }
 
   engine::World& world = gameObject().world();
@@ -121,6 +84,7 @@ void GridManager::DestroyMatchList() {
 
   for (const engine::Vec3& position : fuzePositions) CreateFuze(position);
   _matchList.clear();
+  _fuzeSpots.clear();
 }
 
 void GridManager::OnAddNewDraggableItemContainerHandler(DraggableItemContainer* obj) {
