@@ -13,14 +13,15 @@
 #include <vector>
 
 #include "game/board/board_cell.h"
+#include "game/state/level_data.h"
 
 namespace board_rules {
 
 // Colour ids 0..9 match; the fuze item's reserved id never does. Colours
 // 0..4 are the goal colours, and a clear of four of them makes a fuze piece.
 inline constexpr int kFuzeColour = 100;
-inline constexpr int kMatchColourCount = 10;
-inline constexpr int kFuzeMakingColourCount = 5;
+inline constexpr int kMatchColourCount = zu::tarn::game::kItemColourCount;
+inline constexpr int kFuzeMakingColourCount = zu::tarn::game::kGoalColorCount;
 inline constexpr int kMinimumMatchCount = 3;
 inline constexpr int kMinimumFuzeMatchCount = 4;
 

@@ -11,13 +11,14 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_handle.h"
+#include "game/board/board_model.h"
 #include "game/board/item_tables.h"
 
 class DraggableItemContainer;
 
 class DraggableItem : public engine::Component {
  public:
-  static constexpr int kFuzeId = 100;  // reserved: never matches, no burst
+  static constexpr int kFuzeId = board_rules::kFuzeColour;  // reserved: never matches, no burst
 
   float StartPositionX = 0;
   float StartPositionY = 0;

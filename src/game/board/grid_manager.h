@@ -15,6 +15,7 @@
 #include "engine/touch/finger.h"
 #include "engine/tween/tween_handle.h"
 #include "game/board/board_arrays.h"
+#include "game/board/board_feed.h"
 #include "game/board/padding.h"
 #include "game/board/wrapper_container_item.h"
 #include "game/state/level_data.h"
@@ -180,10 +181,10 @@ class GridManager : public engine::Component {
   const int _thunderPrice = 250;
   const int _boosterPrice = 100;
   const int _playOnPrice = 150;
-  const int _maxFeederContainerCount = 3;
+  const int _maxFeederContainerCount = board_rules::kRecentTemplates;
   const int _instantiateCount = 1;
-  const int _minimumMatchCount = 3;
-  const int _minumumCreateFuzeCount = 4;
+  const int _minimumMatchCount = board_rules::kMinimumMatchCount;
+  const int _minumumCreateFuzeCount = board_rules::kMinimumFuzeMatchCount;
 
  protected:
   void Awake() override;
@@ -241,8 +242,9 @@ class GridManager : public engine::Component {
 
   void BindButtons();
   void ShowLevelError(const std::string& message);
-  // The board as the rules see it now.
+  // The board as the rules see it now, and the templates they feed from.
   BoardSnapshot Snapshot() const;
+  const WrapperContainerItem& Templates() const;
 
   std::shared_ptr<zu::tarn::game::GameModel> _gameModel;
   std::shared_ptr<HapticManager> _hapticManager;
