@@ -70,17 +70,16 @@ FeedChoice ChooseFeed(const ColumnFill& columns, const WrapperContainerItem& tem
   // A column takes part when its top cell is free and it holds an item.
   const auto takesPart = [&columns](int c) {
     const auto i = static_cast<std::size_t>(c);
-    return i < columns.freeAbove.size() && i < columns.taken.size() && columns.freeAbove[i] > 0 &&
-           columns.taken[i] > 0;
+    return i < columns.freeAbove.size() && i < columns.taken.size() && columns.freeAbove[i] > 0 && columns.taken[i] > 0;
   };
   const int r = random.Range(0, static_cast<int>(columns.freeAbove.size()));
   bool all = true;
   for (int c = 0; c <= r && all; ++c) all = takesPart(c);
   FeedChoice choice;
   choice.column = all ? r : 0;
-  choice.templateId = tapWidth != 0 ? TemplateOfWidth(templates, memory, NextWidthClass(memory, random), random)
-                                    : TemplateOfClass(templates, memory, r <= 2 ? r : NextWidthClass(memory, random),
-                                                      random);
+  choice.templateId = tapWidth != 0
+                          ? TemplateOfWidth(templates, memory, NextWidthClass(memory, random), random)
+                          : TemplateOfClass(templates, memory, r <= 2 ? r : NextWidthClass(memory, random), random);
   return choice;
 }
 
@@ -95,8 +94,7 @@ int TemplateOfWidth(const WrapperContainerItem& templates, FeedMemory& memory, i
   return choice;
 }
 
-int TemplateOfClass(const WrapperContainerItem& templates, FeedMemory& memory, int widthClass,
-                    engine::Random& random) {
+int TemplateOfClass(const WrapperContainerItem& templates, FeedMemory& memory, int widthClass, engine::Random& random) {
   const int d = random.Range(0, 100);
   // The width list for the class and the draw: 61 % / 20 % / 19 %.
   const int band = d <= 60 ? 0 : (d <= 80 ? 1 : 2);

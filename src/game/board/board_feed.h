@@ -19,7 +19,7 @@ struct FeedMemory {
 inline constexpr int kRecentTemplates = 3;
 
 struct FeedChoice {
-  int column = 0;    // the entry column drawn (before the piece is kept on the board)
+  int column = 0;  // the entry column drawn (before the piece is kept on the board)
   int templateId = 0;
 };
 

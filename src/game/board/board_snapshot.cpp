@@ -1,5 +1,6 @@
 #include "game/board/board_snapshot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -125,8 +126,23 @@ BoardSnapshot ReadAround(const DraggableItemContainer& container) {
   const int columns = tiles ? tiles->columns() : (items ? items->columns() : 0);
   const int rows = tiles ? tiles->rows() : (items ? items->rows() : 0);
   out.model = board_rules::BoardModel(columns, rows - 2);
+  // Asked for every fall and every reach: the other pieces are read only as
+  // far as the scans look at them, as cells someone else holds.
   Reader reader(out);
   reader.AddPiece(container, true);
-  reader.ReadCells(tiles, items);
+  const std::vector<DraggableItem*>& own = out.items.front();
+  board_rules::BoardModel& m = out.model;
+  for (int c = 0; c < m.width(); ++c)
+    for (int r = 0; r < m.rows(); ++r) {
+      board_rules::BoardCell& cell = m.At(c, r);
+      const Tile* tile = tiles ? tiles->Get(c, r).get() : nullptr;
+      cell.taken = tile && tile->IsDirty;
+      const DraggableItem* item = items ? items->Get(c, r).get() : nullptr;
+      if (!item) continue;
+      const auto mine = std::find(own.begin(), own.end(), item);
+      cell.piece = mine == own.end() ? board_rules::kForeignPiece : 0;
+      cell.item = mine == own.end() ? 0 : static_cast<int>(mine - own.begin());
+      cell.colour = item->ID;
+    }
   return out;
 }

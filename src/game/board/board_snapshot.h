@@ -22,5 +22,5 @@ struct BoardSnapshot {
 BoardSnapshot ReadBoard(int width, int height, const TileArray* tiles, const ItemArray* items,
                         const std::vector<engine::Handle<DraggableItemContainer>>& listed);
 // What one container's scans see: it is piece 0, and every other item
-// registered on its board stands for a piece of its own.
+// registered on its board is someone else's (kForeignPiece).
 BoardSnapshot ReadAround(const DraggableItemContainer& container);
