@@ -122,6 +122,7 @@ int Main(int argc, char** argv) {
     settings.storedLevel = *o.bot;
     settings.games = o.games;
     settings.seed = o.seed.value_or(1);
+    settings.jobs = o.jobs.value_or(bot::DefaultJobs());
     settings.assetsFolder = assetsFolder;
     settings.dataFolder = dataFolder;
     return bot::RunBot(settings, std::cout, std::cerr);

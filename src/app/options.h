@@ -29,6 +29,7 @@ struct Options {
   std::string checkLevels;                         // --check-levels DIR: check the level files, then exit
   std::optional<int> bot;                          // --bot LEVEL: play the stored level with the level bot, then exit
   int games = 100;                                 // --games N: how many games the bot plays
+  std::optional<int> jobs;                         // --jobs N: worker processes of the bot; unset: all cores
   engine::SocialSdkSettings social;                // --social already|delay=S|fail
   engine::AdsSimulation ads;                       // --ads KEY=VALUE[,KEY=VALUE...]
   engine::ConsentSimulation consent;               // --consent MODE

@@ -1,17 +1,22 @@
 #include "app/bot/level_bot.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <ostream>
-#include <random>
+#include <sstream>
 #include <streambuf>
+#include <thread>
 
 #include "app/bot/board_sim.h"
 #include "app/script/script_runner.h"
 #include "app/script/state_line.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
 #include "game/board/draggable_item.h"
@@ -28,6 +33,8 @@ namespace {
 
 constexpr int kMoveCap = 400;   // a game that runs on this long has stalled
 constexpr int kStallLimit = 3;  // chosen moves in a row that the game did not take
+// The bot's own draws come from another stream than the game's of the same seed.
+constexpr std::uint64_t kTieStream = 0xb07b07b07b07b07bull;
 
 class NullBuffer : public std::streambuf {
  protected:
@@ -96,7 +103,7 @@ SimBoard ReadBoard(GridManager& board, std::vector<Candidate>& moves) {
 }
 
 // The best move by the greedy rule; equal ones are drawn by `rng`.
-const Candidate* Choose(const SimBoard& sim, const std::vector<Candidate>& moves, std::mt19937_64& rng) {
+const Candidate* Choose(const SimBoard& sim, const std::vector<Candidate>& moves, engine::Random& rng) {
   const Candidate* best = nullptr;
   SimOutcome bestOutcome;
   int ties = 0;
@@ -107,7 +114,7 @@ const Candidate* Choose(const SimBoard& sim, const std::vector<Candidate>& moves
       best = &m;
       bestOutcome = o;
       ties = 1;
-    } else if (SameScore(o, bestOutcome) && std::uniform_int_distribution<int>(0, ties++)(rng) == 0) {
+    } else if (SameScore(o, bestOutcome) && rng.Range(0, ++ties) == 0) {
       best = &m;  // each of the equal moves is kept with the same chance
     }
   }
@@ -147,7 +154,7 @@ GameResult PlayGame(const BotSettings& settings, std::uint64_t seed, std::string
   if (levelFile) *levelFile = FileName(board->gameModel().GetLevelFilePath(board->GetLevel()));
   const int startMoves = ui->MoveCounter();
 
-  std::mt19937_64 rng(seed);
+  engine::Random rng(seed ^ kTieStream);
   int stalls = 0;
   for (int turn = 0; turn < kMoveCap && !board->IsLevelEnd() && stalls < kStallLimit; ++turn) {
     std::vector<Candidate> moves;
@@ -170,7 +177,33 @@ GameResult PlayGame(const BotSettings& settings, std::uint64_t seed, std::string
   return result;
 }
 
-BotReport RunGames(const BotSettings& settings) {
+namespace {
+
+// One game's result as a line a worker writes and the parent reads back.
+std::string ResultLine(int index, const GameResult& g) {
+  std::ostringstream line;
+  line.precision(17);
+  line << index << ' ' << g.won << ' ' << g.stuck << ' ' << g.movesUsed << ' ' << g.simulatedSeconds << ' ' << g.turns
+       << ' ' << g.boardFaults << '\n';
+  return line.str();
+}
+
+bool ReadResultLine(const std::string& text, int& index, GameResult& g) {
+  std::istringstream line(text);
+  return static_cast<bool>(line >> index >> g.won >> g.stuck >> g.movesUsed >> g.simulatedSeconds >> g.turns >>
+                           g.boardFaults);
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+BotReport RunGamesHere(const BotSettings& settings) {
   BotReport report;
   for (int i = 0; i < settings.games; ++i) {
     std::string file;
@@ -178,6 +211,85 @@ BotReport RunGames(const BotSettings& settings) {
     if (report.levelFile.empty()) report.levelFile = file;
   }
   return report;
+}
+
+// Worker w plays games w, w + jobs, ... in a process of its own (the game's
+// runtime is one per process) and writes the level file's name, then a line
+// per game.
+BotReport RunGamesInWorkers(const BotSettings& settings, int jobs) {
+  struct Worker {
+    pid_t pid = -1;
+    int fd = -1;
+  };
+  std::vector<Worker> workers;
+  for (int w = 0; w < jobs; ++w) {
+    int fds[2];
+    if (::pipe(fds) != 0) break;
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+      ::close(fds[0]);
+      ::close(fds[1]);
+      break;
+    }
+    if (pid == 0) {
+      ::close(fds[0]);
+      for (const Worker& other : workers) ::close(other.fd);
+      std::string out;
+      for (int i = w; i < settings.games; i += jobs) {
+        std::string file;
+        const GameResult g = PlayGame(settings, settings.seed + static_cast<std::uint64_t>(i), &file);
+        if (out.empty()) out = (file.empty() ? "-" : file) + "\n";
+        out += ResultLine(i, g);
+      }
+      ::_exit(WriteAll(fds[1], out) ? 0 : 1);
+    }
+    ::close(fds[1]);
+    workers.push_back({pid, fds[0]});
+  }
+
+  BotReport report;
+  report.games.resize(static_cast<std::size_t>(settings.games));
+  std::vector<bool> seen(report.games.size(), false);
+  bool whole = static_cast<int>(workers.size()) == jobs;
+  for (const Worker& worker : workers) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(worker.fd, buffer, sizeof buffer)) > 0;)
+      text.append(buffer, static_cast<std::size_t>(n));
+    ::close(worker.fd);
+    int status = 0;
+    ::waitpid(worker.pid, &status, 0);
+    whole = whole && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::istringstream lines(text);
+    std::string line;
+    if (std::getline(lines, line) && report.levelFile.empty() && line != "-") report.levelFile = line;
+    while (std::getline(lines, line)) {
+      int index = -1;
+      GameResult g;
+      if (!ReadResultLine(line, index, g) || index < 0 || index >= settings.games) continue;
+      report.games[static_cast<std::size_t>(index)] = g;
+      seen[static_cast<std::size_t>(index)] = true;
+    }
+  }
+  // A worker that could not start or died: play here what is missing.
+  if (!whole)
+    for (int i = 0; i < settings.games; ++i)
+      if (!seen[static_cast<std::size_t>(i)]) {
+        std::string file;
+        report.games[static_cast<std::size_t>(i)] =
+            PlayGame(settings, settings.seed + static_cast<std::uint64_t>(i), &file);
+        if (report.levelFile.empty()) report.levelFile = file;
+      }
+  return report;
+}
+
+}  // namespace
+
+int DefaultJobs() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+
+BotReport RunGames(const BotSettings& settings) {
+  const int jobs = std::min(settings.jobs, settings.games);
+  return jobs > 1 ? RunGamesInWorkers(settings, jobs) : RunGamesHere(settings);
 }
 
 int RunBot(const BotSettings& settings, std::ostream& out, std::ostream& err) {
@@ -208,7 +320,7 @@ int RunBot(const BotSettings& settings, std::ostream& out, std::ostream& err) {
 
   out << "level " << settings.storedLevel << " (file " << report.levelFile << ")\n";
   out << "games " << n << ", seeds " << settings.seed << ".." << settings.seed + static_cast<std::uint64_t>(n - 1)
-      << "\n";
+      << ", " << std::min(settings.jobs, n) << (std::min(settings.jobs, n) == 1 ? " job" : " jobs") << "\n";
   out << "wins " << wins << ", win rate " << 100.0 * wins / n << " %\n";
   if (wins > 0)
     out << "mean moves used by winners " << winnerMoves / wins << "\n";

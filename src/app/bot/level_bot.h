@@ -3,7 +3,8 @@
 // game rules (the game scene on the fixed-step clock, no boosters), choosing
 // each move greedily on a pure copy of the colour grid (board_sim.h) and
 // playing it through the player's finger path. Game i uses seed + i for the
-// global generator and for its own tie-breaking, so each game replays.
+// global generator and for its own tie-breaking (the engine's portable
+// generator), so each game replays on every platform.
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -15,6 +16,9 @@ struct BotSettings {
   int storedLevel = 1;
   int games = 100;
   std::uint64_t seed = 1;
+  // Games are shared out to this many worker processes; each game's result
+  // depends on its seed alone, whatever the count.
+  int jobs = 1;
   std::string assetsFolder;
   std::string dataFolder;  // holds LevelDatas/
 };
@@ -39,6 +43,8 @@ struct BotReport {
 
 GameResult PlayGame(const BotSettings& settings, std::uint64_t seed, std::string* levelFile = nullptr);
 BotReport RunGames(const BotSettings& settings);
+// All cores of the machine, at least 1.
+int DefaultJobs();
 
 // The command: plays the games and prints the summary. 0, or 1 when the
 // level could not be played.

@@ -65,6 +65,22 @@ TEST_F(LevelBot, PlaysEveryGameToItsEndAndReplaysFromTheSeed) {
   EXPECT_EQ(alone.simulatedSeconds, first.games[2].simulatedSeconds);
 }
 
+TEST_F(LevelBot, EachGameDependsOnItsSeedAloneWhateverTheNumberOfWorkers) {
+  settings.games = 5;
+  const auto here = RunGames(settings);
+  settings.jobs = 3;
+  const auto shared = RunGames(settings);
+  EXPECT_EQ(shared.levelFile, here.levelFile);
+  ASSERT_EQ(shared.games.size(), here.games.size());
+  for (std::size_t i = 0; i < here.games.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(shared.games[i].won, here.games[i].won);
+    EXPECT_EQ(shared.games[i].movesUsed, here.games[i].movesUsed);
+    EXPECT_EQ(shared.games[i].turns, here.games[i].turns);
+    EXPECT_EQ(shared.games[i].simulatedSeconds, here.games[i].simulatedSeconds);
+  }
+}
+
 TEST_F(LevelBot, ReportsTheFileAndRefusesALevelThatCannotBePlayed) {
   std::ostringstream out, err;
   settings.games = 1;
