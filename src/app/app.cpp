@@ -123,6 +123,7 @@ int Main(int argc, char** argv) {
     settings.games = o.games;
     settings.seed = o.seed.value_or(1);
     settings.jobs = o.jobs.value_or(bot::DefaultJobs());
+    settings.replayCheck = o.replayCheck;
     settings.assetsFolder = assetsFolder;
     settings.dataFolder = dataFolder;
     return bot::RunBot(settings, std::cout, std::cerr);

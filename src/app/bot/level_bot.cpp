@@ -13,108 +13,84 @@
 #include <streambuf>
 #include <thread>
 
-#include "app/bot/board_sim.h"
+#include "app/bot/model_setup.h"
 #include "app/script/script_runner.h"
 #include "app/script/state_line.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
-#include "game/board/draggable_item.h"
-#include "game/board/draggable_item_container.h"
+#include "game/board/board_preview.h"
 #include "game/board/grid_manager.h"
 #include "game/boosters/booster_keys.h"
 #include "game/game_scene.h"
 #include "game/state/game_model.h"
-#include "game/turn/fuze.h"
 #include "game/ui/ui_manager.h"
 
 namespace blockfuze::app::bot {
 namespace {
 
-constexpr int kMoveCap = 400;   // a game that runs on this long has stalled
-constexpr int kStallLimit = 3;  // chosen moves in a row that the game did not take
+constexpr int kMoveCap = 400;  // a game that runs on this long has stalled
 // The bot's own draws come from another stream than the game's of the same seed.
 constexpr std::uint64_t kTieStream = 0xb07b07b07b07b07bull;
+// A drag as the script's finger plays it: down, a slide of 0.1 a frame, held
+// past a tap, up (frames of game time the model does not count).
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kDragOverheadFrames = 12;
 
 class NullBuffer : public std::streambuf {
  protected:
   int overflow(int c) override { return c; }
 };
 
-struct Candidate {
-  SimMove sim;
+// A move as the model plays it and as the script's finger does.
+struct BotMove {
+  int piece = 0;
+  int column = -1;  // a drag's origin column; -1 for a tap
   script::Command command;
 };
 
-// The board as the pure model sees it, and every move the player could make:
-// each container to each column of its reach, each fuze tapped.
-SimBoard ReadBoard(GridManager& board, std::vector<Candidate>& moves) {
-  SimBoard sim(board.width(), board.height());
-  const ItemArray* items = board.DraggableItems().get();
-  if (!items) return sim;
-  std::map<const DraggableItemContainer*, int> ids;
-  for (int c = 0; c < items->columns(); ++c)
-    for (int r = 0; r < items->rows(); ++r) {
-      const DraggableItem* item = items->Get(c, r).get();
-      if (!item) continue;
-      const DraggableItemContainer* parent = item->Parent.get();
-      const int id = ids.emplace(parent, static_cast<int>(ids.size())).first->second;
-      sim.Set(c, r, id, item->gameObject().GetComponent<Fuze>() ? SimBoard::kFuzeColour : item->ID);
-    }
-  for (const auto& handle : board.draggableItemContainers()) {
-    DraggableItemContainer* container = handle.get();
-    if (!container) continue;
-    const auto found = ids.find(container);
-    if (found == ids.end()) continue;
-    const DraggableItem* first = nullptr;
-    for (const auto& h : container->DraggableItems())
-      if (h.get() && items->Get(int(h->StartPositionX), int(h->StartPositionY)).get() == h.get()) first = h.get();
-    if (!first) continue;
-    const int c = static_cast<int>(first->StartPositionX), r = static_cast<int>(first->StartPositionY);
-    if (const Fuze* fuze = first->gameObject().GetComponent<Fuze>()) {
-      Candidate m;
-      m.sim.fuze = true;
-      m.sim.column = c;
-      m.sim.row = r;
-      m.sim.horizontal = fuze->IsHorizontal();
+// Every move the player could make: each piece to each column of its reach,
+// each fuze tapped.
+std::vector<BotMove> MovesOf(const board_rules::BoardModel& board) {
+  std::vector<BotMove> moves;
+  for (int p = 0; p < static_cast<int>(board.pieces.size()); ++p) {
+    const board_rules::ModelPiece& piece = board.pieces[static_cast<std::size_t>(p)];
+    if (!piece.listed || piece.items.empty()) continue;
+    BotMove m;
+    m.piece = p;
+    m.command.column = piece.items.front().column;
+    m.command.row = piece.items.front().row;
+    if (piece.fuze) {
       m.command.kind = script::CommandKind::Tap;
-      m.command.column = c;
-      m.command.row = r;
       moves.push_back(m);
       continue;
     }
-    // The room exactly as the drag input works it out when a finger goes down.
-    const DraggableItemContainer::Reach reach = container->GetReach(board.width());
-    const int at = static_cast<int>(std::trunc(container->gameObject().position().x));
+    const board_rules::Reach reach = board_rules::PieceReach(board, p);
     if (reach.stuck()) continue;
+    m.command.kind = script::CommandKind::Drag;
     for (int x = reach.left; x <= reach.right; ++x) {
-      if (x == at || x < 0 || x + container->Width > board.width()) continue;
-      Candidate m;
-      m.sim.pieceId = found->second;
-      m.sim.dx = x - at;
-      m.command.kind = script::CommandKind::Drag;
-      m.command.column = c;
-      m.command.row = r;
+      if (x == piece.originColumn || x < 0 || x + piece.width > board.width()) continue;
+      m.column = x;
       m.command.targetColumn = x;
       moves.push_back(m);
     }
   }
-  return sim;
+  return moves;
 }
 
-// The best move by the greedy rule; equal ones are drawn by `rng`.
-const Candidate* Choose(const SimBoard& sim, const std::vector<Candidate>& moves, engine::Random& rng) {
-  const Candidate* best = nullptr;
-  SimOutcome bestOutcome;
-  int ties = 0;
-  for (const Candidate& m : moves) {
-    const SimOutcome o = Evaluate(sim, m.sim);
-    if (!o.valid) continue;
-    if (!best || Better(o, bestOutcome)) {
+// The best move by the greedy rule; equal ones are drawn by `ties`.
+const BotMove* Choose(const board_rules::BoardModel& board, const std::vector<BotMove>& moves, engine::Random& ties) {
+  const BotMove* best = nullptr;
+  board_rules::MoveScore bestScore;
+  int equal = 0;
+  for (const BotMove& m : moves) {
+    const board_rules::MoveScore score =
+        m.column < 0 ? board_rules::PreviewTap(board, m.piece) : board_rules::PreviewDrag(board, m.piece, m.column);
+    if (!best || board_rules::Better(score, bestScore)) {
       best = &m;
-      bestOutcome = o;
-      ties = 1;
-    } else if (SameScore(o, bestOutcome) && rng.Range(0, ++ties) == 0) {
+      bestScore = score;
+      equal = 1;
+    } else if (!board_rules::Better(bestScore, score) && ties.Range(0, ++equal) == 0) {
       best = &m;  // each of the equal moves is kept with the same chance
     }
   }
@@ -123,58 +99,129 @@ const Candidate* Choose(const SimBoard& sim, const std::vector<Candidate>& moves
 
 std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
+// The game scene on a runtime of its own, on the stored level, as a player
+// who has seen every tutorial opens it.
+struct SceneGame {
+  explicit SceneGame(const BotSettings& settings, std::uint64_t seed)
+      : runtime(Options(settings, seed), nullptr, Prefs(settings)) {
+    runtime.scenes().Register(1, [](engine::World& w) { zu::tarn::game::BuildGameScene(w); });
+    runtime.scenes().LoadSceneImmediate(1);
+    runner = std::make_unique<script::ScriptRunner>(runtime, quiet);
+    board = runtime.world().FindFirstObjectOfType<GridManager>();
+    ui = runtime.world().FindFirstObjectOfType<UIManager>();
+    ready = runner->WaitForGameScene() && board && ui && board->levelError().empty();
+    if (ready) runner->LeaveHomeScreen();  // Play rebuilds the level: the board and referee stay the same objects
+  }
+
+  static engine::RuntimeOptions Options(const BotSettings& settings, std::uint64_t seed) {
+    engine::RuntimeOptions options;
+    options.assetsFolder = settings.assetsFolder;
+    options.dataFolder = settings.dataFolder.empty() ? settings.assetsFolder : settings.dataFolder;
+    options.seed = seed;
+    // The bot plays where no consent form is needed, so none covers the board.
+    options.consent.mode = engine::ConsentMode::NotRequired;
+    return options;
+  }
+  static std::unique_ptr<engine::Preferences> Prefs(const BotSettings& settings) {
+    auto prefs = std::make_unique<engine::Preferences>();
+    prefs->SetInt("Level", settings.storedLevel);
+    // Every booster's first-use tutorial counts as seen, and the board tutorial
+    // is over, so that nothing holds the board.
+    for (const char* key : {boosters::kUseHammer, boosters::kUseShuffle, boosters::kUseThunder}) prefs->SetInt(key, 1);
+    prefs->SetInt("Tutorial", zu::tarn::game::kTutorialOver);
+    return prefs;
+  }
+
+  NullBuffer nothing;
+  std::ostream quiet{&nothing};
+  engine::Runtime runtime;
+  std::unique_ptr<script::ScriptRunner> runner;
+  GridManager* board = nullptr;
+  const UIManager* ui = nullptr;
+  bool ready = false;
+};
+
+struct ModelPlay {
+  GameResult result;
+  std::vector<BotMove> moves;
+};
+
+ModelPlay PlayInModel(const board_rules::GameSetup& setup, std::uint64_t seed) {
+  ModelPlay play;
+  board_rules::ModelGame game(setup, seed);
+  engine::Random ties(seed ^ kTieStream);
+  const int startMoves = game.moves();
+  for (int turn = 0; turn < kMoveCap && !game.ended(); ++turn) {
+    const board_rules::BoardModel board = game.Board();
+    const std::vector<BotMove> moves = MovesOf(board);
+    const BotMove* move = Choose(board, moves, ties);
+    if (!move) break;
+    const bool played = move->column < 0 ? game.Tap(move->piece) : game.Drag(move->piece, move->column);
+    if (!played) break;
+    play.moves.push_back(*move);
+    ++play.result.turns;
+  }
+  GameResult& r = play.result;
+  r.won = game.outcome() == board_rules::Outcome::Won;
+  // Locked: still open (the player had a booster left to try), or ended by
+  // the game because nothing could help.
+  r.stuck = !game.ended() || (!r.won && game.moves() > 0 && board_rules::IsLocked(game.Board()));
+  r.movesUsed = startMoves - game.moves();
+  r.simulatedSeconds = game.seconds() + static_cast<double>(r.turns * kDragOverheadFrames) * kFrameSeconds;
+  return play;
+}
+
+// The level as the model takes it, read off the game scene once.
+struct LevelForModel {
+  board_rules::GameSetup setup;
+  std::string levelFile;  // empty when the level could not be played
+};
+
+LevelForModel ReadLevel(const BotSettings& settings) {
+  LevelForModel level;
+  SceneGame scene(settings, settings.seed);
+  if (!scene.ready) return level;
+  level.levelFile = FileName(scene.board->gameModel().GetLevelFilePath(scene.board->GetLevel()));
+  level.setup = ModelSetupOf(*scene.board, scene.runtime);
+  return level;
+}
+
 }  // namespace
 
 GameResult PlayGame(const BotSettings& settings, std::uint64_t seed, std::string* levelFile) {
-  engine::RuntimeOptions options;
-  options.assetsFolder = settings.assetsFolder;
-  options.dataFolder = settings.dataFolder.empty() ? settings.assetsFolder : settings.dataFolder;
-  options.seed = seed;
-  // The bot plays where no consent form is needed, so none covers the board.
-  options.consent.mode = engine::ConsentMode::NotRequired;
-  auto prefs = std::make_unique<engine::Preferences>();
-  prefs->SetInt("Level", settings.storedLevel);
-  // Every booster's first-use tutorial counts as seen, and the board tutorial
-  // is over, so that nothing holds the board.
-  for (const char* key : {boosters::kUseHammer, boosters::kUseShuffle, boosters::kUseThunder}) prefs->SetInt(key, 1);
-  prefs->SetInt("Tutorial", zu::tarn::game::kTutorialOver);
-  engine::Runtime runtime(options, nullptr, std::move(prefs));
-  runtime.scenes().Register(1, [](engine::World& w) { zu::tarn::game::BuildGameScene(w); });
-  runtime.scenes().LoadSceneImmediate(1);
-
-  NullBuffer nothing;
-  std::ostream quiet(&nothing);
-  script::ScriptRunner runner(runtime, quiet);
-  GameResult result;
-  result.stuck = true;
-  GridManager* board = runtime.world().FindFirstObjectOfType<GridManager>();
-  const UIManager* ui = runtime.world().FindFirstObjectOfType<UIManager>();
-  if (!runner.WaitForGameScene() || !board || !ui || !board->levelError().empty()) return result;
-  runner.LeaveHomeScreen();  // Play rebuilds the level: the board and referee stay the same objects
-  if (levelFile) *levelFile = FileName(board->gameModel().GetLevelFilePath(board->GetLevel()));
-  const int startMoves = ui->MoveCounter();
-
-  engine::Random rng(seed ^ kTieStream);
-  int stalls = 0;
-  for (int turn = 0; turn < kMoveCap && !board->IsLevelEnd() && stalls < kStallLimit; ++turn) {
-    std::vector<Candidate> moves;
-    const SimBoard sim = ReadBoard(*board, moves);
-    const Candidate* move = Choose(sim, moves, rng);
-    if (!move) break;
-    const int before = ui->MoveCounter();
-    std::string error;
-    if (!runner.Run(move->command, error)) break;
-    ++result.turns;
-    if (script::DirtyMismatch(*board) != 0 || script::Overlaps(*board) != 0) ++result.boardFaults;
-    stalls = ui->MoveCounter() == before ? stalls + 1 : 0;
+  const LevelForModel level = ReadLevel(settings);
+  if (levelFile) *levelFile = level.levelFile;
+  if (level.levelFile.empty()) {
+    GameResult none;
+    none.stuck = true;
+    return none;
   }
-  result.won = board->IsLevelEnd() && ui->GetTotalGoal() <= 0;
-  // Locked: still open (the player had a booster left to try), or ended by
-  // the game because nothing could help.
-  result.stuck = !board->IsLevelEnd() || (!result.won && ui->MoveCounter() > 0 && board->IsBoardLocked());
-  result.movesUsed = startMoves - ui->MoveCounter();
-  result.simulatedSeconds = runtime.time().unscaledTime;
-  return result;
+  return PlayInModel(level.setup, seed).result;
+}
+
+std::string ReplayCheck(const BotSettings& settings, std::uint64_t seed) {
+  const LevelForModel level = ReadLevel(settings);
+  if (level.levelFile.empty()) return "the level could not be played";
+  const ModelPlay play = PlayInModel(level.setup, seed);
+  SceneGame scene(settings, seed);
+  if (!scene.ready) return "the game scene did not come up";
+  board_rules::ModelGame model(level.setup, seed);
+  for (std::size_t i = 0; i < play.moves.size(); ++i) {
+    const BotMove& move = play.moves[i];
+    if (move.column < 0)
+      model.Tap(move.piece);
+    else
+      model.Drag(move.piece, move.column);
+    std::string error;
+    if (!scene.runner->Run(move.command, error))
+      return "move " + std::to_string(i + 1) + " (" + script::FormatCommand(move.command) + ") was refused: " + error;
+    std::string d = Disagreement(*scene.board, *scene.ui, scene.runtime, model);
+    if (d.empty() && (script::DirtyMismatch(*scene.board) != 0 || script::Overlaps(*scene.board) != 0))
+      d = "the scene's board broke (" + std::to_string(script::DirtyMismatch(*scene.board)) + " tiles disagree, " +
+          std::to_string(script::Overlaps(*scene.board)) + " items stand on a taken cell)";
+    if (!d.empty()) return "move " + std::to_string(i + 1) + " (" + script::FormatCommand(move.command) + "): " + d;
+  }
+  return {};
 }
 
 namespace {
@@ -184,14 +231,13 @@ std::string ResultLine(int index, const GameResult& g) {
   std::ostringstream line;
   line.precision(17);
   line << index << ' ' << g.won << ' ' << g.stuck << ' ' << g.movesUsed << ' ' << g.simulatedSeconds << ' ' << g.turns
-       << ' ' << g.boardFaults << '\n';
+       << '\n';
   return line.str();
 }
 
 bool ReadResultLine(const std::string& text, int& index, GameResult& g) {
   std::istringstream line(text);
-  return static_cast<bool>(line >> index >> g.won >> g.stuck >> g.movesUsed >> g.simulatedSeconds >> g.turns >>
-                           g.boardFaults);
+  return static_cast<bool>(line >> index >> g.won >> g.stuck >> g.movesUsed >> g.simulatedSeconds >> g.turns);
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -205,11 +251,11 @@ bool WriteAll(int fd, const std::string& text) {
 
 BotReport RunGamesHere(const BotSettings& settings) {
   BotReport report;
-  for (int i = 0; i < settings.games; ++i) {
-    std::string file;
-    report.games.push_back(PlayGame(settings, settings.seed + static_cast<std::uint64_t>(i), &file));
-    if (report.levelFile.empty()) report.levelFile = file;
-  }
+  const LevelForModel level = ReadLevel(settings);
+  report.levelFile = level.levelFile;
+  if (level.levelFile.empty()) return report;
+  for (int i = 0; i < settings.games; ++i)
+    report.games.push_back(PlayInModel(level.setup, settings.seed + static_cast<std::uint64_t>(i)).result);
   return report;
 }
 
@@ -234,13 +280,11 @@ BotReport RunGamesInWorkers(const BotSettings& settings, int jobs) {
     if (pid == 0) {
       ::close(fds[0]);
       for (const Worker& other : workers) ::close(other.fd);
-      std::string out;
-      for (int i = w; i < settings.games; i += jobs) {
-        std::string file;
-        const GameResult g = PlayGame(settings, settings.seed + static_cast<std::uint64_t>(i), &file);
-        if (out.empty()) out = (file.empty() ? "-" : file) + "\n";
-        out += ResultLine(i, g);
-      }
+      const LevelForModel level = ReadLevel(settings);
+      std::string out = (level.levelFile.empty() ? "-" : level.levelFile) + "\n";
+      if (!level.levelFile.empty())
+        for (int i = w; i < settings.games; i += jobs)
+          out += ResultLine(i, PlayInModel(level.setup, settings.seed + static_cast<std::uint64_t>(i)).result);
       ::_exit(WriteAll(fds[1], out) ? 0 : 1);
     }
     ::close(fds[1]);
@@ -301,13 +345,12 @@ int RunBot(const BotSettings& settings, std::ostream& out, std::ostream& err) {
     return 1;
   }
   const int n = static_cast<int>(report.games.size());
-  int wins = 0, stuck = 0, turns = 0, boardFaults = 0;
+  int wins = 0, stuck = 0, turns = 0;
   double winnerMoves = 0, simulated = 0;
   for (const GameResult& g : report.games) {
     wins += g.won;
     stuck += g.stuck;
     turns += g.turns;
-    boardFaults += g.boardFaults;
     simulated += g.simulatedSeconds;
     if (g.won) winnerMoves += g.movesUsed;
   }
@@ -329,7 +372,17 @@ int RunBot(const BotSettings& settings, std::ostream& out, std::ostream& err) {
   out << "best 5 % (" << best << " games): " << (edge.won ? "won" : "lost") << " within " << edge.movesUsed
       << " moves\n";
   if (stuck > 0) out << "games locked (no piece could move; counted as lost) " << stuck << "\n";
-  out << "turns " << turns << ", board faults " << boardFaults << "\n";
+  out << "turns " << turns << "\n";
+  const int checks = std::min(settings.replayCheck, n);
+  for (int i = 0; i < checks; ++i) {
+    const std::uint64_t seed = settings.seed + static_cast<std::uint64_t>(i);
+    if (const std::string d = ReplayCheck(settings, seed); !d.empty()) {
+      err << "blockfuze: replay check: game " << i << " (seed " << seed << "), " << d << "\n";
+      return 1;
+    }
+  }
+  if (checks > 0)
+    out << "replay check: " << checks << (checks == 1 ? " game agrees" : " games agree") << " with the game scene\n";
   out << "games per second " << (wall > 0 ? n / wall : 0) << "\n";
   out << "simulated time over wall time " << (wall > 0 ? simulated / wall : 0) << "\n";
   return 0;

@@ -1,8 +1,9 @@
 #pragma once
-// The level bot: plays one stored level many times headless with the real
-// game rules (the game scene on the fixed-step clock, no boosters), choosing
-// each move greedily on a pure copy of the colour grid (board_sim.h) and
-// playing it through the player's finger path. Game i uses seed + i for the
+// The level bot: plays one stored level many times in the board model's game
+// (the game's rules and timeline, no scene, no boosters), choosing each move
+// greedily by trying every candidate on a copy of the board
+// (board_preview.h). The replay check plays the same moves through the game
+// scene with the player's finger path and holds the two to each other. Game i uses seed + i for the
 // global generator and for its own tie-breaking (the engine's portable
 // generator), so each game replays on every platform.
 #include <cstdint>
@@ -19,6 +20,9 @@ struct BotSettings {
   // Games are shared out to this many worker processes; each game's result
   // depends on its seed alone, whatever the count.
   int jobs = 1;
+  // The first this many games are replayed move by move through the game
+  // scene, which must agree with the model after every move.
+  int replayCheck = 0;
   std::string assetsFolder;
   std::string dataFolder;  // holds LevelDatas/
 };
@@ -31,9 +35,6 @@ struct GameResult {
   int movesUsed = 0;
   double simulatedSeconds = 0;
   int turns = 0;
-  // Turns after which a tile disagreed with the item array or two items stood
-  // on one cell: a broken board, whatever the outcome.
-  int boardFaults = 0;
 };
 
 struct BotReport {
@@ -42,6 +43,11 @@ struct BotReport {
 };
 
 GameResult PlayGame(const BotSettings& settings, std::uint64_t seed, std::string* levelFile = nullptr);
+// Plays the game of `seed` in the model, then its moves through the game
+// scene: where they first disagree (the move and what differs), or where the
+// scene's board breaks (a tile that disagrees with its item, two items on one
+// cell); empty when neither happens.
+std::string ReplayCheck(const BotSettings& settings, std::uint64_t seed);
 BotReport RunGames(const BotSettings& settings);
 // All cores of the machine, at least 1.
 int DefaultJobs();

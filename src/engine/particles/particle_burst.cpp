@@ -70,6 +70,14 @@ void ParticleBurst::Draw(Painter& painter, const ScreenProjection& projection) c
   }
 }
 
+int RandomDrawsOf(const ParticleEffect& effect) {
+  // One draw per ranged value of each particle, as Emit picks them.
+  const float half = std::clamp(effect.spreadDegrees, 0.f, 360.f) * 0.5f;
+  const int perParticle = (half > 0) + (effect.speed.max > effect.speed.min) +
+                          (effect.lifetime.max > effect.lifetime.min) + (effect.size.max > effect.size.min);
+  return std::max(0, effect.count) * perParticle;
+}
+
 Handle<ParticleBurst> PlayParticles(const ParticleEffect& effect, Vec3 worldPosition) {
   if (!Runtime::HasCurrent()) return {};
   GameObject& root = Runtime::Current().world().CreateObject("Particles");

@@ -44,5 +44,8 @@ class ParticleBurst : public Component {
 // Plays `effect` at a world position on a root object of its own, which goes
 // away by itself when the burst ends. Empty when no runtime is running.
 Handle<ParticleBurst> PlayParticles(const ParticleEffect& effect, Vec3 worldPosition);
+// How many values a burst of `effect` draws from the game's generator when it
+// is emitted (a model of the game that does not draw must skip as many).
+int RandomDrawsOf(const ParticleEffect& effect);
 
 }  // namespace engine

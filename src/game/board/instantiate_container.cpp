@@ -41,6 +41,8 @@ constexpr Layer kLayers[6] = {
     {{-0.25f, 0}, {0.5f, kBodySize}, look::kItemConnectorSortingOrder, false},  // 5 left
 };
 
+}  // namespace
+
 // The small white sparkle that goes with every clear, whatever the colour.
 engine::ParticleEffect StartExplodeEffect() {
   engine::ParticleEffect e;
@@ -55,6 +57,8 @@ engine::ParticleEffect StartExplodeEffect() {
   e.sortingOrder = 20;
   return e;
 }
+
+namespace {
 
 DraggableItem& BuildItem(engine::World& world, engine::GameObject& containerObject, DraggableItemContainer& container,
                          const ContainerItemTemplate& t, bool fuze) {

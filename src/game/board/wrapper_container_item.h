@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/particles/particle_effect.h"
 
 class DraggableItemContainer;
 
@@ -31,5 +32,8 @@ std::shared_ptr<const WrapperContainerItem> LoadWrapperContainerItem();
 // Builds a container from a template under `parent`, with its items (sprite
 // layers, collider, selectable marker) and the neighbour links of the items
 // that touch. The container's PrefabID is `prefabId`.
+// The small sparkle every cleared item throws, whatever its colour.
+engine::ParticleEffect StartExplodeEffect();
+
 DraggableItemContainer& InstantiateContainer(engine::World& world, const ContainerTemplate& t, int prefabId,
                                              engine::GameObject* parent, engine::Vec3 position);

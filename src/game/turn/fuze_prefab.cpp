@@ -48,6 +48,15 @@ engine::ParticleEffect Sparks(float directionDegrees) {
   return effect;
 }
 
+}  // namespace
+
+std::vector<engine::ParticleEffect> FuzeSparks(bool horizontal) {
+  return horizontal ? std::vector<engine::ParticleEffect>{Sparks(0), Sparks(180)}
+                    : std::vector<engine::ParticleEffect>{Sparks(90), Sparks(270)};
+}
+
+namespace {
+
 ContainerTemplate FuzeTemplate(bool horizontal) {
   ContainerTemplate t;
   t.Width = 1;
@@ -69,8 +78,7 @@ void AttachFuzeParts(engine::GameObject& itemObject, bool horizontal) {
   fuze._rightSprite = &right;
   // [0] clears the right (upper) side and flies with the right half.
   fuze._fuzeParts = {right.gameObject().GetComponent<FuzeParts>(), left.gameObject().GetComponent<FuzeParts>()};
-  fuze._particleSystems = horizontal ? std::vector<engine::ParticleEffect>{Sparks(0), Sparks(180)}
-                                     : std::vector<engine::ParticleEffect>{Sparks(90), Sparks(270)};
+  fuze._particleSystems = FuzeSparks(horizontal);
 }
 
 std::vector<ContainerTemplate> DefaultFuzePrefabs() { return {FuzeTemplate(false), FuzeTemplate(true)}; }

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/particles/particle_effect.h"
 #include "game/board/wrapper_container_item.h"
 
 void AttachFuzeParts(engine::GameObject& itemObject, bool horizontal);
+// The sparks a fuze throws along its line as it fires, both ways.
+std::vector<engine::ParticleEffect> FuzeSparks(bool horizontal);
 
 // One-item fuze containers (item id 100): [0] vertical, [1] horizontal, the
 // tutorial's fuze.

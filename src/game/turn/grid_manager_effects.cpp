@@ -5,6 +5,7 @@
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
+#include "game/turn/effect_draws.h"
 
 namespace {
 
@@ -19,13 +20,7 @@ void GridManager::CameraShake() {
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
 
-  engine::ShakeSettings settings;
-  settings.duration = 0.5f;
-  settings.strength = {1, 1, 1};
-  settings.vibrato = 40;
-  settings.randomness = 120;
-  settings.fadeOut = false;
-  settings.mode = engine::ShakeRandomness::Harmonic;
+  const engine::ShakeSettings settings = BoardShake();
   const engine::Handle<engine::GameObject> cameraObject(&camera->gameObject());
   _shakeTween = engine::tween::ShakeRotation(camera->gameObject(), settings).OnKill([cameraObject] {
     if (engine::GameObject* o = cameraObject.get()) o->SetLocalEulerAngles({0, 0, 0});

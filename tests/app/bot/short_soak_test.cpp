@@ -1,5 +1,7 @@
 // The short form of scripts/soak, run by every test build: two bot games on
-// each shipped level under the sanitizers, the board checked after every turn.
+// each shipped level under the sanitizers, replayed through the game scene,
+// which must agree with the board model and keep its board sound after every
+// move.
 #include <gtest/gtest.h>
 
 #include "app/bot/level_bot.h"
@@ -7,13 +9,14 @@
 namespace {
 
 using blockfuze::app::bot::BotSettings;
+using blockfuze::app::bot::ReplayCheck;
 using blockfuze::app::bot::RunGames;
 
 constexpr int kShippedStoredLevels = 46;  // stored levels 1..46 play every file once
 
 class ShortSoak : public ::testing::TestWithParam<int> {};
 
-TEST_P(ShortSoak, TwoGamesEndWithTheBoardSoundAfterEveryTurn) {
+TEST_P(ShortSoak, TwoGamesAgreeWithTheSceneAndLeaveItsBoardSoundAfterEveryMove) {
   BotSettings settings;
   settings.storedLevel = GetParam();
   settings.games = 2;
@@ -23,9 +26,9 @@ TEST_P(ShortSoak, TwoGamesEndWithTheBoardSoundAfterEveryTurn) {
   const auto report = RunGames(settings);
   ASSERT_FALSE(report.levelFile.empty()) << "the level did not come up";
   ASSERT_EQ(report.games.size(), 2u);
-  for (const auto& game : report.games) {
-    EXPECT_GT(game.turns, 0);
-    EXPECT_EQ(game.boardFaults, 0) << report.levelFile;
+  for (int i = 0; i < settings.games; ++i) {
+    EXPECT_GT(report.games[static_cast<std::size_t>(i)].turns, 0);
+    EXPECT_EQ(ReplayCheck(settings, settings.seed + static_cast<std::uint64_t>(i)), "") << report.levelFile;
   }
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// The level the game scene has built, as the board model's game takes it, and
+// how the two compare.
+#include <string>
+
+#include "engine/core/runtime.h"
+#include "game/board/model_game.h"
+
+class GridManager;
+class UIManager;
+
+namespace blockfuze::app::bot {
+
+// The level being played on `board`, with the player's coins and boosters and
+// the draws of the board's effects. Empty (no level) when the board has none.
+board_rules::GameSetup ModelSetupOf(const GridManager& board, engine::Runtime& runtime);
+
+// Whether the level was won: its success panel shows (the scene's settle
+// waits for it).
+bool SceneWon(const UIManager& ui);
+
+// Where the scene and the model disagree (board, goals, coins, moves or
+// outcome), in one line; empty when they agree. The board is compared only
+// while the level is on: a won level's board empties itself.
+std::string Disagreement(const GridManager& board, const UIManager& ui, engine::Runtime& runtime,
+                         const board_rules::ModelGame& model);
+
+}  // namespace blockfuze::app::bot
