@@ -38,6 +38,7 @@ class ClipSamples {
   // readers meanwhile are not held up.
   void MakeUnless(std::stop_token stop) const;
 
+  // Read like the vector they are; the first read makes them.
   std::size_t size() const { return get().size(); }
   float operator[](std::size_t i) const { return get()[i]; }
   float front() const { return get().front(); }
