@@ -12,6 +12,7 @@ void Audio::SetOutput(AudioOutput* output) {
   if (output_) output_->Stop();
   output_ = nullptr;
   mixer_.Clear();  // nothing pulls now
+  maker_.reset();  // nor will anything play what it would make
   if (!output) return;
   for (const auto& [id, s] : sources_) mixer_.SetSource(id, s.volume, s.mute);
   if (!output->Start(*this)) {
@@ -20,11 +21,24 @@ void Audio::SetOutput(AudioOutput* output) {
     return;
   }
   output_ = output;
+  maker_ = std::make_unique<ClipMaker>();
+  clips_.ForEach([this](const AudioClipPtr& clip) { maker_->Make(clip); });
+}
+
+AudioClipPtr Audio::Clip(const std::string& name) {
+  AudioClipPtr clip = clips_.Get(name);
+  if (maker_) maker_->Make(clip);
+  return clip;
 }
 
 Audio::VoiceId Audio::StartVoice(SourceId source, AudioClipPtr clip, float gain, bool loop) {
   const VoiceId id = nextVoice_++;
-  if (output_) mixer_.Start({.id = id, .source = source, .clip = std::move(clip), .gain = gain, .loop = loop});
+  if (!output_ || !clip) return id;
+  if (clip->lengthSeconds() <= kLongClipSeconds)
+    clip->samples.get();  // made here unless the maker got there first
+  else
+    maker_->Make(clip);  // a clip that did not come from the library
+  mixer_.Start({.id = id, .source = source, .clip = std::move(clip), .gain = gain, .loop = loop});
   return id;
 }
 

@@ -5,8 +5,18 @@
 // Without an output (headless runs, tests, no sound device) nothing is mixed:
 // every play is recorded and its voice is dropped at once, so memory stays
 // flat however long the run. Sources still answer isPlaying() from game time.
+// Nor is any clip's sound made then: a clip's length is known without its
+// samples, and nothing else of it is read.
+//
+// With an output, the samples of every clip handed out are made on a thread of
+// their own, shortest first (ClipMaker). A voice of a short clip that is not
+// made yet makes it on the spot, so effects are never late; a long clip's
+// voice (the music) waits silently in the mixer until its samples are there.
+// Game logic never sees the difference: plays, records and isPlaying() go by
+// game time alone.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +24,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/clip_library.h"
+#include "engine/audio/clip_maker.h"
 #include "engine/audio/mixer.h"
 
 namespace engine {
@@ -34,6 +45,9 @@ class Audio {
 
   // Keeps at most this many records; the older half goes when it is full.
   static constexpr std::size_t kMaxRecords = 1 << 16;
+  // A clip longer than this may start late, once made apart; a shorter one is
+  // made on the spot when a voice needs it (a few milliseconds at most).
+  static constexpr double kLongClipSeconds = 2.0;
 
   Audio() = default;
   ~Audio();
@@ -50,7 +64,7 @@ class Audio {
   std::size_t voiceCount() const { return mixer_.voiceCount(); }
   std::uint64_t mixedFrames() const { return mixer_.mixedFrames(); }
 
-  AudioClipPtr Clip(const std::string& name) { return clips_.Get(name); }
+  AudioClipPtr Clip(const std::string& name);
 
   // Used by AudioSource (game thread).
   VoiceId StartVoice(SourceId source, AudioClipPtr clip, float gain, bool loop);
@@ -71,6 +85,8 @@ class Audio {
   AudioOutput* output_ = nullptr;
   Mixer mixer_;
   ClipLibrary clips_;
+  // Only while an output is connected: nothing is made that cannot be heard.
+  std::unique_ptr<ClipMaker> maker_;
   // The game's view of every registered source, handed to an output that
   // connects later so that a muted source stays muted.
   std::unordered_map<SourceId, SourceState> sources_;

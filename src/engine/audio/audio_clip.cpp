@@ -4,6 +4,15 @@
 
 namespace engine {
 
+AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
+    : name(std::move(name)),
+      channels(channels),
+      samples(std::move(samples)),
+      frames_(channels > 0 ? this->samples.get().size() / static_cast<std::size_t>(channels) : 0) {}
+
+AudioClip::AudioClip(std::string name, int channels, std::size_t frames, ClipSamples::Maker make)
+    : name(std::move(name)), channels(channels), samples(std::move(make)), frames_(frames) {}
+
 AudioClipPtr MakeAudioClip(std::string name, int channels, std::vector<float> samples) {
   if (channels != 1 && channels != 2) {
     Log::Warning("audio clip '" + name + "': " + std::to_string(channels) + " channels, only mono or stereo plays");
@@ -13,11 +22,7 @@ AudioClipPtr MakeAudioClip(std::string name, int channels, std::vector<float> sa
     Log::Warning("audio clip '" + name + "': no whole frames of samples");
     return nullptr;
   }
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = std::move(name);
-  clip->channels = channels;
-  clip->samples = std::move(samples);
-  return clip;
+  return std::make_shared<const AudioClip>(std::move(name), channels, std::move(samples));
 }
 
 }  // namespace engine

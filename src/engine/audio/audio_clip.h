@@ -1,23 +1,34 @@
 #pragma once
-// A decoded sound: float PCM at the mixer's rate, mono or interleaved stereo.
-// A clip never changes once made, so the game thread and the audio thread share
-// it by pointer without locks.
+// A sound: float PCM at the mixer's rate, mono or interleaved stereo. Its
+// length is known as soon as it exists; its samples may be made later (see
+// ClipSamples). A clip never changes once made, so the game thread and the
+// audio thread share it by pointer without locks.
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/audio/clip_samples.h"
 
 namespace engine {
 
 inline constexpr int kAudioSampleRate = 44100;
 
 struct AudioClip {
-  std::string name;
-  int channels = 1;            // 1 mono, 2 stereo (interleaved left, right)
-  std::vector<float> samples;  // frames() x channels values
+  // A clip of these samples.
+  AudioClip(std::string name, int channels, std::vector<float> samples);
+  // A clip `frames` long whose samples `make` makes when first read; it must
+  // make frames x channels values.
+  AudioClip(std::string name, int channels, std::size_t frames, ClipSamples::Maker make);
 
-  std::size_t frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+  const std::string name;
+  const int channels;         // 1 mono, 2 stereo (interleaved left, right)
+  const ClipSamples samples;  // frames() x channels values
+  std::size_t frames() const { return frames_; }
   double lengthSeconds() const { return static_cast<double>(frames()) / kAudioSampleRate; }
+
+ private:
+  std::size_t frames_;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

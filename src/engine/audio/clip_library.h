@@ -14,6 +14,12 @@ class ClipLibrary {
   // nullptr with one warning for a name that is neither a file nor a built-in
   // sound; the answer is kept, so the warning comes once.
   AudioClipPtr Get(const std::string& name);
+  // Every clip handed out so far.
+  template <class F>
+  void ForEach(F&& visit) const {
+    for (const auto& [name, clip] : clips_)
+      if (clip) visit(clip);
+  }
 
  private:
   std::map<std::string, AudioClipPtr, std::less<>> clips_;

@@ -3,7 +3,9 @@
 #include <array>
 #include <map>
 #include <mutex>
+#include <stop_token>
 #include <string>
+#include <vector>
 
 #include "engine/audio/synth_kit.h"
 
@@ -22,8 +24,7 @@ constexpr double kC6 = 1046.50, kE6 = 1318.51, kG6 = 1567.98;
 constexpr double kC7 = 2093.00, kD7 = 2349.32, kE7 = 2637.02, kG7 = 3135.96, kA7 = 3520.00;
 
 // Bright pop into a short major-fifth chime.
-AudioClipPtr Match() {
-  Canvas c(0.3, 1, false);
+void Match(Canvas& c) {
   c.Add(Tone{
       .length = 0.05, .freq = 700, .freqEnd = 1400, .amp = 0.6, .attack = 0.002, .decay = 0.012, .release = 0.015});
   c.Add(Tone{.length = 0.3,
@@ -34,12 +35,10 @@ AudioClipPtr Match() {
              .release = 0.06,
              .partials = {{1, 1}, {2, 0.25}}});
   c.Add(Tone{.start = 0.01, .length = 0.22, .freq = kG6, .amp = 0.45, .attack = 0.003, .decay = 0.05, .release = 0.05});
-  return c.Finish("match", 0.42f);
 }
 
 // A rising fizz over a low thump.
-AudioClipPtr Fuze() {
-  Canvas c(0.6, 1, false);
+void Fuze(Canvas& c) {
   c.Add(Noise{.length = 0.6,
               .amp = 1.0,
               .attack = 0.12,
@@ -56,12 +55,10 @@ AudioClipPtr Fuze() {
              .decay = 0.07,
              .release = 0.08,
              .partials = {{1, 1}, {2, 0.2}}});
-  return c.Finish("fuze", 0.45f);
 }
 
 // C major arpeggio going up.
-AudioClipPtr Success() {
-  Canvas c(1.05, 1, false);
+void Success(Canvas& c) {
   const std::array<double, 4> notes{kC5, kE5, kG5, kC6};
   for (std::size_t i = 0; i < notes.size(); ++i) {
     const bool last = i + 1 == notes.size();
@@ -74,12 +71,10 @@ AudioClipPtr Success() {
                .release = 0.15,
                .partials = {{1, 1}, {2, 0.3}, {3, 0.1}}});
   }
-  return c.Finish("success", 0.4f);
 }
 
 // A soft tone sliding down an octave, with a quieter one below it.
-AudioClipPtr Fail() {
-  Canvas c(0.8, 1, false);
+void Fail(Canvas& c) {
   c.Add(Tone{.length = 0.8,
              .freq = kG4,
              .freqEnd = kG4 / 2,
@@ -90,37 +85,29 @@ AudioClipPtr Fail() {
              .partials = {{1, 1}, {2, 0.15}}});
   c.Add(
       Tone{.length = 0.8, .freq = kC4, .freqEnd = kC4 / 2, .amp = 0.4, .attack = 0.03, .decay = 0.45, .release = 0.25});
-  return c.Finish("fail", 0.35f);
 }
 
-AudioClipPtr FingerDown() {
-  Canvas c(0.06, 1, false);
+void FingerDown(Canvas& c) {
   c.Add(
       Tone{.length = 0.06, .freq = 1400, .freqEnd = 900, .amp = 1.0, .attack = 0.002, .decay = 0.012, .release = 0.02});
   c.Add(Noise{
       .length = 0.02, .amp = 0.3, .attack = 0.001, .decay = 0.004, .release = 0.01, .cutoff = 4000, .seed = 0x71c4});
-  return c.Finish("finger_down", 0.22f);
 }
 
-AudioClipPtr FingerUp() {
-  Canvas c(0.05, 1, false);
+void FingerUp(Canvas& c) {
   c.Add(
       Tone{.length = 0.05, .freq = 1000, .freqEnd = 800, .amp = 1.0, .attack = 0.002, .decay = 0.01, .release = 0.015});
-  return c.Finish("finger_up", 0.15f);
 }
 
-AudioClipPtr Snap() {
-  Canvas c(0.03, 1, false);
+void Snap(Canvas& c) {
   c.Add(Tone{.length = 0.03, .freq = 2600, .amp = 1.0, .attack = 0.001, .decay = 0.005, .release = 0.01});
   c.Add(Noise{
       .length = 0.015, .amp = 0.4, .attack = 0.001, .decay = 0.003, .release = 0.006, .cutoff = 6000, .seed = 0x5a9});
-  return c.Finish("snap", 0.18f);
 }
 
 // High pentatonic chimes tumbling one after another, each with a shimmer an
 // octave up.
-AudioClipPtr LevelEnd() {
-  Canvas c(1.1, 1, false);
+void LevelEnd(Canvas& c) {
   const std::array<double, 7> notes{kC7, kE7, kD7, kG7, kE7, kA7, kG7};
   const std::array<double, 7> starts{0.0, 0.07, 0.14, 0.22, 0.31, 0.41, 0.53};
   for (std::size_t i = 0; i < notes.size(); ++i) {
@@ -134,12 +121,10 @@ AudioClipPtr LevelEnd() {
                .release = 0.12,
                .partials = {{1, 1}, {2.01, 0.2}}});
   }
-  return c.Finish("level_end", 0.35f);
 }
 
 // Two low, slightly detuned tones beat against each other: a dull buzz.
-AudioClipPtr Stuck() {
-  Canvas c(0.2, 1, false);
+void Stuck(Canvas& c) {
   c.Add(Tone{.length = 0.2,
              .freq = 110,
              .amp = 1.0,
@@ -154,12 +139,10 @@ AudioClipPtr Stuck() {
              .decay = 0.12,
              .release = 0.05,
              .partials = {{1, 1}, {3, 0.3}}});
-  return c.Finish("stuck", 0.3f);
 }
 
 // Two bell notes a fourth apart.
-AudioClipPtr CheckGoal() {
-  Canvas c(0.75, 1, false);
+void CheckGoal(Canvas& c) {
   c.Add(Tone{.length = 0.4,
              .freq = kB5,
              .amp = 0.8,
@@ -175,15 +158,16 @@ AudioClipPtr CheckGoal() {
              .decay = 0.22,
              .release = 0.15,
              .partials = {{1, 1}, {2, 0.2}, {2.76, 0.08}}});
-  return c.Finish("check_goal", 0.38f);
 }
+
+// The music's tempo: 96 beats a minute, four beats a bar.
+constexpr double kBeat = 60.0 / 96.0;
+constexpr double kBar = 4 * kBeat;
 
 // Four bars of soft chords at 96 beats a minute (Cmaj7, Am7, Fmaj7, G6): a pad
 // detuned left against right, a bass note per bar and a quiet plucked
 // arpeggio. Tails of the last bar wrap onto the first, so the loop is seamless.
-AudioClipPtr Music() {
-  constexpr double kBeat = 60.0 / 96.0;
-  constexpr double kBar = 4 * kBeat;
+void Music(Canvas& c) {
   struct Chord {
     double bass;
     std::array<double, 3> pad;
@@ -195,7 +179,6 @@ AudioClipPtr Music() {
       {kG2, {kB3, kD4, kE4}},
   }};
   constexpr std::array<int, 8> kArp{0, 1, 2, 1, 0, 2, 1, 2};
-  Canvas c(4 * kBar, 2, true);
   for (std::size_t bar = 0; bar < chords.size(); ++bar) {
     const Chord& chord = chords[bar];
     const double at = kBar * static_cast<double>(bar);
@@ -232,27 +215,38 @@ AudioClipPtr Music() {
                  .partials = {{1, 1}, {2, 0.15}}});
     }
   }
-  return c.Finish("music", 0.22f);
 }
 
+// What a clip is before it is made: its shape (known at once) and how to
+// draw it.
 struct Recipe {
   std::string_view name;
-  AudioClipPtr (*make)();
+  double seconds;
+  int channels;
+  bool loop;
+  float peak;
+  void (*draw)(Canvas&);
 };
 
 constexpr std::array<Recipe, 11> kRecipes{{
-    {"match", Match},
-    {"fuze", Fuze},
-    {"success", Success},
-    {"fail", Fail},
-    {"finger_down", FingerDown},
-    {"finger_up", FingerUp},
-    {"snap", Snap},
-    {"level_end", LevelEnd},
-    {"stuck", Stuck},
-    {"check_goal", CheckGoal},
-    {"music", Music},
+    {"match", 0.3, 1, false, 0.42f, Match},
+    {"fuze", 0.6, 1, false, 0.45f, Fuze},
+    {"success", 1.05, 1, false, 0.4f, Success},
+    {"fail", 0.8, 1, false, 0.35f, Fail},
+    {"finger_down", 0.06, 1, false, 0.22f, FingerDown},
+    {"finger_up", 0.05, 1, false, 0.15f, FingerUp},
+    {"snap", 0.03, 1, false, 0.18f, Snap},
+    {"level_end", 1.1, 1, false, 0.35f, LevelEnd},
+    {"stuck", 0.2, 1, false, 0.3f, Stuck},
+    {"check_goal", 0.75, 1, false, 0.38f, CheckGoal},
+    {"music", 4 * kBar, 2, true, 0.22f, Music},
 }};
+
+std::vector<float> Make(const Recipe& r, std::stop_token stop) {
+  Canvas c(r.seconds, r.channels, r.loop, std::move(stop));
+  r.draw(c);
+  return c.Finish(r.peak);
+}
 
 constexpr auto kNames = [] {
   std::array<std::string_view, kRecipes.size()> names{};
@@ -263,14 +257,18 @@ constexpr auto kNames = [] {
 }  // namespace
 
 AudioClipPtr SynthesizeClip(std::string_view name) {
-  // Clips are immutable and the same every time: make each once per process
-  // (the music alone takes a noticeable moment to synthesise).
+  // Clips are immutable and the same every time: one per process, so its
+  // samples are made at most once however many runtimes play it.
   static std::mutex mutex;
-  static std::map<std::string, AudioClipPtr, std::less<>> made;
+  static std::map<std::string, AudioClipPtr, std::less<>> clips;
   std::lock_guard lock(mutex);
-  if (auto it = made.find(name); it != made.end()) return it->second;
-  for (const Recipe& r : kRecipes)
-    if (r.name == name) return made.emplace(std::string(name), r.make()).first->second;
+  if (auto it = clips.find(name); it != clips.end()) return it->second;
+  for (const Recipe& r : kRecipes) {
+    if (r.name != name) continue;
+    auto clip = std::make_shared<const AudioClip>(std::string(name), r.channels, Canvas::FramesFor(r.seconds),
+                                                  [&r](std::stop_token stop) { return Make(r, std::move(stop)); });
+    return clips.emplace(std::string(name), std::move(clip)).first->second;
+  }
   return nullptr;
 }
 

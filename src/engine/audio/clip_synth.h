@@ -9,7 +9,9 @@
 
 namespace engine {
 
-// A freshly made clip, or nullptr for a name it does not know.
+// The clip of that name, the same one every call, or nullptr for a name it
+// does not know. Its length is known at once; its samples are made when first
+// read (or by ClipSamples::MakeUnless), so asking costs nothing.
 AudioClipPtr SynthesizeClip(std::string_view name);
 
 // Every name SynthesizeClip knows.

@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -36,7 +37,7 @@ void Mixer::Clear() {
 void Mixer::Apply(const Command& c) {
   switch (c.op) {
     case Op::Start:
-      voices_.push_back({c.voice, 0});
+      voices_.push_back({.start = c.voice});
       break;
     case Op::StopVoice:
       std::erase_if(voices_, [&](const Voice& v) { return v.start.id == c.id; });
@@ -61,24 +62,32 @@ void Mixer::Mix(float* stereo, std::size_t frames) {
 
   std::fill(stereo, stereo + frames * 2, 0.0f);
   for (Voice& v : voices_) {
+    // A clip still being made on its own thread holds its voice at the start
+    // until the samples are there; reading them here must never make them.
+    const std::vector<float>* samples = v.start.clip->samples.ready();
+    if (!samples) continue;
     const auto it = sources_.find(v.start.source);
     const SourceState state = it != sources_.end() ? it->second : SourceState{};
     const float gain = state.mute ? 0.0f : v.start.gain * state.volume;
-    const AudioClip& clip = *v.start.clip;
-    const std::size_t length = clip.frames();
-    const auto ch = static_cast<std::size_t>(clip.channels);
+    const auto ch = static_cast<std::size_t>(v.start.clip->channels);
+    const std::size_t length = samples->size() / ch;
+    if (length == 0) {
+      v.ended = true;  // nothing to play, and nothing to loop
+      continue;
+    }
     for (std::size_t i = 0; i < frames; ++i) {
       if (v.frame >= length) {
         if (!v.start.loop) break;
         v.frame = 0;
       }
-      const float* s = &clip.samples[v.frame * ch];
+      const float* s = &(*samples)[v.frame * ch];
       stereo[2 * i] += gain * s[0];
       stereo[2 * i + 1] += gain * s[ch - 1];
       ++v.frame;
     }
+    v.ended = !v.start.loop && v.frame >= length;
   }
-  std::erase_if(voices_, [](const Voice& v) { return !v.start.loop && v.frame >= v.start.clip->frames(); });
+  std::erase_if(voices_, [](const Voice& v) { return v.ended; });
   for (std::size_t i = 0; i < frames * 2; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
 
   voiceCount_.store(voices_.size(), std::memory_order_relaxed);

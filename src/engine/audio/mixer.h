@@ -59,6 +59,7 @@ class Mixer {
   struct Voice {
     VoiceStart start;
     std::size_t frame = 0;
+    bool ended = false;  // a one-shot past its last frame
   };
   struct SourceState {
     float volume = 1;

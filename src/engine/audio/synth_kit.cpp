@@ -24,11 +24,14 @@ double Sweep(double a, double b, double x) { return b > 0 ? a * std::pow(b / a, 
 
 }  // namespace
 
-Canvas::Canvas(double seconds, int channels, bool loop)
-    : channels_(channels == 2 ? 2 : 1),
+Canvas::Canvas(double seconds, int channels, bool loop, std::stop_token stop)
+    : stop_(std::move(stop)),
+      channels_(channels == 2 ? 2 : 1),
       loop_(loop),
-      frames_(static_cast<std::size_t>(std::lround(seconds * kRate))),
+      frames_(FramesFor(seconds)),
       data_(frames_ * static_cast<std::size_t>(channels_), 0.0) {}
+
+std::size_t Canvas::FramesFor(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kRate)); }
 
 void Canvas::Put(long long frame, double value, double pan) {
   if (frames_ == 0) return;
@@ -51,6 +54,7 @@ void Canvas::Put(long long frame, double value, double pan) {
 }
 
 void Canvas::Add(const Tone& tone) {
+  if (stop_.stop_requested()) return;
   const auto first = std::lround(tone.start * kRate);
   const auto count = std::lround(tone.length * kRate);
   double phase = 0;
@@ -67,6 +71,7 @@ void Canvas::Add(const Tone& tone) {
 }
 
 void Canvas::Add(const Noise& noise) {
+  if (stop_.stop_requested()) return;
   const auto first = std::lround(noise.start * kRate);
   const auto count = std::lround(noise.length * kRate);
   std::uint32_t state = noise.seed ? noise.seed : 1;
@@ -83,7 +88,7 @@ void Canvas::Add(const Noise& noise) {
   }
 }
 
-AudioClipPtr Canvas::Finish(std::string name, float peak) const {
+std::vector<float> Canvas::Finish(float peak) const {
   std::vector<double> data = data_;
   const auto ch = static_cast<std::size_t>(channels_);
   if (!loop_) {
@@ -102,7 +107,7 @@ AudioClipPtr Canvas::Finish(std::string name, float peak) const {
   std::vector<float> samples(data.size());
   std::transform(data.begin(), data.end(), samples.begin(),
                  [scale](double v) { return static_cast<float>(v * scale); });
-  return MakeAudioClip(std::move(name), channels_, std::move(samples));
+  return samples;
 }
 
 }  // namespace engine::synth

@@ -5,7 +5,7 @@
 // start, so the loop point is seamless.
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <stop_token>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -48,17 +48,24 @@ struct Noise {
 
 class Canvas {
  public:
-  Canvas(double seconds, int channels, bool loop);
+  // Once `stop` is requested, Add does nothing: whoever asked has given up on
+  // the clip, and a long one should not keep its thread busy.
+  Canvas(double seconds, int channels, bool loop, std::stop_token stop = {});
+
+  // How many frames a canvas of `seconds` holds.
+  static std::size_t FramesFor(double seconds);
 
   void Add(const Tone& tone);
   void Add(const Noise& noise);
-  // One-shots get short fades at both ends (no click on start or stop); loops
-  // are left as they are. Then the loudest sample is scaled to `peak`.
-  AudioClipPtr Finish(std::string name, float peak) const;
+  // The samples, interleaved. One-shots get short fades at both ends (no click
+  // on start or stop); loops are left as they are. Then the loudest sample is
+  // scaled to `peak`.
+  std::vector<float> Finish(float peak) const;
 
  private:
   void Put(long long frame, double value, double pan);
 
+  std::stop_token stop_;
   int channels_;
   bool loop_;
   std::size_t frames_;

@@ -7,17 +7,21 @@
 namespace engine {
 
 OffscreenBackend::OffscreenBackend(std::unique_ptr<OffscreenCanvas> canvas, std::string userFolder)
-    : HeadlessBackend(canvas->size(), std::move(userFolder)), canvas_(std::move(canvas)) {
-  AttachPainter(&canvas_->painter());
+    : HeadlessBackend(canvas->size(), std::move(userFolder)),
+      canvas_(std::move(canvas)),
+      recorder_(canvas_->painter()) {
+  AttachPainter(&recorder_);
 }
 
 Painter* OffscreenBackend::BeginFrame() {
   // A failed resize keeps the old canvas; drawing beyond it is clipped.
   const Vec2 want{std::round(ScreenSize().x), std::round(ScreenSize().y)};
   if (!(canvas_->size() == want) && canvas_->Resize(want)) {
-    AttachPainter(&canvas_->painter());
+    recorder_.SetTarget(canvas_->painter());
     drawn_ = false;
   }
+  recorder_.Restart();
+  developed_ = false;
   return HeadlessBackend::BeginFrame();
 }
 
@@ -26,11 +30,23 @@ void OffscreenBackend::EndFrame() {
   drawn_ = true;
 }
 
+void OffscreenBackend::Develop() {
+  if (developed_) return;
+  recorder_.PlayBack();
+  developed_ = true;
+}
+
+OffscreenCanvas& OffscreenBackend::canvas() {
+  Develop();
+  return *canvas_;
+}
+
 bool OffscreenBackend::SaveScreenshot(const std::string& path) {
   if (!drawn_) {
     Log::Error("cannot save the screenshot " + path + ": no frame has been drawn yet");
     return false;
   }
+  Develop();
   return canvas_->SaveScreenshot(path);
 }
 

@@ -1,10 +1,14 @@
 #pragma once
-// The headless backend drawing every frame on an off-screen canvas, so a run
-// with no display can save screenshots. The canvas follows the screen size.
+// The headless backend with an off-screen canvas, so a run with no display can
+// save screenshots. The canvas follows the screen size. Every frame is
+// recorded (the render pass runs as in a window), but only the frame that is
+// looked at, saved or read back, is rasterised: software drawing is by far the
+// dearest part of a frame.
 #include <memory>
 #include <string>
 
 #include "engine/headless/headless_backend.h"
+#include "engine/render/frame_recorder.h"
 #include "engine/sdl/offscreen_canvas.h"
 
 namespace engine {
@@ -18,11 +22,17 @@ class OffscreenBackend : public HeadlessBackend {
   // The last frame the runtime drew; false before the first one.
   bool SaveScreenshot(const std::string& path) override;
 
-  OffscreenCanvas& canvas() { return *canvas_; }
+  // The canvas with the last frame drawn on it.
+  OffscreenCanvas& canvas();
 
  private:
+  // Rasterises the last recorded frame unless that is done already.
+  void Develop();
+
   std::unique_ptr<OffscreenCanvas> canvas_;
-  bool drawn_ = false;
+  FrameRecorder recorder_;
+  bool drawn_ = false;      // a whole frame has been recorded at the canvas's size
+  bool developed_ = false;  // and is on the canvas
 };
 
 }  // namespace engine

@@ -105,6 +105,13 @@ TEST_F(AudioSynth, SoundsDifferFromEachOther) {
   }
 }
 
+TEST_F(AudioSynth, TheLengthKnownBeforehandIsTheLengthMade) {
+  for (const auto& [name, clip] : clips) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(clip->samples.size(), clip->frames() * static_cast<std::size_t>(clip->channels));
+  }
+}
+
 TEST_F(AudioSynth, TheSameSoundEveryTime) {
   const auto again = engine::SynthesizeClip("fuze");  // made from noise
   ASSERT_NE(again, nullptr);

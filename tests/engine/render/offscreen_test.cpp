@@ -82,6 +82,34 @@ TEST(OffscreenFrame, SavesTheDrawnFrameAsPng) {
   fs::remove_all(dir);
 }
 
+// Only the saved frame is rasterised; it must come out as if every frame had
+// been drawn, with nothing left of the frames before it.
+TEST(OffscreenFrame, TheSavedFrameIsTheLastOneAlone) {
+  const fs::path dir = TempFolder();
+  const auto shoot = [&](int frames, const std::string& name) {
+    auto backend = engine::CreateHeadlessBackend(true, {200, 300});
+    engine::Backend* raw = backend.get();
+    engine::Runtime rt({}, std::move(backend), nullptr);
+    auto& camera = rt.world().CreateObject("Camera").AddComponent<engine::Camera>();
+    auto& square = rt.world().CreateObject("Square");
+    square.AddComponent<engine::SpriteRenderer>(Sprite::Of(SpriteShape::Circle), Color::Hex(0xff8000));
+    for (int i = frames - 1; i >= 0; --i) {  // counts down to the same last frame
+      camera.background = Color::Hex(0x102030 + 0x10 * static_cast<unsigned>(i));
+      square.SetPosition({-2.0f + 0.5f * static_cast<float>(i), 0, 0});
+      rt.StepFrames(1);
+    }
+    const fs::path path = dir / name;
+    EXPECT_TRUE(raw->SaveScreenshot(path.string()));
+    return engine::ReadPng(path.string());
+  };
+  const auto many = shoot(6, "many.png"), one = shoot(1, "one.png");
+  ASSERT_TRUE(many && one);
+  EXPECT_EQ(many->pixels, one->pixels);
+  ExpectPixel(*many, 100 - 60, 150, {0xff, 0x80, 0, 255});
+  ExpectPixel(*many, 100, 150, {0x10, 0x20, 0x30, 255});  // nothing left of an earlier frame
+  fs::remove_all(dir);
+}
+
 TEST(OffscreenFrame, WithoutRenderingNothingIsDrawn) {
   auto backend = engine::CreateHeadlessBackend(false, {200, 300});
   ASSERT_NE(backend, nullptr);
