@@ -79,6 +79,8 @@ BoardModel::BoardModel(int width, int height)
       height_(std::max(height, 0)),
       cells_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_ + 2)) {}
 
+void BoardModel::ClearCells() { std::fill(cells_.begin(), cells_.end(), BoardCell{}); }
+
 const BoardCell& BoardModel::At(int c, int r) const {
   return Contains(c, r) ? cells_[static_cast<std::size_t>(c * rows() + r)] : kOutside;
 }
@@ -143,6 +145,47 @@ bool JoinsGroup(const BoardModel& board, const ItemRef& candidate, const std::ve
   return touches && !inGroup(candidate);
 }
 
+namespace {
+
+// Membership of items in a list, by (piece, item), in constant time.
+class ItemFlags {
+ public:
+  explicit ItemFlags(const BoardModel& board) {
+    for (const ModelPiece& piece : board.pieces) {
+      offsets_.push_back(static_cast<int>(size_));
+      size_ += piece.items.size();
+    }
+    flags_.assign(size_, 0);
+  }
+  bool Has(const ItemRef& ref) const {
+    return ref.piece >= 0 && flags_[static_cast<std::size_t>(offsets_[static_cast<std::size_t>(ref.piece)] + ref.item)];
+  }
+  void Set(const ItemRef& ref, bool on) {
+    flags_[static_cast<std::size_t>(offsets_[static_cast<std::size_t>(ref.piece)] + ref.item)] = on;
+  }
+
+ private:
+  std::vector<int> offsets_;
+  std::vector<char> flags_;
+  std::size_t size_ = 0;
+};
+
+// JoinsGroup with the group's members flagged.
+bool Joins(const BoardModel& board, const ItemRef& candidate, const ItemFlags& grown) {
+  const ModelItem& item =
+      board.pieces[static_cast<std::size_t>(candidate.piece)].items[static_cast<std::size_t>(candidate.item)];
+  const auto joins = [&](int c, int r) {
+    const BoardCell& cell = board.At(c, r);
+    return cell.piece >= 0 && cell.colour == item.colour && grown.Has({cell.piece, cell.item});
+  };
+  const int x = item.column, y = item.row;
+  const bool touches = (x > 0 && joins(x - 1, y)) || (x < board.width() - 1 && joins(x + 1, y)) ||
+                       (y > 0 && joins(x, y - 1)) || (y < board.height() - 1 && joins(x, y + 1));
+  return touches && !grown.Has(candidate);
+}
+
+}  // namespace
+
 MatchResult FindMatches(const BoardModel& board) {
   MatchResult result;
   // Items in cell order: column 0 from row 0 upwards, then column 1, ...
@@ -150,7 +193,7 @@ MatchResult FindMatches(const BoardModel& board) {
   for (int c = 0; c < board.width(); ++c)
     for (int r = 0; r < board.rows(); ++r) {
       const BoardCell& cell = board.At(c, r);
-      if (cell.piece == kNoPiece || cell.colour < 0 || cell.colour >= kMatchColourCount) continue;
+      if (cell.piece < 0 || cell.colour < 0 || cell.colour >= kMatchColourCount) continue;
       byColour[cell.colour].push_back({cell.piece, cell.item});
     }
   for (std::vector<ItemRef>& group : byColour)
@@ -158,22 +201,23 @@ MatchResult FindMatches(const BoardModel& board) {
   const auto colourOf = [&board](const ItemRef& ref) {
     return board.pieces[static_cast<std::size_t>(ref.piece)].items[static_cast<std::size_t>(ref.item)].colour;
   };
-  const auto matched = [&result](const ItemRef& ref) {
-    return std::find(result.matched.begin(), result.matched.end(), ref) != result.matched.end();
-  };
 
+  ItemFlags matched(board), inGrown(board);
   std::vector<ItemRef> grown;
   for (const std::vector<ItemRef>& group : result.groups) {
     const std::size_t n = group.size();
     if (n < static_cast<std::size_t>(kMinimumMatchCount)) continue;
     for (std::size_t s = 0; s < n; ++s) {
       // A start that is already matched would grow its whole group again.
-      if (matched(group[s])) continue;
+      if (matched.Has(group[s])) continue;
+      for (const ItemRef& member : grown) inGrown.Set(member, false);
       grown.assign(1, group[s]);
+      inGrown.Set(group[s], true);
       // Whenever an item joins, the scan starts over: it may connect others.
       for (std::size_t k = 1; k < n;) {
-        if (JoinsGroup(board, group[k], grown)) {
+        if (Joins(board, group[k], inGrown)) {
           grown.push_back(group[k]);
+          inGrown.Set(group[k], true);
           k = 1;
         } else {
           ++k;
@@ -181,7 +225,10 @@ MatchResult FindMatches(const BoardModel& board) {
       }
       if (grown.size() >= static_cast<std::size_t>(kMinimumMatchCount))
         for (const ItemRef& member : grown)
-          if (!matched(member)) result.matched.push_back(member);
+          if (!matched.Has(member)) {
+            result.matched.push_back(member);
+            matched.Set(member, true);
+          }
     }
   }
   if (result.matched.size() < static_cast<std::size_t>(kMinimumMatchCount)) {

@@ -49,6 +49,8 @@ class BoardModel {
  public:
   BoardModel() = default;
   BoardModel(int width, int height);
+  // Every cell empty again, the pieces kept for reuse by the caller.
+  void ClearCells();
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -44,8 +44,13 @@ void Fall(BoardModel& board) {
     if (piece.items.empty()) continue;
     const int d = OriginRow(piece) - LandingOf(board, p).row;
     if (d == 0) continue;
+    // Only this piece's cells change.
+    for (const ModelItem& it : piece.items) board.At(it.column, it.row) = {};
     Shift(piece, 0, -d);
-    Recount(board);
+    for (std::size_t k = 0; k < piece.items.size(); ++k) {
+      const ModelItem& it = piece.items[k];
+      board.At(it.column, it.row) = {it.row < board.height(), p, static_cast<int>(k), it.colour};
+    }
   }
 }
 

@@ -138,13 +138,18 @@ void ModelGame::RemoveFromList(int piece) {
   std::erase(newPieces_, piece);
 }
 
-BoardModel ModelGame::BoardWithRefs(std::vector<std::pair<int, int>>& refs, std::vector<int>& pieceOf) const {
-  BoardModel board(width_, height_);
+const BoardModel& ModelGame::BoardWithRefs(std::vector<std::pair<int, int>>& refs, std::vector<int>& pieceOf) const {
+  BoardModel& board = scratch_;
+  if (board.width() != width_ || board.height() != height_) board = BoardModel(width_, height_);
+  board.ClearCells();
   refs.clear();
   pieceOf.assign(pieces_.size(), kNoPiece);
+  std::size_t used = 0;
+  // Reuses the pieces and their item lists of the last call.
   const auto add = [&](int id, bool listed) {
     const Piece& p = pieces_[static_cast<std::size_t>(id)];
-    ModelPiece m;
+    if (used == board.pieces.size()) board.pieces.emplace_back();
+    ModelPiece& m = board.pieces[used];
     m.originColumn = p.originColumn;
     m.width = p.width;
     m.height = p.height;
@@ -152,23 +157,26 @@ BoardModel ModelGame::BoardWithRefs(std::vector<std::pair<int, int>>& refs, std:
     m.horizontal = p.horizontal;
     m.heldItems = static_cast<int>(p.items.size());
     m.listed = listed;
+    m.items.clear();
     for (const Item& it : p.items) m.items.push_back({it.column, it.row, it.column, it.row, it.localY, it.colour});
-    pieceOf[static_cast<std::size_t>(id)] = static_cast<int>(board.pieces.size());
-    board.pieces.push_back(std::move(m));
+    pieceOf[static_cast<std::size_t>(id)] = static_cast<int>(used);
+    ++used;
   };
   for (const int id : list_) add(id, true);
   for (int c = 0; c < width_; ++c)
     for (int r = 0; r < height_ + 2; ++r) {
       const auto cell = static_cast<std::size_t>(c * (height_ + 2) + r);
+      const auto [piece, item] = cells_[cell];
+      if (!taken_[cell] && piece < 0) continue;
       BoardCell& b = board.At(c, r);
       b.taken = taken_[cell];
-      const auto [piece, item] = cells_[cell];
       if (piece < 0) continue;
       if (pieceOf[static_cast<std::size_t>(piece)] == kNoPiece) add(piece, false);
       b.piece = pieceOf[static_cast<std::size_t>(piece)];
       b.item = item;
       b.colour = pieces_[static_cast<std::size_t>(piece)].items[static_cast<std::size_t>(item)].colour;
     }
+  board.pieces.resize(used);
   for (std::size_t id = 0; id < pieces_.size(); ++id)
     if (pieceOf[id] != kNoPiece) refs.push_back({static_cast<int>(id), pieceOf[id]});
   return board;
@@ -180,7 +188,13 @@ BoardModel ModelGame::Board() const {
   return BoardWithRefs(refs, pieceOf);
 }
 
-float ModelGame::Fullness() const { return board_rules::Fullness(Board()); }
+const BoardModel& ModelGame::Current() const {
+  std::vector<std::pair<int, int>> refs;
+  std::vector<int> pieceOf;
+  return BoardWithRefs(refs, pieceOf);
+}
+
+float ModelGame::Fullness() const { return board_rules::Fullness(Current()); }
 
 // --- The timeline ---------------------------------------------------------
 
@@ -210,7 +224,7 @@ void ModelGame::Run(const Event& e) {
       if (!p.alive) return;
       std::vector<std::pair<int, int>> refs;
       std::vector<int> pieceOf;
-      const BoardModel board = BoardWithRefs(refs, pieceOf);
+      const BoardModel& board = BoardWithRefs(refs, pieceOf);
       const int target = LandingOf(board, pieceOf[static_cast<std::size_t>(e.piece)]).row;
       const int d = p.originRow - target;
       if (d == 0) return;
@@ -249,7 +263,9 @@ void ModelGame::Run(const Event& e) {
 
 bool ModelGame::Drag(int p, int column) {
   if (levelEnd_ || p < 0 || static_cast<std::size_t>(p) >= list_.size()) return false;
-  const BoardModel board = Board();
+  std::vector<std::pair<int, int>> refs;
+  std::vector<int> pieceOf;
+  const BoardModel& board = BoardWithRefs(refs, pieceOf);
   const ModelPiece& m = board.pieces[static_cast<std::size_t>(p)];
   const Reach reach = PieceReach(board, p);
   if (m.fuze || reach.stuck() || column < reach.left || column > reach.right || column < 0 ||
@@ -305,7 +321,7 @@ void ModelGame::MoveAndSeparate() {
   if (levelEnd_) return;
   std::vector<std::pair<int, int>> refs;
   std::vector<int> pieceOf;
-  const BoardModel board = BoardWithRefs(refs, pieceOf);
+  const BoardModel& board = BoardWithRefs(refs, pieceOf);
   // Lowest first; equal heights keep their list order.
   std::vector<int> pass = list_;
   std::stable_sort(pass.begin(), pass.end(), [this](int a, int b) {
@@ -342,7 +358,7 @@ void ModelGame::AfterFallStep(float distance) {
 void ModelGame::ClearAndSplitStep() {
   std::vector<std::pair<int, int>> refs;
   std::vector<int> pieceOf;
-  const BoardModel board = BoardWithRefs(refs, pieceOf);
+  const BoardModel& board = BoardWithRefs(refs, pieceOf);
   const MatchResult found = FindMatches(board);
   matched_ = !found.matched.empty();
   if (matched_) {
@@ -453,7 +469,7 @@ void ModelGame::FeedStep(float distance) {
 
 void ModelGame::EndStep() {
   heldPiece_ = -1;
-  if (TopRowTaken(Board()) && !levelEnd_) LoseOnFullBoard();
+  if (TopRowTaken(Current()) && !levelEnd_) LoseOnFullBoard();
   if (Fullness() <= 10) underTenPercentage_ = true;
   if (!underTenPercentage_) {
     ControlLockedBoard();
@@ -474,7 +490,9 @@ void ModelGame::EndStep() {
 bool ModelGame::CreateRandomContainer(int tapWidth) {
   if (moves_ <= 0 || setup_.templates.DraggableItemContainers.empty()) return false;
   instantiateCounter_ = 0;
-  const BoardModel board = Board();
+  std::vector<std::pair<int, int>> refs;
+  std::vector<int> pieceOf;
+  const BoardModel& board = BoardWithRefs(refs, pieceOf);
   FeedMemory memory{recentTemplates_, recentClasses_};
   const FeedChoice choice = ChooseFeed(ColumnsOf(board), setup_.templates, memory, tapWidth, random_);
   const auto& templates = setup_.templates.DraggableItemContainers;
@@ -504,7 +522,7 @@ void ModelGame::FireFuze(int piece, int item, int column, int row) {
   Unregister(piece, item);
   std::vector<std::pair<int, int>> refs;
   std::vector<int> pieceOf;
-  const BoardModel board = BoardWithRefs(refs, pieceOf);
+  const BoardModel& board = BoardWithRefs(refs, pieceOf);
   const FuzeLine line = FuzeTargets(board, column, row, pieces_[static_cast<std::size_t>(piece)].horizontal);
   std::vector<int> idOf(board.pieces.size(), -1);
   for (const auto& [id, index] : refs) idOf[static_cast<std::size_t>(index)] = id;
@@ -604,7 +622,7 @@ void ModelGame::LoseOnFullBoard() {
 }
 
 void ModelGame::ControlLockedBoard() {
-  if (levelEnd_ || moves_ <= 0 || CanUseABooster() || !IsLocked(Board())) return;
+  if (levelEnd_ || moves_ <= 0 || CanUseABooster() || !IsLocked(Current())) return;
   LoseOnFullBoard();
 }
 

@@ -101,7 +101,11 @@ class ModelGame {
   void Unregister(int piece, int item);
   void RemoveItem(int piece, int item);  // out of its piece; an empty piece leaves the board
   void RemoveFromList(int piece);
-  BoardModel BoardWithRefs(std::vector<std::pair<int, int>>& refs, std::vector<int>& pieceOf) const;
+  // The board as the rules see it now, in a buffer of the game's own that the
+  // next call fills again; `refs` pairs piece ids with their board pieces,
+  // `pieceOf` maps ids to board pieces.
+  const BoardModel& BoardWithRefs(std::vector<std::pair<int, int>>& refs, std::vector<int>& pieceOf) const;
+  const BoardModel& Current() const;  // BoardWithRefs without the maps
   float Fullness() const;
 
   // The turn.
@@ -147,6 +151,8 @@ class ModelGame {
   std::int64_t frame_ = 0;
   std::uint64_t nextOrder_ = 0;
   std::int64_t lastBusyFrame_ = 0;
+  mutable BoardModel scratch_;
+  mutable std::size_t scratchPieces_ = 0;
 };
 
 }  // namespace board_rules
