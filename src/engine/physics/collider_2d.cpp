@@ -14,6 +14,10 @@ Rect Collider2D::WorldBox() const {
   return {centre.x - w / 2, centre.y - h / 2, w, h};
 }
 
+void Collider2D::OnEnable() { live_.Join(*this); }
+
+void Collider2D::OnDisable() { live_.Leave(); }
+
 bool Collider2D::OverlapPoint(Vec2 world) const {
   // Rect::Contains takes the low edges in and leaves the high ones out.
   return WorldBox().Contains(world);

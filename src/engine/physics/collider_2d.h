@@ -6,6 +6,7 @@
 // a one-unit square whose object position is its centre.
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/render/live_registry.h"
 
 namespace engine {
 
@@ -22,6 +23,12 @@ class Collider2D : public Component {
 
  protected:
   bool WantsUpdate() const override { return false; }
+  // Hit tests read the live colliders of the world, not every object.
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  LiveEntry<Collider2D> live_;
 };
 
 }  // namespace engine

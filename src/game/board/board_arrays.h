@@ -14,3 +14,9 @@ using TileArray = zu::tarn::game::BoardArray<engine::Handle<Tile>>;
 using ItemArray = zu::tarn::game::BoardArray<engine::Handle<DraggableItem>>;
 using TileArrayRef = std::shared_ptr<TileArray>;
 using ItemArrayRef = std::shared_ptr<ItemArray>;
+
+// Both arrays of one board, as a container is handed them.
+struct BoardArraysRef {
+  TileArrayRef tiles;
+  ItemArrayRef items;
+};

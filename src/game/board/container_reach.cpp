@@ -139,6 +139,7 @@ void DraggableItemContainer::SplitOff(DraggableItem* item) {
   piece.SetPrefabID(kSplitPrefabId);
   piece.Width = 1;
   piece.Height = 1;
+  piece.UseBoard({_tiles, _draggableItemsArray});
   object.SetPosition(item->gameObject().position());
   item->SetParent(&piece);
   item->gameObject().SetLocalPosition({0, 0, 0});

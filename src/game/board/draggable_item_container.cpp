@@ -7,22 +7,13 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/tween/tween.h"
 #include "game/board/draggable_item.h"
-#include "game/board/grid_manager.h"
 #include "game/board/tile.h"
 
 namespace {
 constexpr float kSetupDelaySeconds = 0.02f;
 }
 
-void DraggableItemContainer::Start() {
-  // The board has exactly one GridManager; its arrays are the ones of the
-  // level being played.
-  if (auto* grid = gameObject().world().FindFirstObjectOfType<GridManager>()) {
-    _tiles = grid->Tiles();
-    _draggableItemsArray = grid->DraggableItems();
-  }
-  SetupItem();
-}
+void DraggableItemContainer::Start() { SetupItem(); }
 
 void DraggableItemContainer::SetupItem() {
   engine::tween::DelayedCall(

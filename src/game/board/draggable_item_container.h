@@ -45,6 +45,11 @@ class DraggableItemContainer : public engine::Component {
   int StartDraggableItemsCount() const { return _startDraggableItemsCount; }
   const engine::TweenHandle& FallTween() const { return _tween; }
 
+  // The board's arrays it registers its items in.
+  void UseBoard(const BoardArraysRef& board) {
+    _tiles = board.tiles;
+    _draggableItemsArray = board.items;
+  }
   // Setup (0.02 s after start) and colliders.
   void SetupItem();
   void ActivateCollider(bool enabled);

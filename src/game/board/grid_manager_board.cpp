@@ -213,9 +213,9 @@ void GridManager::GetLevelItem() {
     // The level was checked before the build: every PrefabID names a template.
     if (entry.PrefabID < 0 || static_cast<std::size_t>(entry.PrefabID) >= templates.size()) continue;
     const ContainerTemplate& t = templates[static_cast<std::size_t>(entry.PrefabID)];
-    DraggableItemContainer& container =
-        InstantiateContainer(gameObject().world(), t, entry.PrefabID, _currentLevel.get(),
-                             {static_cast<float>(entry.PositionX), static_cast<float>(entry.PositionY), 0});
+    DraggableItemContainer& container = InstantiateContainer(
+        gameObject().world(), t, entry.PrefabID, _currentLevel.get(),
+        {static_cast<float>(entry.PositionX), static_cast<float>(entry.PositionY), 0}, {_tiles, _draggableItems});
     if (entry.ColorID) {
       auto& ids = container.DraggableItemsIds();
       for (std::size_t k = 0; k < entry.ColorID->size() && k < ids.size(); ++k) ids[k] = (*entry.ColorID)[k];

@@ -119,7 +119,8 @@ void LinkNeighbours(const ContainerTemplate& t, const std::vector<DraggableItem*
 }  // namespace
 
 DraggableItemContainer& InstantiateContainer(engine::World& world, const ContainerTemplate& t, int prefabId,
-                                             engine::GameObject* parent, engine::Vec3 position) {
+                                             engine::GameObject* parent, engine::Vec3 position,
+                                             const BoardArraysRef& board) {
   engine::GameObject& object = world.CreateObject("DraggableItemContainer", parent);
   object.SetPosition(position);
   auto& container = object.AddComponent<DraggableItemContainer>();
@@ -127,6 +128,7 @@ DraggableItemContainer& InstantiateContainer(engine::World& world, const Contain
   container.SetPrefabID(prefabId);
   container.Width = t.Width;
   container.Height = t.Height;
+  container.UseBoard(board);
 
   std::vector<DraggableItem*> items;
   for (const ContainerItemTemplate& itemTemplate : t.Items) {

@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
+#include "game/board/grid_manager.h"
 #include "game/board/item_look.h"
 #include "game/turn/fuze_parts.h"
 
@@ -45,11 +46,15 @@ void Fly(engine::SpriteRenderer* half, bool horizontal, float direction, float s
 
 }  // namespace
 
+void Fuze::UseBoard(GridManager* board) { _board.Reset(board); }
+
 void Fuze::Start() { _draggableItem = gameObject().GetComponent<DraggableItem>(); }
 
 void Fuze::Fire(std::vector<DraggableItem*> tmpDraggableItemsUp, std::vector<DraggableItem*> tmpDraggableItemsDown) {
   if (!_draggableItem) _draggableItem = gameObject().GetComponent<DraggableItem>();
 
+  for (const auto& part : _fuzeParts)
+    if (FuzeParts* p = part.get()) p->UseBoard(_board.get());
   if (_fuzeParts.size() > 0 && _fuzeParts[0]) _fuzeParts[0]->ExplodeUp(std::move(tmpDraggableItemsUp));
   if (_fuzeParts.size() > 1 && _fuzeParts[1]) _fuzeParts[1]->ExplodeUp(std::move(tmpDraggableItemsDown));
 

@@ -10,6 +10,7 @@
 
 class DraggableItem;
 class FuzeParts;
+class GridManager;
 
 class Fuze : public engine::Component {
  public:
@@ -21,6 +22,8 @@ class Fuze : public engine::Component {
 
   bool IsHorizontal() const { return _isHorizontal; }
   void Fire(std::vector<DraggableItem*> tmpDraggableItemsUp, std::vector<DraggableItem*> tmpDraggableItemsDown);
+  // The board it fires on, handed on to its blast parts.
+  void UseBoard(GridManager* board);
   DraggableItem* draggableItem() const { return _draggableItem.get(); }
 
  protected:
@@ -29,4 +32,5 @@ class Fuze : public engine::Component {
 
  private:
   engine::Handle<DraggableItem> _draggableItem;
+  engine::Handle<GridManager> _board;
 };

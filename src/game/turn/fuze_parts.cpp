@@ -13,6 +13,8 @@ constexpr float kStepSeconds = 0.03f;  // game time between two removals
 
 }  // namespace
 
+void FuzeParts::UseBoard(GridManager* board) { _board.Reset(board); }
+
 void FuzeParts::ExplodeUp(std::vector<DraggableItem*> tmpDraggableItems) {
   _items.clear();
   for (DraggableItem* item : tmpDraggableItems) _items.emplace_back(item);
@@ -38,7 +40,7 @@ void FuzeParts::Step() {
     engine::GameObject& object = item->gameObject();
     if (Fuze* fuze = object.GetComponent<Fuze>()) {
       // A fuze piece in the line fires from where it lay.
-      GridManager* grid = object.world().FindFirstObjectOfType<GridManager>();
+      GridManager* grid = _board.get();
       const engine::Vec3 p = object.position();
       if (grid && fuze->IsHorizontal())
         grid->FindHorizontalFuzeTargets(static_cast<int>(p.x), static_cast<int>(p.y), fuze);

@@ -8,10 +8,13 @@
 #include "engine/core/object.h"
 
 class DraggableItem;
+class GridManager;
 
 class FuzeParts : public engine::Component {
  public:
   void ExplodeUp(std::vector<DraggableItem*> tmpDraggableItems);
+  // The board a fuze piece among the targets fires on.
+  void UseBoard(GridManager* board);
 
   // The half's flight is over. The half goes away with it, unless its side
   // is still being removed (the removal waits on game time, the flight does
@@ -29,6 +32,7 @@ class FuzeParts : public engine::Component {
   void Finish();
 
   std::vector<engine::Handle<DraggableItem>> _items;
+  engine::Handle<GridManager> _board;
   bool _removing = false;
   bool _flightEnded = false;
 };

@@ -109,7 +109,7 @@ DraggableItemContainer* GridManager::CreateRandomContainer(int tapWidth) {
 
   DraggableItemContainer& container =
       InstantiateContainer(gameObject().world(), shape, t, _currentLevel.get(),
-                           {static_cast<float>(at.column), static_cast<float>(at.row), 0});
+                           {static_cast<float>(at.column), static_cast<float>(at.row), 0}, {_tiles, _draggableItems});
   Subscribe(&container, true);
   _draggableItemContainers.emplace_back(&container);
   GetTotalColorCountOnBoard(static_cast<int>(container.DraggableItems().size()));

@@ -25,8 +25,9 @@ void GridManager::CreateFuze(engine::Vec3 fuzePos) {
   else
     index = engine::Runtime::Current().random().Range(0, count);
 
-  DraggableItemContainer& fuze = InstantiateContainer(
-      gameObject().world(), _fuzePrefabs[static_cast<std::size_t>(index)], index, _currentLevel.get(), fuzePos);
+  DraggableItemContainer& fuze =
+      InstantiateContainer(gameObject().world(), _fuzePrefabs[static_cast<std::size_t>(index)], index,
+                           _currentLevel.get(), fuzePos, {_tiles, _draggableItems});
   _draggableItemContainers.emplace_back(&fuze);
   Subscribe(&fuze, false);  // a fuze piece never splits
 
@@ -65,6 +66,7 @@ void GridManager::FireFuzeLine(int posX, int posY, Fuze* fuze, int dx, int dy) {
   }
   DestroyFuzeTargets(ahead);
   DestroyFuzeTargets(behind);
+  fuze->UseBoard(this);
   fuze->Fire(ahead, behind);
 }
 

@@ -140,7 +140,8 @@ class BoardFixture : public ::testing::Test {
   // A container made straight from a template onto the running level.
   DraggableItemContainer& Place(const ContainerTemplate& t, int x, int y, int prefabId = 0) {
     return InstantiateContainer(rt.world(), t, prefabId, grid->currentLevel(),
-                                {static_cast<float>(x), static_cast<float>(y), 0});
+                                {static_cast<float>(x), static_cast<float>(y), 0},
+                                {grid->Tiles(), grid->DraggableItems()});
   }
 
   testing_support::TempFolder data;
