@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 
 namespace board_rules {
 namespace {
@@ -170,20 +171,6 @@ class ItemFlags {
   std::size_t size_ = 0;
 };
 
-// JoinsGroup with the group's members flagged.
-bool Joins(const BoardModel& board, const ItemRef& candidate, const ItemFlags& grown) {
-  const ModelItem& item =
-      board.pieces[static_cast<std::size_t>(candidate.piece)].items[static_cast<std::size_t>(candidate.item)];
-  const auto joins = [&](int c, int r) {
-    const BoardCell& cell = board.At(c, r);
-    return cell.piece >= 0 && cell.colour == item.colour && grown.Has({cell.piece, cell.item});
-  };
-  const int x = item.column, y = item.row;
-  const bool touches = (x > 0 && joins(x - 1, y)) || (x < board.width() - 1 && joins(x + 1, y)) ||
-                       (y > 0 && joins(x, y - 1)) || (y < board.height() - 1 && joins(x, y + 1));
-  return touches && !grown.Has(candidate);
-}
-
 }  // namespace
 
 MatchResult FindMatches(const BoardModel& board) {
@@ -203,25 +190,53 @@ MatchResult FindMatches(const BoardModel& board) {
   };
 
   ItemFlags matched(board), inGrown(board);
+  std::vector<int> indexAt(static_cast<std::size_t>(board.width() * board.rows()), -1);
+  const auto cellIndex = [&board](int c, int r) { return static_cast<std::size_t>(c * board.rows() + r); };
   std::vector<ItemRef> grown;
+  std::vector<int> frontier;  // a min-heap of group indices that touch the group
+  std::vector<char> queued;
   for (const std::vector<ItemRef>& group : result.groups) {
     const std::size_t n = group.size();
     if (n < static_cast<std::size_t>(kMinimumMatchCount)) continue;
+    const auto itemAt = [&](std::size_t k) -> const ModelItem& {
+      return board.pieces[static_cast<std::size_t>(group[k].piece)].items[static_cast<std::size_t>(group[k].item)];
+    };
+    for (std::size_t k = 0; k < n; ++k) indexAt[cellIndex(itemAt(k).column, itemAt(k).row)] = static_cast<int>(k);
+    // The items that would join next: the scan restarts at index 1 after
+    // every join, so the lowest index touching the group always joins
+    // first, and index 0 joins only as a start.
+    const auto offer = [&](std::size_t member) {
+      const ModelItem& m = itemAt(member);
+      const auto consider = [&](int c, int r) {
+        if (!board.Contains(c, r)) return;
+        const int k = indexAt[cellIndex(c, r)];
+        if (k < 1 || queued[static_cast<std::size_t>(k)] || inGrown.Has(group[static_cast<std::size_t>(k)])) return;
+        queued[static_cast<std::size_t>(k)] = 1;
+        frontier.push_back(k);
+        std::push_heap(frontier.begin(), frontier.end(), std::greater<>());
+      };
+      consider(m.column + 1, m.row);
+      consider(m.column - 1, m.row);
+      consider(m.column, m.row + 1);
+      // An item looks down only from inside the board's rows.
+      if (m.row < board.height()) consider(m.column, m.row - 1);
+    };
     for (std::size_t s = 0; s < n; ++s) {
       // A start that is already matched would grow its whole group again.
       if (matched.Has(group[s])) continue;
       for (const ItemRef& member : grown) inGrown.Set(member, false);
       grown.assign(1, group[s]);
       inGrown.Set(group[s], true);
-      // Whenever an item joins, the scan starts over: it may connect others.
-      for (std::size_t k = 1; k < n;) {
-        if (Joins(board, group[k], inGrown)) {
-          grown.push_back(group[k]);
-          inGrown.Set(group[k], true);
-          k = 1;
-        } else {
-          ++k;
-        }
+      queued.assign(n, 0);
+      frontier.clear();
+      offer(s);
+      while (!frontier.empty()) {
+        std::pop_heap(frontier.begin(), frontier.end(), std::greater<>());
+        const auto k = static_cast<std::size_t>(frontier.back());
+        frontier.pop_back();
+        grown.push_back(group[k]);
+        inGrown.Set(group[k], true);
+        offer(k);
       }
       if (grown.size() >= static_cast<std::size_t>(kMinimumMatchCount))
         for (const ItemRef& member : grown)
@@ -230,6 +245,7 @@ MatchResult FindMatches(const BoardModel& board) {
             matched.Set(member, true);
           }
     }
+    for (std::size_t k = 0; k < n; ++k) indexAt[cellIndex(itemAt(k).column, itemAt(k).row)] = -1;
   }
   if (result.matched.size() < static_cast<std::size_t>(kMinimumMatchCount)) {
     result.matched.clear();
