@@ -215,7 +215,7 @@ std::string ReplayCheck(const BotSettings& settings, std::uint64_t seed) {
     std::string error;
     if (!scene.runner->Run(move.command, error))
       return "move " + std::to_string(i + 1) + " (" + script::FormatCommand(move.command) + ") was refused: " + error;
-    std::string d = Disagreement(*scene.board, *scene.ui, scene.runtime, model);
+    std::string d = Disagreement(*scene.board, *scene.ui, model);
     if (d.empty() && (script::DirtyMismatch(*scene.board) != 0 || script::Overlaps(*scene.board) != 0))
       d = "the scene's board broke (" + std::to_string(script::DirtyMismatch(*scene.board)) + " tiles disagree, " +
           std::to_string(script::Overlaps(*scene.board)) + " items stand on a taken cell)";

@@ -37,9 +37,7 @@ bool SceneWon(const UIManager& ui) {
   return panel && panel->activeInHierarchy();
 }
 
-std::string Disagreement(const GridManager& board, const UIManager& ui, engine::Runtime& runtime,
-                         const board_rules::ModelGame& model) {
-  (void)runtime;
+std::string Disagreement(const GridManager& board, const UIManager& ui, const board_rules::ModelGame& model) {
   if (board.IsLevelEnd() != model.ended())
     return std::string("the level ") + (board.IsLevelEnd() ? "ended in the scene" : "ended in the model") + " only";
   const bool sceneWon = SceneWon(ui);

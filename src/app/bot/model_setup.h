@@ -22,7 +22,6 @@ bool SceneWon(const UIManager& ui);
 // Where the scene and the model disagree (board, goals, coins, moves or
 // outcome), in one line; empty when they agree. The board is compared only
 // while the level is on: a won level's board empties itself.
-std::string Disagreement(const GridManager& board, const UIManager& ui, engine::Runtime& runtime,
-                         const board_rules::ModelGame& model);
+std::string Disagreement(const GridManager& board, const UIManager& ui, const board_rules::ModelGame& model);
 
 }  // namespace blockfuze::app::bot

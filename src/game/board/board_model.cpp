@@ -304,4 +304,13 @@ bool IsLocked(const BoardModel& board) {
   return anyPiece;
 }
 
+bool CanUseABooster(const BoosterState& s) {
+  constexpr int kFirstUnlockLevel = 2;
+  const auto ready = [&s](int booster, int price) {
+    return s.storedLevel >= kFirstUnlockLevel + booster &&
+           (!s.used[static_cast<std::size_t>(booster)] || s.coins >= price);
+  };
+  return (ready(0, s.boosterPrice) && s.hammerWouldSplit) || ready(1, s.boosterPrice) || ready(2, s.lightningPrice);
+}
+
 }  // namespace board_rules

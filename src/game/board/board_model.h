@@ -127,4 +127,18 @@ bool TopRowTaken(const BoardModel& board);
 // No piece can slide and no fuze piece is left (false for an empty board).
 bool IsLocked(const BoardModel& board);
 
+// --- Boosters ----------------------------------------------------------------
+// What decides whether the player still has a booster to use: hammer (0),
+// shuffle (1) and lightning (2) unlock at stored levels 2, 3 and 4; the
+// first use is free, later ones cost their price; the hammer counts only
+// while some piece holds more than one item.
+struct BoosterState {
+  int storedLevel = 1;
+  int coins = 0;
+  std::array<bool, 3> used{};  // the first use is behind the player
+  int boosterPrice = 100, lightningPrice = 250;
+  bool hammerWouldSplit = false;
+};
+bool CanUseABooster(const BoosterState& state);
+
 }  // namespace board_rules

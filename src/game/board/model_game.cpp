@@ -23,7 +23,6 @@ constexpr float kFuzeStepSeconds = 0.03f;
 constexpr float kMovesOutDelay = 1.25f;
 constexpr float kMoveDistance = 1.0f;
 constexpr float kMustFallDistance = 0.5f;
-constexpr int kFirstFreeBoosterLevel = 2;  // hammer 2, shuffle 3, lightning 4
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kTimeEpsilon = 1e-6;  // as the tweens absorb float error in summed frames
 
@@ -627,15 +626,10 @@ void ModelGame::ControlLockedBoard() {
 }
 
 bool ModelGame::CanUseABooster() const {
-  const auto ready = [&](int booster, int price) {
-    return setup_.storedLevel >= kFirstFreeBoosterLevel + booster &&
-           (!setup_.boosterUsed[static_cast<std::size_t>(booster)] || coins_ >= price);
-  };
-  bool hammerWouldSplit = false;
+  BoosterState state{setup_.storedLevel, coins_, setup_.boosterUsed, setup_.boosterPrice, setup_.lightningPrice};
   for (const int id : list_)
-    hammerWouldSplit = hammerWouldSplit || pieces_[static_cast<std::size_t>(id)].items.size() > 1;
-  return (ready(0, setup_.boosterPrice) && hammerWouldSplit) || ready(1, setup_.boosterPrice) ||
-         ready(2, setup_.lightningPrice);
+    state.hammerWouldSplit = state.hammerWouldSplit || pieces_[static_cast<std::size_t>(id)].items.size() > 1;
+  return board_rules::CanUseABooster(state);
 }
 
 void ModelGame::BurnDraws(int count) {

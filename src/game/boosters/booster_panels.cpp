@@ -97,16 +97,14 @@ bool GridManager::CheckHammerBooster() const {
 
 bool GridManager::CanUseABooster() const {
   if (!_gameModel) return false;
-  const int level = _gameModel->Level();
-  const int balance = _gameModel->TotalMoney();
-  // Unlocked from level 2 (hammer), 3 (shuffle) and 4 (lightning); the first
-  // use is free.
-  const auto ready = [&](int booster, const char* key, int price) {
-    return level >= 2 + booster && (Pref(key) != 1 || balance >= price);
-  };
-  return (ready(kHammer, boosters::kUseHammer, _boosterPrice) && CheckHammerBooster()) ||
-         ready(kShuffle, boosters::kUseShuffle, _boosterPrice) ||
-         ready(kLightning, boosters::kUseThunder, _thunderPrice);
+  board_rules::BoosterState state;
+  state.storedLevel = _gameModel->Level();
+  state.coins = _gameModel->TotalMoney();
+  state.used = {Pref(boosters::kUseHammer) == 1, Pref(boosters::kUseShuffle) == 1, Pref(boosters::kUseThunder) == 1};
+  state.boosterPrice = _boosterPrice;
+  state.lightningPrice = _thunderPrice;
+  state.hammerWouldSplit = CheckHammerBooster();
+  return board_rules::CanUseABooster(state);
 }
 
 void GridManager::ControlPriceImages() {

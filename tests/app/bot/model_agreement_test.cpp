@@ -71,7 +71,7 @@ std::string PlayBoth(int level, std::uint64_t seed, int turns) {
   runner.LeaveHomeScreen();
 
   board_rules::ModelGame model(blockfuze::app::bot::ModelSetupOf(*board, runtime), seed);
-  if (const std::string d = blockfuze::app::bot::Disagreement(*board, *ui, runtime, model); !d.empty())
+  if (const std::string d = blockfuze::app::bot::Disagreement(*board, *ui, model); !d.empty())
     return "at the start: " + d;
   engine::Random chooser(seed * 7919 + 17);
   for (int turn = 0; turn < turns && !model.ended(); ++turn) {
@@ -93,7 +93,7 @@ std::string PlayBoth(int level, std::uint64_t seed, int turns) {
     }
     std::string error;
     if (!runner.Run(c, error)) return "the scene refused turn " + std::to_string(turn) + ": " + error;
-    if (const std::string d = blockfuze::app::bot::Disagreement(*board, *ui, runtime, model); !d.empty())
+    if (const std::string d = blockfuze::app::bot::Disagreement(*board, *ui, model); !d.empty())
       return "turn " + std::to_string(turn) + " (" + script::FormatCommand(c) + "): " + d;
   }
   return {};
