@@ -42,7 +42,7 @@ void Fall(BoardModel& board) {
   for (const int p : order) {
     ModelPiece& piece = board.pieces[static_cast<std::size_t>(p)];
     if (piece.items.empty()) continue;
-    const int d = OriginRow(piece) - LandingOf(board, p).row;
+    const int d = OriginRow(piece) - LandingRow(board, p);
     if (d == 0) continue;
     // Only this piece's cells change.
     for (const ModelItem& it : piece.items) board.At(it.column, it.row) = {};
@@ -87,6 +87,7 @@ MoveScore Settle(BoardModel& board, int cleared) {
   score.cleared = cleared;
   for (;;) {
     Fall(board);
+    if (!MayMatch(board)) break;
     const MatchResult found = FindMatches(board);
     if (found.matched.empty()) break;
     score.cleared += static_cast<int>(found.matched.size());
