@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
+
+#include "engine/core/number_text.h"
 
 namespace blockfuze::app {
 namespace {
@@ -11,9 +14,13 @@ namespace {
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
   if (text.empty()) return false;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
+  if constexpr (std::is_floating_point_v<T>) {
+    return engine::ReadNumber(text, out);
+  } else {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+  }
 }
 
 // "already", "delay=SECONDS" or "fail".

@@ -1,11 +1,11 @@
 #include "app/record/session_recorder.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/core/number_text.h"
 #include "engine/core/runtime.h"
 #include "engine/touch/input.h"
 
@@ -18,10 +18,8 @@ using script::CommandKind;
 // The double the shortest text of `value` reads as: the line stays short and
 // the replay's float is the recorded one.
 double Shortest(float value) {
-  char buffer[32];
-  const auto printed = std::to_chars(buffer, buffer + sizeof buffer, value);
   double out = value;
-  std::from_chars(buffer, printed.ptr, out);
+  engine::ReadNumber(engine::ShortestText(value), out);
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/script/script_command.h"
+#include "engine/core/number_text.h"
 
 namespace blockfuze::app::script {
 namespace {
@@ -26,11 +27,7 @@ bool ReadInt(std::string_view s, int& out) {
   return ec == std::errc() && ptr == end;
 }
 
-bool ReadNumber(std::string_view s, double& out) {
-  const char* end = s.data() + s.size();
-  const auto [ptr, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && ptr == end && std::isfinite(out);
-}
+bool ReadNumber(std::string_view s, double& out) { return engine::ReadNumber(s, out) && std::isfinite(out); }
 
 bool IsNameChar(char c, bool first) {
   const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
@@ -96,11 +93,7 @@ bool ReadScreenSide(std::string_view s, int& out) {
 }
 
 // Shortest text that reads back as the same double.
-std::string Number(double value) {
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
-}
+std::string Number(double value) { return engine::ShortestText(value); }
 
 }  // namespace
 

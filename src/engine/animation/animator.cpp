@@ -9,11 +9,12 @@ namespace engine {
 namespace {
 
 bool HasState(const AnimatorController& c, const std::string& state) {
-  return std::ranges::find(c.states, state) != c.states.end();
+  return std::find(c.states.begin(), c.states.end(), state) != c.states.end();
 }
 
 bool HasParameter(const AnimatorController& c, const std::string& name) {
-  return std::ranges::any_of(c.parameters, [&](const AnimatorParameter& p) { return p.name == name; });
+  return std::any_of(c.parameters.begin(), c.parameters.end(),
+                     [&](const AnimatorParameter& p) { return p.name == name; });
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ void Animator::SetController(AnimatorController controller) {
 }
 
 std::optional<std::size_t> Animator::IndexOf(const std::string& name) const {
-  const auto it = std::ranges::find(controller_.parameters, name, &AnimatorParameter::name);
+  const auto it = std::find_if(controller_.parameters.begin(), controller_.parameters.end(),
+                               [&](const AnimatorParameter& p) { return p.name == name; });
   if (it == controller_.parameters.end()) return std::nullopt;
   return static_cast<std::size_t>(it - controller_.parameters.begin());
 }

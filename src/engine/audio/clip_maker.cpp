@@ -4,6 +4,8 @@
 
 namespace engine {
 
+ClipMaker::~ClipMaker() = default;
+
 void ClipMaker::Make(AudioClipPtr clip) {
   if (!clip || clip->samples.ready()) return;
   {

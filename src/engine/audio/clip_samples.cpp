@@ -17,13 +17,13 @@ void ClipSamples::Keep(std::vector<float> samples) const {
 const std::vector<float>& ClipSamples::get() const {
   if (!ready())
     std::call_once(once_, [this] {
-      samples_ = maker_(std::stop_token{});
+      samples_ = maker_(StopToken{});
       made_.store(true, std::memory_order_release);
     });
   return samples_;
 }
 
-void ClipSamples::MakeUnless(std::stop_token stop) const {
+void ClipSamples::MakeUnless(StopToken stop) const {
   if (ready() || stop.stop_requested()) return;
   // Made outside the once flag, so a reader that comes meanwhile makes its own
   // rather than waiting on a maker that may give up.

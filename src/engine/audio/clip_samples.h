@@ -11,8 +11,9 @@
 #include <cstddef>
 #include <functional>
 #include <mutex>
-#include <stop_token>
 #include <vector>
+
+#include "engine/audio/stop_token.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ class ClipSamples {
  public:
   // Makes the samples; may give up (the result is then dropped) once `stop`
   // is requested. Called on any thread, possibly on two at once.
-  using Maker = std::function<std::vector<float>(std::stop_token stop)>;
+  using Maker = std::function<std::vector<float>(StopToken stop)>;
   using const_iterator = std::vector<float>::const_iterator;
   using iterator = const_iterator;
 
@@ -36,7 +37,7 @@ class ClipSamples {
   const std::vector<float>* ready() const { return made_.load(std::memory_order_acquire) ? &samples_ : nullptr; }
   // Makes them unless they are made already or `stop` is requested first;
   // readers meanwhile are not held up.
-  void MakeUnless(std::stop_token stop) const;
+  void MakeUnless(StopToken stop) const;
 
   // Read like the vector they are; the first read makes them.
   std::size_t size() const { return get().size(); }

@@ -3,10 +3,10 @@
 #include <array>
 #include <map>
 #include <mutex>
-#include <stop_token>
 #include <string>
 #include <vector>
 
+#include "engine/audio/stop_token.h"
 #include "engine/audio/synth_kit.h"
 
 namespace engine {
@@ -242,7 +242,7 @@ constexpr std::array<Recipe, 11> kRecipes{{
     {"music", 4 * kBar, 2, true, 0.22f, Music},
 }};
 
-std::vector<float> Make(const Recipe& r, std::stop_token stop) {
+std::vector<float> Make(const Recipe& r, StopToken stop) {
   Canvas c(r.seconds, r.channels, r.loop, std::move(stop));
   r.draw(c);
   return c.Finish(r.peak);
@@ -266,7 +266,7 @@ AudioClipPtr SynthesizeClip(std::string_view name) {
   for (const Recipe& r : kRecipes) {
     if (r.name != name) continue;
     auto clip = std::make_shared<const AudioClip>(std::string(name), r.channels, Canvas::FramesFor(r.seconds),
-                                                  [&r](std::stop_token stop) { return Make(r, std::move(stop)); });
+                                                  [&r](StopToken stop) { return Make(r, std::move(stop)); });
     return clips.emplace(std::string(name), std::move(clip)).first->second;
   }
   return nullptr;

@@ -24,7 +24,7 @@ double Sweep(double a, double b, double x) { return b > 0 ? a * std::pow(b / a, 
 
 }  // namespace
 
-Canvas::Canvas(double seconds, int channels, bool loop, std::stop_token stop)
+Canvas::Canvas(double seconds, int channels, bool loop, StopToken stop)
     : stop_(std::move(stop)),
       channels_(channels == 2 ? 2 : 1),
       loop_(loop),

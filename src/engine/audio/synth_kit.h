@@ -5,10 +5,10 @@
 // start, so the loop point is seamless.
 #include <cstddef>
 #include <cstdint>
-#include <stop_token>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/stop_token.h"
 
 namespace engine::synth {
 
@@ -50,7 +50,7 @@ class Canvas {
  public:
   // Once `stop` is requested, Add does nothing: whoever asked has given up on
   // the clip, and a long one should not keep its thread busy.
-  Canvas(double seconds, int channels, bool loop, std::stop_token stop = {});
+  Canvas(double seconds, int channels, bool loop, StopToken stop = {});
 
   // How many frames a canvas of `seconds` holds.
   static std::size_t FramesFor(double seconds);
@@ -65,7 +65,7 @@ class Canvas {
  private:
   void Put(long long frame, double value, double pan);
 
-  std::stop_token stop_;
+  StopToken stop_;
   int channels_;
   bool loop_;
   std::size_t frames_;

@@ -7,7 +7,7 @@ namespace engine {
 namespace detail {
 
 Routine RoutinePromise::get_return_object() noexcept {
-  return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this));
+  return Routine(co::coroutine_handle<RoutinePromise>::from_promise(*this));
 }
 
 void RoutinePromise::unhandled_exception() noexcept {
@@ -33,7 +33,7 @@ namespace detail {
 
 bool ChildAwaiter::await_ready() const noexcept { return !child->handle_ || child->handle_.done(); }
 
-bool ChildAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> parent) noexcept {
+bool ChildAwaiter::await_suspend(co::coroutine_handle<RoutinePromise> parent) noexcept {
   Task* task = parent.promise().task;
   // Stopped from inside its own step: go no further than this await.
   if (!task || task->stopRequested) return true;

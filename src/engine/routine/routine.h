@@ -19,9 +19,10 @@
 // Lifetime: the frame keeps the function's parameters (by value), so pass
 // values and engine::Handle, not references. Lambda captures live in the lambda,
 // not in the frame: a lambda coroutine must not capture anything.
-#include <coroutine>
 #include <type_traits>
 #include <utility>
+
+#include "engine/routine/coroutine.h"
 
 namespace engine {
 
@@ -34,13 +35,13 @@ struct Task;
 struct ChildAwaiter;
 
 struct RoutinePromise {
-  Task* task = nullptr;                          // the started routine this frame runs in
-  std::coroutine_handle<RoutinePromise> parent;  // the routine awaiting this one, if any
+  Task* task = nullptr;                         // the started routine this frame runs in
+  co::coroutine_handle<RoutinePromise> parent;  // the routine awaiting this one, if any
 
   Routine get_return_object() noexcept;
-  std::suspend_always initial_suspend() noexcept { return {}; }
+  co::suspend_always initial_suspend() noexcept { return {}; }
   // The runner (or the awaiting parent) notices the end and carries on.
-  std::suspend_always final_suspend() noexcept { return {}; }
+  co::suspend_always final_suspend() noexcept { return {}; }
   void return_void() noexcept {}
   // Logged; the routine and every routine awaiting it stop.
   void unhandled_exception() noexcept;
@@ -65,7 +66,7 @@ struct RoutinePromise {
 struct ChildAwaiter {
   Routine* child;
   bool await_ready() const noexcept;
-  bool await_suspend(std::coroutine_handle<RoutinePromise> parent) noexcept;
+  bool await_suspend(co::coroutine_handle<RoutinePromise> parent) noexcept;
   void await_resume() const noexcept {}
 };
 
@@ -89,10 +90,10 @@ class [[nodiscard]] Routine {
   friend struct detail::RoutinePromise;
   friend struct detail::ChildAwaiter;
   friend class Routines;
-  explicit Routine(std::coroutine_handle<detail::RoutinePromise> h) : handle_(h) {}
-  std::coroutine_handle<detail::RoutinePromise> Release() { return std::exchange(handle_, {}); }
+  explicit Routine(co::coroutine_handle<detail::RoutinePromise> h) : handle_(h) {}
+  co::coroutine_handle<detail::RoutinePromise> Release() { return std::exchange(handle_, {}); }
 
-  std::coroutine_handle<detail::RoutinePromise> handle_;
+  co::coroutine_handle<detail::RoutinePromise> handle_;
 };
 
 }  // namespace engine

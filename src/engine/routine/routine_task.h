@@ -2,12 +2,12 @@
 // Inside the routine runner: one started routine (the one handed to
 // StartRoutine, with the children it is awaiting) and the wait it is held by.
 // Only the runner, Routine and Wait use this.
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/routine/coroutine.h"
 #include "engine/routine/routine.h"
 #include "engine/routine/waits.h"
 
@@ -28,8 +28,8 @@ struct PendingWait {
 
 struct Task {
   Routines* runner = nullptr;
-  std::coroutine_handle<RoutinePromise> root;  // owns every frame of the chain
-  std::coroutine_handle<RoutinePromise> leaf;  // the innermost routine: the one that waits
+  co::coroutine_handle<RoutinePromise> root;  // owns every frame of the chain
+  co::coroutine_handle<RoutinePromise> leaf;  // the innermost routine: the one that waits
   bool owned = false;
   Handle<Component> owner;
   const Object* ownerComponent = nullptr;  // to match teardown reports

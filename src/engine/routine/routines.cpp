@@ -33,7 +33,7 @@ void RoutineHandle::Stop() const {
 
 // ---- Wait ----
 
-void Wait::await_suspend(std::coroutine_handle<detail::RoutinePromise> routine) const {
+void Wait::await_suspend(co::coroutine_handle<detail::RoutinePromise> routine) const {
   detail::Task* task = routine.promise().task;
   assert(task && task->leaf == routine);
   task->runner->BeginWait(*task, spec_);

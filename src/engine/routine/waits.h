@@ -24,10 +24,10 @@
 // end-of-frame wait), so WaitSeconds(0) and a condition that already holds
 // also wait for the next frame. The clocks are compared within a microsecond,
 // so that a wait of n/60 s always takes exactly n fixed frames.
-#include <coroutine>
 #include <functional>
 #include <utility>
 
+#include "engine/routine/coroutine.h"
 #include "engine/routine/routine.h"
 
 namespace engine {
@@ -49,7 +49,7 @@ class Wait {
   explicit Wait(detail::WaitSpec spec) : spec_(std::move(spec)) {}
 
   bool await_ready() const noexcept { return spec_.kind == detail::WaitSpec::Kind::Frames && spec_.frames <= 0; }
-  void await_suspend(std::coroutine_handle<detail::RoutinePromise> routine) const;
+  void await_suspend(co::coroutine_handle<detail::RoutinePromise> routine) const;
   void await_resume() const noexcept {}
 
  private:

@@ -1,8 +1,9 @@
 #include "game/ui/abbrevation_utility.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
+
+#include "engine/core/number_text.h"
 
 namespace zu::tarn::game {
 namespace {
@@ -24,11 +25,7 @@ long long RoundHalfToEven(double value) {
   return n;
 }
 
-std::string Plain(float number) {
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, number);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
-}
+std::string Plain(float number) { return engine::ShortestText(number); }
 
 }  // namespace
 

@@ -37,7 +37,8 @@ void BaseManager::InjectMediator(std::shared_ptr<IMediator> mediator) {
 void BaseManager::InjectManager(BaseManager& manager) { JoinManager(_manager, manager, *this); }
 
 void BaseManager::Add(IReceivable& receivable) {
-  if (std::ranges::any_of(receivables, [&](const ReceivableRef& r) { return r.get() == &receivable; })) {
+  if (std::any_of(receivables.begin(), receivables.end(),
+                  [&](const ReceivableRef& r) { return r.get() == &receivable; })) {
     engine::Log::Error("[receivables] already added to [" + ShortNameOf(*this) + "]");
     return;
   }

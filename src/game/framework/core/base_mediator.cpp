@@ -5,7 +5,8 @@
 namespace zu::tarn::framework::core {
 
 void BaseMediator::Add(IReceivable& receivable) {
-  const bool held = std::ranges::any_of(_receivables, [&](const ReceivableRef& r) { return r.get() == &receivable; });
+  const bool held = std::any_of(_receivables.begin(), _receivables.end(),
+                                [&](const ReceivableRef& r) { return r.get() == &receivable; });
   if (!held) _receivables.emplace_back(receivable);
 }
 
