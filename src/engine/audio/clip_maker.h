@@ -31,11 +31,13 @@ class ClipMaker {
   // with the first clip. Always on the same thread (the game's).
   void Make(AudioClipPtr clip);
 
- private:
 #ifdef BLOCKFUZE_SINGLE_THREAD
-  struct Queue;
-  std::shared_ptr<Queue> queue_;  // shared with the call due between frames
+  struct Queue;  // shared with the call due between frames, which may outlive the maker
+
+ private:
+  std::shared_ptr<Queue> queue_;
 #else
+ private:
   void Run(std::stop_token stop);
 
   std::mutex mutex_;

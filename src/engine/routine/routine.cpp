@@ -37,7 +37,7 @@ bool ChildAwaiter::await_suspend(co::coroutine_handle<RoutinePromise> parent) no
   Task* task = parent.promise().task;
   // Stopped from inside its own step: go no further than this await.
   if (!task || task->stopRequested) return true;
-  const auto handle = child->handle_;
+  auto handle = child->handle_;  // not const: an older library resumes only non-const handles
   handle.promise().task = task;
   handle.promise().parent = parent;
   task->leaf = handle;

@@ -50,7 +50,7 @@ Routines::~Routines() {
 }
 
 RoutineHandle Routines::StartRoutine(Component* owner, Routine routine) {
-  const auto frame = routine.Release();
+  auto frame = routine.Release();  // not const: an older library destroys only non-const handles
   if (!frame) {
     Log::Warning("StartRoutine: the routine is empty (already started or moved from); nothing runs");
     return {};
@@ -241,7 +241,7 @@ void Routines::End(const TaskPtr& task) {
   const TaskPtr keep = task;  // the list may hold the last reference
   const auto it = std::find(tasks_.begin(), tasks_.end(), task);
   if (it != tasks_.end()) tasks_.erase(it);
-  const auto root = std::exchange(task->root, {});
+  auto root = std::exchange(task->root, {});  // not const, as above
   task->leaf = {};
   // Destroying the outermost frame destroys the awaited children with it.
   if (root) root.destroy();

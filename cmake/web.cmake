@@ -1,0 +1,87 @@
+# The browser build (configured with emcmake): the game on the web backend
+# as a page bundle (blockfuze.js, .wasm, .data and the shell's files, in the
+# build folder's bundle/), and the same app as the native binary, scripted
+# headless, as a Node program (blockfuze-node.js) for checking that both
+# builds play a script alike. No SDL and no libpng: the sysroot's SDL headers
+# are of another version, and the page draws through WebGL.
+
+# Compilation is shared by both programs; only their links differ.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+add_compile_definitions(BLOCKFUZE_SINGLE_THREAD)
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)
+
+# nlohmann-json is header-only: Debian's copy, seen through a folder of its
+# own so no other host header comes with it.
+find_path(NLOHMANN_JSON_INCLUDE nlohmann/json.hpp PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT NLOHMANN_JSON_INCLUDE)
+  message(FATAL_ERROR "nlohmann/json.hpp not found (Debian package nlohmann-json3-dev)")
+endif()
+file(COPY ${NLOHMANN_JSON_INCLUDE}/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/host-include)
+
+file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
+list(FILTER ENGINE_SOURCES EXCLUDE REGEX "src/engine/(sdl|headless|web)/")
+# Clips are made between frames here, not on a thread.
+list(FILTER ENGINE_SOURCES EXCLUDE REGEX "src/engine/audio/clip_maker.cpp$")
+add_library(blockfuze_engine STATIC ${ENGINE_SOURCES} src/engine/web/clip_maker_between_frames.cpp
+                                    src/engine/headless/headless_backend.cpp)
+target_include_directories(blockfuze_engine PUBLIC src ${CMAKE_BINARY_DIR}/host-include)
+target_compile_definitions(blockfuze_engine PUBLIC BLOCKFUZE_VERSION="${PROJECT_VERSION}"
+                                                   BLOCKFUZE_DEFAULT_ASSETS="${CMAKE_SOURCE_DIR}/assets")
+
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS src/game/*.cpp)
+add_library(blockfuze_game STATIC ${GAME_SOURCES})
+target_link_libraries(blockfuze_game PUBLIC blockfuze_engine)
+
+file(GLOB_RECURSE APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
+list(FILTER APP_SOURCES EXCLUDE REGEX "src/app/(main.cpp|web/)")
+add_library(blockfuze_app STATIC ${APP_SOURCES})
+target_link_libraries(blockfuze_app PUBLIC blockfuze_game)
+
+set(WEB_COMMON_LINK -sALLOW_MEMORY_GROWTH=1)
+
+# The scripted interface under Node, reading the real files of the machine.
+add_executable(blockfuze_node src/app/main.cpp src/engine/web/headless_only_backends.cpp)
+target_link_libraries(blockfuze_node PRIVATE blockfuze_app)
+target_link_options(blockfuze_node PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+  -sWASM_ASYNC_COMPILATION=0)
+set_target_properties(blockfuze_node PROPERTIES OUTPUT_NAME blockfuze-node SUFFIX .js)
+
+# The page.
+file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/engine/web/*.cpp)
+list(FILTER WEB_BACKEND_SOURCES EXCLUDE REGEX "(clip_maker_between_frames|headless_only_backends).cpp$")
+file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
+set(BUNDLE ${CMAKE_BINARY_DIR}/bundle)
+add_executable(blockfuze_web ${WEB_APP_SOURCES} ${WEB_BACKEND_SOURCES})
+target_link_libraries(blockfuze_web PRIVATE blockfuze_app)
+target_link_options(blockfuze_web PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1
+  -sMAX_WEBGL_VERSION=1 -sEXPORTED_RUNTIME_METHODS=UTF8ToString,addRunDependency,removeRunDependency
+  -sEXPORTED_FUNCTIONS=_main,_blockfuze_state,_blockfuze_cell_point,_blockfuze_button_point,_blockfuze_frame_work,_blockfuze_mix_audio,_malloc,_free
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
+set_target_properties(blockfuze_web PROPERTIES OUTPUT_NAME blockfuze SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BUNDLE})
+
+# The shell, its manifest, icon and service worker, and the font subsets.
+# Debian's fonttools (python3-fonttools, with python3-brotli for WOFF2) on
+# Debian's own Python, whatever python3 comes first on the path.
+find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(FONT_UNICODES "U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201D,U+2022,U+2026,U+20AC")
+set(WEB_FONTS)
+foreach(face DejaVuSans DejaVuSans-Bold)
+  add_custom_command(OUTPUT ${BUNDLE}/${face}.woff2
+    COMMAND ${DEBIAN_PYTHON} -m fontTools.subset /usr/share/fonts/truetype/dejavu/${face}.ttf --unicodes=${FONT_UNICODES}
+            --flavor=woff2 --layout-features=kern,liga --no-hinting --desubroutinize
+            --output-file=${BUNDLE}/${face}.woff2
+    DEPENDS /usr/share/fonts/truetype/dejavu/${face}.ttf
+    COMMENT "Font subset ${face}.woff2")
+  list(APPEND WEB_FONTS ${BUNDLE}/${face}.woff2)
+endforeach()
+file(GLOB SHELL_FILES CONFIGURE_DEPENDS web/*)
+set(SHELL_OUTPUTS)
+foreach(file ${SHELL_FILES})
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${BUNDLE}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${BUNDLE}/${name}
+                     DEPENDS ${file})
+  list(APPEND SHELL_OUTPUTS ${BUNDLE}/${name})
+endforeach()
+add_custom_target(blockfuze_web_files ALL DEPENDS ${WEB_FONTS} ${SHELL_OUTPUTS})
+add_dependencies(blockfuze_web blockfuze_web_files)

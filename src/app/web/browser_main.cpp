@@ -1,0 +1,78 @@
+// The page's program: makes the game once on the web backend, with the
+// preferences in localStorage, and hands each frame to the browser's frame
+// loop with the time since the last one (clamped, so a page that was hidden
+// does not leap forward). Nothing blocks or sleeps.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app/scenes.h"
+#include "app/web/page_session.h"
+#include "engine/prefs/preferences.h"
+#include "engine/web/local_storage_files.h"
+#include "game/board/wrapper_container_item.h"
+
+namespace blockfuze::app::web {
+namespace {
+
+PageSession session;
+constexpr std::size_t kFrameWorkKept = 1200;  // 20 s at 60 frames a second
+constexpr double kLongestFrameSeconds = 0.1;
+
+// "?seed=N" makes a page's run replayable, as --seed does natively.
+EM_JS(double, bf_seed_parameter, (), {
+  var s = new URLSearchParams(window.location.search).get("seed");
+  var n = Number(s);
+  return s !== null && s !== "" && Number.isInteger(n) && n >= 0 ? n : -1;
+});
+
+EM_JS(void, bf_first_frame_drawn, (), {
+  if (Module.onFirstFrame) Module.onFirstFrame();
+});
+
+void Tick() {
+  engine::Runtime& runtime = *session.runtime;
+  const double now = emscripten_get_now();
+  const double dt = std::clamp((now - session.lastFrameMs) / 1000.0, 0.0, kLongestFrameSeconds);
+  session.lastFrameMs = now;
+  session.backend->PumpEvents(runtime.input());
+  runtime.Frame(static_cast<float>(dt));
+  session.frameWork.push_back(emscripten_get_now() - now);
+  if (session.frameWork.size() > kFrameWorkKept) session.frameWork.pop_front();
+  if (++session.frames == 1) bf_first_frame_drawn();
+  if (runtime.quitRequested()) emscripten_cancel_main_loop();
+}
+
+}  // namespace
+
+PageSession* Session() { return session.runtime ? &session : nullptr; }
+
+}  // namespace blockfuze::app::web
+
+int main() {
+  using namespace blockfuze::app;
+  std::unique_ptr<engine::WebBackend> backend = engine::WebBackend::Open();
+  if (!backend) return 1;  // it has said why
+  web::session.backend = backend.get();
+
+  engine::RuntimeOptions options;
+  options.assetsFolder = "/assets";
+  options.dataFolder = "/assets";
+  options.version = BLOCKFUZE_VERSION;
+  if (const double seed = web::bf_seed_parameter(); seed >= 0) options.seed = static_cast<std::uint64_t>(seed);
+  auto prefs = engine::Preferences::OpenFile("/user/prefs.json", engine::LocalStorageFiles());
+  web::session.runtime = std::make_unique<engine::Runtime>(options, std::move(backend), std::move(prefs));
+  web::session.adReports = std::make_unique<script::AdReportRecorder>();
+  if (LoadWrapperContainerItem()->DraggableItemContainers.empty()) {
+    std::fprintf(stderr, "blockfuze: the game cannot start without the container templates\n");
+    return 1;
+  }
+  RegisterScenes(web::session.runtime->scenes());
+  web::session.runtime->scenes().LoadSceneImmediate(0);
+  web::session.lastFrameMs = emscripten_get_now();
+  // The browser calls each frame from here on; main returns at once.
+  emscripten_set_main_loop(web::Tick, 0, 0);
+  return 0;
+}

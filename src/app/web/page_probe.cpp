@@ -1,0 +1,81 @@
+// What the page tells its tests and tools, as JavaScript-callable
+// functions: the state line of the scripted interface (the same JSON, with
+// the feedback log since the last call), where a cell or a button is on the
+// page (CSS pixels of the canvas), and how long recent frames' work took.
+// Each answer is JSON text, valid until the next call.
+#include <emscripten.h>
+
+#include <string>
+
+#include "app/script/state_line.h"
+#include "app/web/page_session.h"
+#include "engine/camera/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/ui_rect.h"
+#include "game/board/grid_manager.h"
+
+namespace {
+
+std::string answer;
+
+const char* Answer(std::string text) {
+  answer = std::move(text);
+  return answer.c_str();
+}
+
+nlohmann::json Point(engine::Vec2 screen, double ratio) { return {screen.x / ratio, screen.y / ratio}; }
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* blockfuze_state() {
+  using namespace blockfuze::app;
+  web::PageSession* s = web::Session();
+  if (!s) return Answer("null");
+  const GridManager* board = s->runtime->world().FindFirstObjectOfType<GridManager>();
+  nlohmann::ordered_json state = board ? script::GameState(*s->runtime, *board) : nlohmann::ordered_json::object();
+  state["log"] = script::TakeFeedbackLog(*s->runtime, *s->adReports);
+  return Answer(state.dump());
+}
+
+// The centre of cell (column, row), where a script's finger goes down.
+EMSCRIPTEN_KEEPALIVE const char* blockfuze_cell_point(int column, int row) {
+  blockfuze::app::web::PageSession* s = blockfuze::app::web::Session();
+  const engine::Camera* camera = s ? engine::Camera::main() : nullptr;
+  if (!camera) return Answer("null");
+  const engine::Vec3 world{static_cast<float>(column) + 0.5f, static_cast<float>(row) - 0.5f, 0};
+  return Answer(Point(camera->WorldToScreenPoint(world), s->backend->pixelRatio()).dump());
+}
+
+// The centre of the button named after its field, and whether a finger
+// there would reach it (nothing drawn over it).
+EMSCRIPTEN_KEEPALIVE const char* blockfuze_button_point(const char* name) {
+  blockfuze::app::web::PageSession* s = blockfuze::app::web::Session();
+  if (!s) return Answer("null");
+  engine::World& world = s->runtime->world();
+  for (engine::GameObject* object : world.Objects()) {
+    if (object->name() != name) continue;
+    auto* button = object->GetComponent<engine::Clickable>();
+    const auto* rect = object->GetComponent<engine::UIRect>();
+    if (!button || !rect) continue;
+    const engine::Vec2 screen = s->runtime->input().screenSize();
+    const engine::Rect r = rect->ScreenRect(screen);
+    const engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    engine::GameObject* hit = engine::InterfaceHitTest(world, centre, screen);
+    nlohmann::json out = {{"at", Point(centre, s->backend->pixelRatio())},
+                          {"reachable", hit && engine::ClickableOf(*hit) == button}};
+    return Answer(out.dump());
+  }
+  return Answer("null");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* blockfuze_frame_work() {
+  blockfuze::app::web::PageSession* s = blockfuze::app::web::Session();
+  if (!s) return Answer("null");
+  nlohmann::json out = {{"frames", s->frames}, {"workMs", s->frameWork}};
+  return Answer(out.dump());
+}
+
+}  // extern "C"

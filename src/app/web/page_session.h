@@ -1,0 +1,28 @@
+#pragma once
+// The game running in the page: one runtime on the web backend, made once
+// and driven a frame at a time by the page's frame loop, with what the page
+// tells its tests (page_probe.cpp) kept beside it.
+#include <deque>
+#include <memory>
+
+#include "app/script/feedback_log.h"
+#include "engine/core/runtime.h"
+#include "engine/web/web_backend.h"
+
+namespace blockfuze::app::web {
+
+struct PageSession {
+  std::unique_ptr<engine::Runtime> runtime;
+  engine::WebBackend* backend = nullptr;  // owned by the runtime
+  std::unique_ptr<script::AdReportRecorder> adReports;
+  double lastFrameMs = 0;
+  long frames = 0;
+  // Milliseconds each recent frame's work took (the runtime's frame, not the
+  // browser's compositing), newest last.
+  std::deque<double> frameWork;
+};
+
+// The running session; null before the game has started.
+PageSession* Session();
+
+}  // namespace blockfuze::app::web

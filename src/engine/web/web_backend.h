@@ -1,0 +1,73 @@
+#pragma once
+// The browser backend: the page's canvas ("#game") drawn through WebGL 1 at
+// the device's pixel ratio, touch and mouse from the html5 callbacks (the
+// mouse is finger 0, touches take the smallest free ids from 1, as in the
+// window build; the browser's mouse events made up from touches are refused),
+// sound through WebAudio, vibration through navigator.vibrate. Events arrive
+// between frames and are handed to the input at the next PumpEvents. Every
+// finger is released when a touch is cancelled, the page loses focus or is
+// hidden; hiding and showing the page reach the game as the app being
+// hidden and shown. The frame loop itself is the page's (see
+// app/web/browser_main.cpp): nothing here blocks or sleeps.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/backend.h"
+#include "engine/touch/input.h"
+
+namespace engine {
+
+class GlPainter;
+class WebAudioOutput;
+
+class WebBackend : public Backend {
+ public:
+  // nullptr, with a line in the console, when the page has no WebGL.
+  static std::unique_ptr<WebBackend> Open();
+  ~WebBackend() override;
+  WebBackend(const WebBackend&) = delete;
+  WebBackend& operator=(const WebBackend&) = delete;
+
+  bool PumpEvents(Input& input) override;
+  Vec2 ScreenSize() const override { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  Painter* BeginFrame() override;
+  void EndFrame() override;
+  AudioOutput* Audio() override;
+  bool SupportsVibration() const override { return vibration_; }
+  void Vibrate(int milliseconds) override;
+  double PacingClockSeconds() override;
+  std::string UserDataFolder() const override { return "/user/"; }
+  // Device pixels per CSS pixel, as the canvas was last sized.
+  double pixelRatio() const { return ratio_; }
+
+  // What the html5 callbacks report (CSS pixels relative to the canvas).
+  struct Event {
+    enum class Kind { Press, Move, Release, ReleaseAll, Shown, Escape } kind;
+    int id = 0;
+    double x = 0, y = 0;
+    bool shown = true;
+  };
+  void Queue(Event event) { events_.push_back(event); }
+  // The id of a browser touch, made on its press; -1 when unknown.
+  int FingerOf(long touch, bool press);
+  void ForgetTouch(long touch) { touches_.erase(touch); }
+  void ForgetAllTouches() { touches_.clear(); }
+
+ private:
+  WebBackend() = default;
+  void FitCanvas();
+
+  int width_ = 1, height_ = 1;
+  double ratio_ = 1;
+  bool vibration_ = false;
+  std::vector<Event> events_;
+  std::map<long, int> touches_;  // browser touch identifier -> finger id
+  std::vector<int> down_;        // finger ids the input holds as down
+  std::unique_ptr<GlPainter> painter_;
+  std::unique_ptr<WebAudioOutput> audio_;
+  int context_ = 0;
+};
+
+}  // namespace engine
