@@ -1,6 +1,6 @@
 # The browser build (configured with emcmake): the game on the web backend
-# as a page bundle (blockfuze.js, .wasm, .data and the shell's files, in the
-# build folder's bundle/), and the same app as the native binary, scripted
+# as a page bundle (blockfuze.js, .wasm, .data and the shell's files, in
+# BLOCKFUZE_WEB_BUNDLE), and the same app as the native binary, scripted
 # headless, as a Node program (blockfuze-node.js) for checking that both
 # builds play a script alike. No SDL and no libpng: the sysroot's SDL headers
 # are of another version, and the page draws through WebGL.
@@ -51,7 +51,8 @@ set_target_properties(blockfuze_node PROPERTIES OUTPUT_NAME blockfuze-node SUFFI
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/engine/web/*.cpp)
 list(FILTER WEB_BACKEND_SOURCES EXCLUDE REGEX "(clip_maker_between_frames|headless_only_backends).cpp$")
 file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
-set(BUNDLE ${CMAKE_BINARY_DIR}/bundle)
+set(BLOCKFUZE_WEB_BUNDLE ${CMAKE_BINARY_DIR}/bundle CACHE PATH "Where the page's files are written")
+set(BUNDLE ${BLOCKFUZE_WEB_BUNDLE})
 add_executable(blockfuze_web ${WEB_APP_SOURCES} ${WEB_BACKEND_SOURCES})
 target_link_libraries(blockfuze_web PRIVATE blockfuze_app)
 target_link_options(blockfuze_web PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1

@@ -172,11 +172,13 @@ void WebBackend::FitCanvas() {
 
 bool WebBackend::PumpEvents(Input& input) {
   FitCanvas();
+  // Marks the finger as down or up; answers whether it was down before.
   auto hold = [this](int id, bool down) {
     const auto it = std::find(down_.begin(), down_.end(), id);
-    if (down && it == down_.end()) down_.push_back(id);
-    if (!down && it != down_.end()) down_.erase(it);
-    return it != down_.end();
+    const bool wasDown = it != down_.end();
+    if (down && !wasDown) down_.push_back(id);
+    if (!down && wasDown) down_.erase(it);
+    return wasDown;
   };
   for (const Event& e : events_) {
     const Vec2 at{static_cast<float>(e.x * ratio_), static_cast<float>(e.y * ratio_)};

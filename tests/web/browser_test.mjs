@@ -1,0 +1,191 @@
+// The browser test of the web build: Debian's Chromium, headless, in a
+// phone's viewport with touch and a pixel ratio of 3, plays the page the way
+// a player would, by touch, and checks what the page reports against the
+// native build's state line for the same play.
+//
+//   node tests/web/browser_test.mjs --bundle DIR --expect STATE_FILE [--out DIR]
+//
+// STATE_FILE holds the native state line after accepting the consent form
+// and playing the tutorial's first step (drag 1 2 2). Screenshots of the
+// level and the home screen go to --out. The first-frame time after
+// navigation and the 95th percentile of the frame work are printed; only a
+// gross excess of either fails, since a shared CI machine's timing varies.
+import {readFileSync, mkdirSync} from "node:fs";
+import {join} from "node:path";
+import {chromium} from "playwright-core";
+import {serve} from "../../scripts/serve-web.mjs";
+
+const args = {};
+for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+if (!args.bundle || !args.expect) {
+  console.error("usage: node tests/web/browser_test.mjs --bundle DIR --expect STATE_FILE [--out DIR]");
+  process.exit(2);
+}
+const out = args.out || "build/web-test";
+mkdirSync(out, {recursive: true});
+const expected = JSON.parse(readFileSync(args.expect, "utf8").trim().split("\n").filter((l) => l.startsWith("{")).pop());
+
+const GROSS_FIRST_FRAME_MS = 10000;
+const GROSS_FRAME_WORK_MS = 100;
+// The fields that depend on the play alone, not on how long it took.
+const PLAY_FIELDS = ["level", "levelPlayed", "tutorial", "coins", "moves", "goals", "isLevelEnd", "touch", "width",
+  "height", "cells", "dirtyMismatch", "overlaps", "containers", "panels", "timeScale", "scene"];
+
+let passed = 0, failed = 0;
+function check(name, ok, detail = "") {
+  if (ok) passed++;
+  else failed++;
+  console.log(`${ok ? "ok  " : "FAIL"} ${name}${detail ? ": " + detail : ""}`);
+  return ok;
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const server = await serve(args.bundle, 0);
+const url = `http://127.0.0.1:${server.address().port}/?seed=1`;
+const browser = await chromium.launch({executablePath: "/usr/bin/chromium", headless: true,
+  args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required"]});
+const context = await browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true,
+  hasTouch: true, userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) " +
+    "Chrome/156.0 Mobile Safari/537.36"});
+const page = await context.newPage();
+const problems = [];
+page.on("pageerror", (e) => problems.push(e.message));
+const cdp = await context.newCDPSession(page);
+
+const state = () => page.evaluate(() => window.blockfuze.state());
+async function until(what, test, timeoutMs = 15000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await test();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(50);
+  }
+}
+async function firstFrame() {
+  await page.waitForFunction(() => window.blockfuzeFirstFrameMs !== undefined, null, {timeout: 30000});
+  return page.evaluate(() => window.blockfuzeFirstFrameMs);
+}
+// Page coordinates of what the game reports in canvas coordinates.
+async function onPage(point) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById("game").getBoundingClientRect();
+    return {x: r.left, y: r.top};
+  });
+  return {x: point[0] + box.x, y: point[1] + box.y};
+}
+const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", {type, touchPoints: points});
+async function tapAt(p) {
+  await touch("touchStart", [{x: p.x, y: p.y, id: 1}]);
+  await sleep(60);
+  await touch("touchEnd", []);
+}
+// Taps a button once a finger would reach it, closing a test ad that comes over it first.
+async function tapButton(name) {
+  const at = await until(`${name} to be reachable`, async () => {
+    const ad = await page.evaluate(() => window.blockfuze.buttonPoint("AdClose"));
+    if (ad && ad.reachable && name !== "AdClose") await tapAt(await onPage(ad.at));
+    const b = await page.evaluate((n) => window.blockfuze.buttonPoint(n), name);
+    return b && b.reachable ? b.at : null;
+  }, 20000);
+  await tapAt(await onPage(at));
+}
+// Settled: touch is on again and two looks a moment apart see the same board.
+async function settled() {
+  let last = "";
+  return until("the board to settle", async () => {
+    const s = await state();
+    const board = JSON.stringify([s.cells, s.containers, s.moves, s.touch]);
+    const same = s.touch && board === last;
+    last = board;
+    if (!same) await sleep(250);
+    return same ? s : null;
+  });
+}
+
+try {
+  // A first visit: the launch, the consent form over the first level's tutorial.
+  await page.goto(url);
+  const firstFrameMs = await firstFrame();
+  check("the first frame is drawn soon after navigation", firstFrameMs < GROSS_FIRST_FRAME_MS,
+    `${firstFrameMs.toFixed(0)} ms`);
+  await tapButton("ConsentAccept");
+  await until("the consent form to close", async () => (await state()).ads.showing === "None");
+  await settled();
+
+  // The tutorial's first step by touch: the blue piece at (1, 2) one column right.
+  const workBefore = (await page.evaluate(() => window.blockfuze.frameWork())).frames;
+  const from = await onPage(await page.evaluate(() => window.blockfuze.cellPoint(1, 2)));
+  const to = await onPage(await page.evaluate(() => window.blockfuze.cellPoint(2, 2)));
+  await touch("touchStart", [{x: from.x, y: from.y, id: 1}]);
+  for (let i = 1; i <= 12; i++) {
+    await sleep(30);
+    await touch("touchMove", [{x: from.x + (to.x - from.x) * i / 12, y: from.y, id: 1}]);
+  }
+  await sleep(60);
+  await touch("touchEnd", []);
+  await until("the move to count", async () => (await state()).moves !== 15);
+  const played = await settled();
+  const differing = PLAY_FIELDS.filter((f) => JSON.stringify(played[f]) !== JSON.stringify(expected[f]));
+  check("the tutorial's first step by touch leaves the native build's state", differing.length === 0,
+    differing.map((f) => `${f}: ${JSON.stringify(played[f])} vs ${JSON.stringify(expected[f])}`).join("; "));
+  await page.screenshot({path: join(out, "level.png")});
+
+  // Frame work while playing: every frame since the drag began.
+  const work = await page.evaluate(() => window.blockfuze.frameWork());
+  const samples = work.workMs.slice(-(work.frames - workBefore)).sort((a, b) => a - b);
+  const p95 = samples[Math.min(samples.length - 1, Math.floor(samples.length * 0.95))];
+  check("a frame's work stays small while playing", p95 < GROSS_FRAME_WORK_MS,
+    `95th percentile ${p95.toFixed(2)} ms over ${samples.length} frames (max ${samples[samples.length - 1].toFixed(2)} ms)`);
+
+  // A switch: sound off, through the settings panel.
+  await tapButton("SettingsButton");
+  await until("the settings panel", async () => (await state()).panels.settings);
+  const soundBefore = (await state()).settings.Sound;
+  // The switch shows one of its two buttons, whichever stands for its state.
+  const soundButton = await until("the sound switch's button", () => page.evaluate(() =>
+    ["OpenSoundButton", "CloseSoundButton"].find((n) => (window.blockfuze.buttonPoint(n) || {}).reachable)));
+  await tapButton(soundButton);
+  const soundAfter = (await until("the sound switch", async () => {
+    const s = await state();
+    return s.settings.Sound !== soundBefore ? s : null;
+  })).settings.Sound;
+  await tapButton("CloseSettingsButton");
+  await until("the settings panel to close", async () => !(await state()).panels.settings);
+
+  // A reload is a later launch: the home screen, with the progress kept.
+  await page.reload();
+  await firstFrame();
+  const home = await until("the home screen's Play button", async () => {
+    const s = await state();
+    return s.panels && s.panels.home && s.home.playScale >= 0.999 ? s : null;
+  });
+  check("a reload keeps the level, coins, tutorial step and switches",
+    home.level === played.level && home.coins === played.coins && home.tutorial === played.tutorial &&
+    home.settings.Sound === soundAfter,
+    `level ${home.level}, coins ${home.coins}, tutorial ${home.tutorial}, Sound ${home.settings.Sound}`);
+  await page.screenshot({path: join(out, "home.png")});
+
+  // Offline after the first visit: the worker answers from its store.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  await page.reload();
+  await firstFrame();
+  const offline = await until("the game offline", async () => {
+    const s = await state();
+    return s.panels && s.panels.home ? s : null;
+  });
+  check("the page plays offline after the first visit", offline.level === played.level);
+  await context.setOffline(false);
+  console.log(`web: first frame ${firstFrameMs.toFixed(0)} ms after navigation; frame work p95 ${p95.toFixed(2)} ms`);
+} catch (e) {
+  check("the browser session", false, e.message);
+  await page.screenshot({path: join(out, "failure.png")}).catch(() => {});
+  console.log(`the page's state then: ${JSON.stringify(await state().catch(() => null))}`.slice(0, 2000));
+} finally {
+  check("no script error in the page", problems.length === 0, problems.join(" | "));
+  await browser.close();
+  server.close();
+}
+console.log(`web: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
