@@ -3,10 +3,12 @@
 // a player would, by touch, and checks what the page reports against the
 // native build's state line for the same play.
 //
-//   node tests/web/browser_test.mjs --bundle DIR --expect STATE_FILE [--out DIR]
+//   node tests/web/browser_test.mjs --bundle DIR --expect STATE_FILE --expect-reload STATE_FILE [--out DIR]
 //
-// STATE_FILE holds the native state line after accepting the consent form
-// and playing the tutorial's first step (drag 1 2 2). Screenshots of the
+// --expect holds the native state line after accepting the consent form and
+// playing the tutorial's first step (drag 1 2 2); --expect-reload the one of
+// the native game's next launch after that play and the sound switched off
+// in the settings panel. Screenshots of the
 // level and the home screen go to --out. The first-frame time after
 // navigation and the 95th percentile of the frame work are printed; only a
 // gross excess of either fails, since a shared CI machine's timing varies.
@@ -17,19 +19,30 @@ import {serve} from "../../scripts/serve-web.mjs";
 
 const args = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
-if (!args.bundle || !args.expect) {
-  console.error("usage: node tests/web/browser_test.mjs --bundle DIR --expect STATE_FILE [--out DIR]");
+if (!args.bundle || !args.expect || !args["expect-reload"]) {
+  console.error("usage: node tests/web/browser_test.mjs --bundle DIR --expect FILE --expect-reload FILE [--out DIR]");
   process.exit(2);
 }
 const out = args.out || "build/web-test";
 mkdirSync(out, {recursive: true});
-const expected = JSON.parse(readFileSync(args.expect, "utf8").trim().split("\n").filter((l) => l.startsWith("{")).pop());
+const lastStateLine = (file) =>
+  JSON.parse(readFileSync(file, "utf8").trim().split("\n").filter((l) => l.startsWith("{")).pop());
+const expected = lastStateLine(args.expect);
+const expectedReload = lastStateLine(args["expect-reload"]);
 
 const GROSS_FIRST_FRAME_MS = 10000;
 const GROSS_FRAME_WORK_MS = 100;
 // The fields that depend on the play alone, not on how long it took.
 const PLAY_FIELDS = ["level", "levelPlayed", "tutorial", "coins", "moves", "goals", "isLevelEnd", "touch", "width",
   "height", "cells", "dirtyMismatch", "overlaps", "containers", "panels", "timeScale", "scene"];
+// What a later launch must have kept, and the screen it opens on.
+const RELOAD_FIELDS = ["level", "levelPlayed", "tutorial", "coins", "panels", "scene"];
+const SWITCHES = ["Sound", "Music", "Haptic", "Joystick"];
+function differences(got, want, fields) {
+  const out = fields.filter((f) => JSON.stringify(got[f]) !== JSON.stringify(want[f]))
+    .map((f) => `${f}: ${JSON.stringify(got[f])} vs ${JSON.stringify(want[f])}`);
+  return out;
+}
 
 let passed = 0, failed = 0;
 function check(name, ok, detail = "") {
@@ -126,17 +139,27 @@ try {
   await touch("touchEnd", []);
   await until("the move to count", async () => (await state()).moves !== 15);
   const played = await settled();
-  const differing = PLAY_FIELDS.filter((f) => JSON.stringify(played[f]) !== JSON.stringify(expected[f]));
+  const differing = differences(played, expected, PLAY_FIELDS);
   check("the tutorial's first step by touch leaves the native build's state", differing.length === 0,
-    differing.map((f) => `${f}: ${JSON.stringify(played[f])} vs ${JSON.stringify(expected[f])}`).join("; "));
+    differing.join("; "));
   await page.screenshot({path: join(out, "level.png")});
 
   // Frame work while playing: every frame since the drag began.
+  // Also without the time spent handing the drawing to WebGL, which on a
+  // software renderer waits for the rasterising of the last frame.
   const work = await page.evaluate(() => window.blockfuze.frameWork());
-  const samples = work.workMs.slice(-(work.frames - workBefore)).sort((a, b) => a - b);
-  const p95 = samples[Math.min(samples.length - 1, Math.floor(samples.length * 0.95))];
+  const count = Math.min(work.workMs.length, work.frames - workBefore);
+  const total = work.workMs.slice(-count);
+  const submit = work.submitMs.slice(-count);
+  const percentile95 = (list) => {
+    const sorted = [...list].sort((a, b) => a - b);
+    return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * 0.95))];
+  };
+  const p95 = percentile95(total);
+  const p95Engine = percentile95(total.map((t, i) => t - submit[i]));
   check("a frame's work stays small while playing", p95 < GROSS_FRAME_WORK_MS,
-    `95th percentile ${p95.toFixed(2)} ms over ${samples.length} frames (max ${samples[samples.length - 1].toFixed(2)} ms)`);
+    `95th percentile ${p95.toFixed(2)} ms over ${count} frames, ${p95Engine.toFixed(2)} ms without the WebGL ` +
+    `hand-over (max ${Math.max(...total).toFixed(2)} ms)`);
 
   // A switch: sound off, through the settings panel.
   await tapButton("SettingsButton");
@@ -160,9 +183,10 @@ try {
     const s = await state();
     return s.panels && s.panels.home && s.home.playScale >= 0.999 ? s : null;
   });
-  check("a reload keeps the level, coins, tutorial step and switches",
-    home.level === played.level && home.coins === played.coins && home.tutorial === played.tutorial &&
-    home.settings.Sound === soundAfter,
+  const lost = differences(home, expectedReload, RELOAD_FIELDS)
+    .concat(differences(home.settings, expectedReload.settings, SWITCHES));
+  check("a reload keeps the level, coins, tutorial step and switches, as the native build's next launch",
+    lost.length === 0 && home.settings.Sound === soundAfter, lost.join("; ") ||
     `level ${home.level}, coins ${home.coins}, tutorial ${home.tutorial}, Sound ${home.settings.Sound}`);
   await page.screenshot({path: join(out, "home.png")});
 
@@ -177,7 +201,8 @@ try {
   });
   check("the page plays offline after the first visit", offline.level === played.level);
   await context.setOffline(false);
-  console.log(`web: first frame ${firstFrameMs.toFixed(0)} ms after navigation; frame work p95 ${p95.toFixed(2)} ms`);
+  console.log(`web: first frame ${firstFrameMs.toFixed(0)} ms after navigation; frame work p95 ${p95.toFixed(2)} ms ` +
+    `(${p95Engine.toFixed(2)} ms without the WebGL hand-over)`);
 } catch (e) {
   check("the browser session", false, e.message);
   await page.screenshot({path: join(out, "failure.png")}).catch(() => {});

@@ -25,7 +25,7 @@ constexpr double kLongestFrameSeconds = 0.1;
 EM_JS(double, bf_seed_parameter, (), {
   var s = new URLSearchParams(window.location.search).get("seed");
   var n = Number(s);
-  return s !== null && s !== "" && Number.isInteger(n) && n >= 0 ? n : -1;
+  return s != = null && s != = "" && Number.isInteger(n) && n >= 0 ? n : -1;
 });
 
 EM_JS(void, bf_first_frame_drawn, (), {
@@ -40,7 +40,11 @@ void Tick() {
   session.backend->PumpEvents(runtime.input());
   runtime.Frame(static_cast<float>(dt));
   session.frameWork.push_back(emscripten_get_now() - now);
-  if (session.frameWork.size() > kFrameWorkKept) session.frameWork.pop_front();
+  session.frameSubmit.push_back(session.backend->TakeSubmitMs());
+  if (session.frameWork.size() > kFrameWorkKept) {
+    session.frameWork.pop_front();
+    session.frameSubmit.pop_front();
+  }
   if (++session.frames == 1) bf_first_frame_drawn();
   if (runtime.quitRequested()) emscripten_cancel_main_loop();
 }

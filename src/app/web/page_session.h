@@ -20,6 +20,8 @@ struct PageSession {
   // Milliseconds each recent frame's work took (the runtime's frame, not the
   // browser's compositing), newest last.
   std::deque<double> frameWork;
+  // Of that, the part spent handing the drawing to WebGL.
+  std::deque<double> frameSubmit;
 };
 
 // The running session; null before the game has started.

@@ -43,20 +43,33 @@ Decimal FromExponentText(const char* text) {
 
 std::string ExponentText(const Decimal& d) {
   const int e = d.exponent < 0 ? -d.exponent : d.exponent;
+  // Appended piece by piece: GCC 12 warns falsely about "." + a string.
   std::string out(1, d.digits[0]);
-  if (d.digits.size() > 1) out += "." + d.digits.substr(1);
-  out += d.exponent < 0 ? "e-" : "e+";
-  if (e < 10) out += "0";
-  return out + std::to_string(e);
+  if (d.digits.size() > 1) {
+    out.push_back('.');
+    out.append(d.digits, 1);
+  }
+  out.append(d.exponent < 0 ? "e-" : "e+");
+  if (e < 10) out.push_back('0');
+  out.append(std::to_string(e));
+  return out;
 }
 
 template <class T>
 std::string FixedText(const Decimal& d, T value) {
   const int n = static_cast<int>(d.digits.size());
-  if (d.exponent < 0) return "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
-  if (n > d.exponent + 1)
-    return d.digits.substr(0, static_cast<std::size_t>(d.exponent + 1)) + "." +
-           d.digits.substr(static_cast<std::size_t>(d.exponent + 1));
+  if (d.exponent < 0) {
+    std::string out = "0.";
+    out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+    out.append(d.digits);
+    return out;
+  }
+  if (n > d.exponent + 1) {
+    std::string out = d.digits.substr(0, static_cast<std::size_t>(d.exponent + 1));
+    out.push_back('.');
+    out.append(d.digits, static_cast<std::size_t>(d.exponent + 1));
+    return out;
+  }
   // A whole number: its exact digits, as printf's %f would write them (of
   // the same length as the shortest digits padded with zeros).
   char buffer[400];

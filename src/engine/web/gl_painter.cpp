@@ -1,9 +1,11 @@
 #include "engine/web/gl_painter.h"
 
 #include <GLES2/gl2.h>
+#include <emscripten.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/shape_raster.h"
@@ -124,13 +126,16 @@ void GlPainter::BeginFrame(int width, int height) {
 
 void GlPainter::EndFrame() { Flush(); }
 
+double GlPainter::TakeSubmitMs() { return std::exchange(submitMs_, 0); }
+
 void GlPainter::Flush() {
   if (batch_.empty()) return;
+  const double start = emscripten_get_now();
   glBindTexture(GL_TEXTURE_2D, boundTexture_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
   batch_.clear();
+  submitMs_ += emscripten_get_now() - start;
 }
 
 void GlPainter::Quad(const GlTexture& texture, const Vec2 (&c)[4], float u1, Color tint) {
@@ -146,8 +151,10 @@ void GlPainter::Quad(const GlTexture& texture, const Vec2 (&c)[4], float u1, Col
 
 void GlPainter::Clear(Color color) {
   Flush();
+  const double start = emscripten_get_now();
   glClearColor(color.r, color.g, color.b, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
+  submitMs_ += emscripten_get_now() - start;
 }
 
 const GlTexture* GlPainter::ShapeTexture(const Sprite& sprite, Vec2 drawnSize) {
@@ -178,7 +185,10 @@ const GlTexture* GlPainter::ShapeTexture(const Sprite& sprite, Vec2 drawnSize) {
   if (auto* hit = shapes_.Find(key)) return hit;
   const auto pixels = RasterizeShape(sprite, w, h);
   if (pixels.empty()) return nullptr;
-  return &shapes_.Put(key, GlTexture::FromPixels(pixels.data(), w, h));
+  const double start = emscripten_get_now();
+  GlTexture texture = GlTexture::FromPixels(pixels.data(), w, h);
+  submitMs_ += emscripten_get_now() - start;
+  return &shapes_.Put(key, std::move(texture));
 }
 
 void GlPainter::DrawSprite(const Sprite& sprite, Rect rect, float rotationDegrees, Color tint) {

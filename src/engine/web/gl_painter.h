@@ -26,6 +26,9 @@ class GlPainter : public Painter {
   bool ready() const { return program_ != 0; }
   void BeginFrame(int width, int height);
   void EndFrame();  // sends what is batched
+  // Milliseconds spent handing batches and textures to WebGL since the last
+  // call: where a busy (or software) GPU makes the page wait.
+  double TakeSubmitMs();
 
   void Clear(Color color) override;
   void DrawSprite(const Sprite& sprite, Rect rect, float rotationDegrees, Color tint) override;
@@ -62,6 +65,7 @@ class GlPainter : public Painter {
   LruCache<ShapeKey, GlTexture, ShapeKeyHash> shapes_{256};
   CanvasText text_;
   bool reportedImage_ = false;
+  double submitMs_ = 0;
 };
 
 }  // namespace engine

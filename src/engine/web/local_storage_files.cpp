@@ -12,7 +12,7 @@ namespace {
 EM_JS(char*, bf_storage_get, (const char* key), {
   try {
     var v = window.localStorage.getItem(UTF8ToString(key));
-    if (v === null) return 0;
+    if (v == = null) return 0;
     var n = lengthBytesUTF8(v) + 1;
     var p = _malloc(n);
     stringToUTF8(v, p, n);
@@ -46,7 +46,7 @@ EM_JS(char*, bf_storage_keys, (const char* prefix), {
     var p = UTF8ToString(prefix), out = [];
     for (var i = 0; i < window.localStorage.length; i++) {
       var k = window.localStorage.key(i);
-      if (k !== null && k.indexOf(p) === 0) out.push(k.substring(p.length));
+      if (k != = null && k.indexOf(p) == = 0) out.push(k.substring(p.length));
     }
     var s = out.join("\n"), n = lengthBytesUTF8(s) + 1, m = _malloc(n);
     stringToUTF8(s, m, n);

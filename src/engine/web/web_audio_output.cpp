@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-Audio* pulling = nullptr;       // the page has one output and one thread
+Audio* pulling = nullptr;      // the page has one output and one thread
 std::vector<float> mixBuffer;  // interleaved stereo, handed to the page
 
 constexpr int kFramesPerPull = 2048;  // about 46 ms at 44.1 kHz: no gaps on a busy phone
@@ -20,7 +20,7 @@ EM_JS(int, bf_audio_open, (int sampleRate, int frames), {
   var AC = window.AudioContext || window.webkitAudioContext;
   if (!AC) return 0;
   try {
-    var ctx = new AC({sampleRate: sampleRate});
+    var ctx = new AC({sampleRate : sampleRate});
     var node = ctx.createScriptProcessor(frames, 0, 2);
     node.onaudioprocess = function(e) {
       var out = e.outputBuffer, n = out.length;
@@ -38,7 +38,7 @@ EM_JS(int, bf_audio_open, (int sampleRate, int frames), {
       }
     };
     node.connect(ctx.destination);
-    Module.bfAudio = {ctx: ctx, node: node};
+    Module.bfAudio = {ctx : ctx, node : node};
     return 1;
   } catch (e) {
     return 0;
@@ -47,7 +47,7 @@ EM_JS(int, bf_audio_open, (int sampleRate, int frames), {
 
 EM_JS(void, bf_audio_resume, (), {
   var a = Module.bfAudio;
-  if (a && a.ctx.state !== "running" && a.ctx.state !== "closed") a.ctx.resume();
+  if (a&& a.ctx.state != = "running" && a.ctx.state != = "closed") a.ctx.resume();
 });
 
 EM_JS(void, bf_audio_close, (), {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kCanvas = "#game";
 
-EM_JS(int, bf_can_vibrate, (), { return typeof navigator !== "undefined" && !!navigator.vibrate ? 1 : 0; });
+EM_JS(int, bf_can_vibrate, (), { return typeof navigator != = "undefined" && !!navigator.vibrate ? 1 : 0; });
 
 EM_JS(void, bf_vibrate, (int ms), {
   try {
@@ -215,6 +215,8 @@ Painter* WebBackend::BeginFrame() {
 }
 
 void WebBackend::EndFrame() { painter_->EndFrame(); }
+
+double WebBackend::TakeSubmitMs() { return painter_->TakeSubmitMs(); }
 
 AudioOutput* WebBackend::Audio() { return audio_.get(); }
 

@@ -39,6 +39,9 @@ class WebBackend : public Backend {
   void Vibrate(int milliseconds) override;
   double PacingClockSeconds() override;
   std::string UserDataFolder() const override { return "/user/"; }
+  // Milliseconds of the frames since the last call spent handing work to
+  // WebGL (see GlPainter::TakeSubmitMs).
+  double TakeSubmitMs();
   // Device pixels per CSS pixel, as the canvas was last sized.
   double pixelRatio() const { return ratio_; }
 
