@@ -122,6 +122,7 @@ try {
   const firstFrameMs = await firstFrame();
   check("the first frame is drawn soon after navigation", firstFrameMs < GROSS_FIRST_FRAME_MS,
     `${firstFrameMs.toFixed(0)} ms`);
+  const silentBefore = (await page.evaluate(() => window.blockfuze.frameWork())).mixedAudioFrames === 0;
   await tapButton("ConsentAccept");
   await until("the consent form to close", async () => (await state()).ads.showing === "None");
   await settled();
@@ -143,6 +144,13 @@ try {
   check("the tutorial's first step by touch leaves the native build's state", differing.length === 0,
     differing.join("; "));
   await page.screenshot({path: join(out, "level.png")});
+  // Sound: the page's audio pulls the engine's mix once the player has touched it.
+  const mixed = await until("the page's audio to pull the mix", async () => {
+    const n = (await page.evaluate(() => window.blockfuze.frameWork())).mixedAudioFrames;
+    return n > 0 ? n : null;
+  }, 5000).catch(() => 0);
+  check("the page's sound plays the engine's mix from the first touch on", silentBefore && mixed > 0,
+    `${silentBefore ? "silent" : "sound"} before it, ${mixed} frames mixed after`);
 
   // Frame work while playing: every frame since the drag began.
   // Also without the time spent handing the drawing to WebGL, which on a

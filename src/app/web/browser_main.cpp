@@ -22,15 +22,19 @@ constexpr std::size_t kFrameWorkKept = 1200;  // 20 s at 60 frames a second
 constexpr double kLongestFrameSeconds = 0.1;
 
 // "?seed=N" makes a page's run replayable, as --seed does natively.
+// clang-format off
 EM_JS(double, bf_seed_parameter, (), {
   var s = new URLSearchParams(window.location.search).get("seed");
   var n = Number(s);
-  return s != = null && s != = "" && Number.isInteger(n) && n >= 0 ? n : -1;
+  return s !== null && s !== "" && Number.isInteger(n) && n >= 0 ? n : -1;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, bf_first_frame_drawn, (), {
   if (Module.onFirstFrame) Module.onFirstFrame();
 });
+// clang-format on
 
 void Tick() {
   engine::Runtime& runtime = *session.runtime;
@@ -38,6 +42,8 @@ void Tick() {
   const double dt = std::clamp((now - session.lastFrameMs) / 1000.0, 0.0, kLongestFrameSeconds);
   session.lastFrameMs = now;
   session.backend->PumpEvents(runtime.input());
+  // Sound starts with the player's first press: the clips are made from then on.
+  if (!runtime.audio().hasOutput() && session.backend->Audio()) runtime.audio().SetOutput(session.backend->Audio());
   runtime.Frame(static_cast<float>(dt));
   session.frameWork.push_back(emscripten_get_now() - now);
   session.frameSubmit.push_back(session.backend->TakeSubmitMs());

@@ -2,7 +2,8 @@
 // functions: the state line of the scripted interface (the same JSON, with
 // the feedback log since the last call), where a cell or a button is on the
 // page (CSS pixels of the canvas), and how long recent frames' work took
-// (and how much of it went to handing the drawing to WebGL).
+// (and how much of it went to handing the drawing to WebGL), and how many
+// frames of sound the page has pulled from the mixer.
 // Each answer is JSON text, valid until the next call.
 #include <emscripten.h>
 
@@ -75,7 +76,10 @@ EMSCRIPTEN_KEEPALIVE const char* blockfuze_button_point(const char* name) {
 EMSCRIPTEN_KEEPALIVE const char* blockfuze_frame_work() {
   blockfuze::app::web::PageSession* s = blockfuze::app::web::Session();
   if (!s) return Answer("null");
-  nlohmann::json out = {{"frames", s->frames}, {"workMs", s->frameWork}, {"submitMs", s->frameSubmit}};
+  nlohmann::json out = {{"frames", s->frames},
+                        {"workMs", s->frameWork},
+                        {"submitMs", s->frameSubmit},
+                        {"mixedAudioFrames", s->runtime->audio().mixedFrames()}};
   return Answer(out.dump());
 }
 

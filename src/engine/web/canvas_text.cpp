@@ -10,6 +10,7 @@ namespace {
 
 // The line height is the font's ascent plus descent, as the window build's
 // font library gives it, so layouts measure alike.
+// clang-format off
 EM_JS(void, bf_text_measure, (const char* text, int pixels, int bold, float* out), {
   var c = Module.bfTextCanvas || (Module.bfTextCanvas = document.createElement("canvas"));
   var g = c.getContext("2d");
@@ -20,9 +21,11 @@ EM_JS(void, bf_text_measure, (const char* text, int pixels, int bold, float* out
   HEAPF32[out >> 2] = m.width;
   HEAPF32[(out >> 2) + 1] = ascent + descent;
 });
+// clang-format on
 
 // Draws the line and makes a texture of it in the GL library's table, so
 // the painter binds it by id like any other. Answers the id (0: none).
+// clang-format off
 EM_JS(int, bf_text_texture, (const char* text, int pixels, int bold, int* size), {
   var c = Module.bfTextCanvas || (Module.bfTextCanvas = document.createElement("canvas"));
   var g = c.getContext("2d");
@@ -53,6 +56,7 @@ EM_JS(int, bf_text_texture, (const char* text, int pixels, int bold, int* size),
   HEAP32[(size >> 2) + 1] = h;
   return id;
 });
+// clang-format on
 
 int PixelSize(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, 512); }
 

@@ -9,10 +9,11 @@ namespace {
 
 // localStorage throws when it is full or switched off (a private window of
 // some browsers): every call answers "failed" then instead.
+// clang-format off
 EM_JS(char*, bf_storage_get, (const char* key), {
   try {
     var v = window.localStorage.getItem(UTF8ToString(key));
-    if (v == = null) return 0;
+    if (v === null) return 0;
     var n = lengthBytesUTF8(v) + 1;
     var p = _malloc(n);
     stringToUTF8(v, p, n);
@@ -21,7 +22,9 @@ EM_JS(char*, bf_storage_get, (const char* key), {
     return 0;
   }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, bf_storage_set, (const char* key, const char* value), {
   try {
     window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
@@ -30,7 +33,9 @@ EM_JS(int, bf_storage_set, (const char* key, const char* value), {
     return 0;
   }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, bf_storage_remove, (const char* key), {
   try {
     window.localStorage.removeItem(UTF8ToString(key));
@@ -39,14 +44,16 @@ EM_JS(int, bf_storage_remove, (const char* key), {
     return 0;
   }
 });
+// clang-format on
 
 // The keys under a prefix, one a line.
+// clang-format off
 EM_JS(char*, bf_storage_keys, (const char* prefix), {
   try {
     var p = UTF8ToString(prefix), out = [];
     for (var i = 0; i < window.localStorage.length; i++) {
       var k = window.localStorage.key(i);
-      if (k != = null && k.indexOf(p) == = 0) out.push(k.substring(p.length));
+      if (k !== null && k.indexOf(p) === 0) out.push(k.substring(p.length));
     }
     var s = out.join("\n"), n = lengthBytesUTF8(s) + 1, m = _malloc(n);
     stringToUTF8(s, m, n);
@@ -55,6 +62,7 @@ EM_JS(char*, bf_storage_keys, (const char* prefix), {
     return 0;
   }
 });
+// clang-format on
 
 const std::string kPrefix = "blockfuze:";
 

@@ -16,11 +16,13 @@ std::vector<float> mixBuffer;  // interleaved stereo, handed to the page
 
 constexpr int kFramesPerPull = 2048;  // about 46 ms at 44.1 kHz: no gaps on a busy phone
 
+// clang-format off
 EM_JS(int, bf_audio_open, (int sampleRate, int frames), {
   var AC = window.AudioContext || window.webkitAudioContext;
   if (!AC) return 0;
   try {
     var ctx = new AC({sampleRate : sampleRate});
+    // clang-format on
     var node = ctx.createScriptProcessor(frames, 0, 2);
     node.onaudioprocess = function(e) {
       var out = e.outputBuffer, n = out.length;
@@ -45,11 +47,14 @@ EM_JS(int, bf_audio_open, (int sampleRate, int frames), {
   }
 });
 
+// clang-format off
 EM_JS(void, bf_audio_resume, (), {
   var a = Module.bfAudio;
-  if (a&& a.ctx.state != = "running" && a.ctx.state != = "closed") a.ctx.resume();
+  if (a && a.ctx.state !== "running" && a.ctx.state !== "closed") a.ctx.resume();
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, bf_audio_close, (), {
   var a = Module.bfAudio;
   if (!a) return;
@@ -57,6 +62,7 @@ EM_JS(void, bf_audio_close, (), {
   a.ctx.close();
   Module.bfAudio = null;
 });
+// clang-format on
 
 }  // namespace
 

@@ -16,14 +16,18 @@ namespace {
 
 constexpr const char* kCanvas = "#game";
 
-EM_JS(int, bf_can_vibrate, (), { return typeof navigator != = "undefined" && !!navigator.vibrate ? 1 : 0; });
+// clang-format off
+EM_JS(int, bf_can_vibrate, (), { return typeof navigator !== "undefined" && !!navigator.vibrate ? 1 : 0; });
+// clang-format on
 
+// clang-format off
 EM_JS(void, bf_vibrate, (int ms), {
   try {
     navigator.vibrate(ms);
   } catch (e) {
   }
 });
+// clang-format on
 
 WebBackend& Self(void* user) { return *static_cast<WebBackend*>(user); }
 
@@ -218,7 +222,7 @@ void WebBackend::EndFrame() { painter_->EndFrame(); }
 
 double WebBackend::TakeSubmitMs() { return painter_->TakeSubmitMs(); }
 
-AudioOutput* WebBackend::Audio() { return audio_.get(); }
+AudioOutput* WebBackend::Audio() { return gestured_ ? audio_.get() : nullptr; }
 
 void WebBackend::Vibrate(int milliseconds) {
   if (vibration_ && milliseconds > 0) bf_vibrate(milliseconds);

@@ -3,7 +3,9 @@
 // the device's pixel ratio, touch and mouse from the html5 callbacks (the
 // mouse is finger 0, touches take the smallest free ids from 1, as in the
 // window build; the browser's mouse events made up from touches are refused),
-// sound through WebAudio, vibration through navigator.vibrate. Events arrive
+// sound through WebAudio once the player has first pressed (browsers start
+// sound only from a gesture, so nothing is mixed or made before; the page
+// connects the output then), vibration through navigator.vibrate. Events arrive
 // between frames and are handed to the input at the next PumpEvents. Every
 // finger is released when a touch is cancelled, the page loses focus or is
 // hidden; hiding and showing the page reach the game as the app being
@@ -34,6 +36,7 @@ class WebBackend : public Backend {
   Vec2 ScreenSize() const override { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   Painter* BeginFrame() override;
   void EndFrame() override;
+  // nullptr until the first press or key.
   AudioOutput* Audio() override;
   bool SupportsVibration() const override { return vibration_; }
   void Vibrate(int milliseconds) override;
@@ -52,7 +55,10 @@ class WebBackend : public Backend {
     double x = 0, y = 0;
     bool shown = true;
   };
-  void Queue(Event event) { events_.push_back(event); }
+  void Queue(Event event) {
+    if (event.kind == Event::Kind::Press || event.kind == Event::Kind::Escape) gestured_ = true;
+    events_.push_back(event);
+  }
   // The id of a browser touch, made on its press; -1 when unknown.
   int FingerOf(long touch, bool press);
   void ForgetTouch(long touch) { touches_.erase(touch); }
@@ -65,6 +71,7 @@ class WebBackend : public Backend {
   int width_ = 1, height_ = 1;
   double ratio_ = 1;
   bool vibration_ = false;
+  bool gestured_ = false;
   std::vector<Event> events_;
   std::map<long, int> touches_;  // browser touch identifier -> finger id
   std::vector<int> down_;        // finger ids the input holds as down
