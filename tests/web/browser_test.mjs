@@ -3,12 +3,13 @@
 // a player would, by touch, and checks what the page reports against the
 // native build's state line for the same play.
 //
-//   node tests/web/browser_test.mjs --bundle DIR --expect STATE_FILE --expect-reload STATE_FILE [--out DIR]
+//   node tests/web/browser_test.mjs --bundle DIR --expect FILE --expect-reload FILE --expect-fresh FILE [--out DIR]
 //
 // --expect holds the native state line after accepting the consent form and
 // playing the tutorial's first step (drag 1 2 2); --expect-reload the one of
 // the native game's next launch after that play and the sound switched off
-// in the settings panel. Screenshots of the
+// in the settings panel; --expect-fresh the one of a first launch (the
+// game's start after a corrupt save was kept aside). Screenshots of the
 // level and the home screen go to --out. The first-frame time after
 // navigation and the 95th percentile of the frame work are printed; only a
 // gross excess of either fails, since a shared CI machine's timing varies.
@@ -19,8 +20,9 @@ import {serve} from "../../scripts/serve-web.mjs";
 
 const args = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
-if (!args.bundle || !args.expect || !args["expect-reload"]) {
-  console.error("usage: node tests/web/browser_test.mjs --bundle DIR --expect FILE --expect-reload FILE [--out DIR]");
+if (!args.bundle || !args.expect || !args["expect-reload"] || !args["expect-fresh"]) {
+  console.error("usage: node tests/web/browser_test.mjs --bundle DIR --expect FILE --expect-reload FILE " +
+    "--expect-fresh FILE [--out DIR]");
   process.exit(2);
 }
 const out = args.out || "build/web-test";
@@ -29,6 +31,7 @@ const lastStateLine = (file) =>
   JSON.parse(readFileSync(file, "utf8").trim().split("\n").filter((l) => l.startsWith("{")).pop());
 const expected = lastStateLine(args.expect);
 const expectedReload = lastStateLine(args["expect-reload"]);
+const expectedFresh = lastStateLine(args["expect-fresh"]);
 
 const GROSS_FIRST_FRAME_MS = 10000;
 const GROSS_FRAME_WORK_MS = 100;
@@ -38,6 +41,8 @@ const PLAY_FIELDS = ["level", "levelPlayed", "tutorial", "coins", "moves", "goal
 // What a later launch must have kept, and the screen it opens on.
 const RELOAD_FIELDS = ["level", "levelPlayed", "tutorial", "coins", "panels", "scene"];
 const SWITCHES = ["Sound", "Music", "Haptic", "Joystick"];
+// A first launch's.
+const FRESH_FIELDS = ["level", "tutorial", "coins", "moves", "goals", "cells", "panels"];
 function differences(got, want, fields) {
   const out = fields.filter((f) => JSON.stringify(got[f]) !== JSON.stringify(want[f]))
     .map((f) => `${f}: ${JSON.stringify(got[f])} vs ${JSON.stringify(want[f])}`);
@@ -184,6 +189,18 @@ try {
   await tapButton("CloseSettingsButton");
   await until("the settings panel to close", async () => !(await state()).panels.settings);
 
+  // Hiding the page pauses the game; showing it again resumes it.
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", {value: h, configurable: true});
+    Object.defineProperty(document, "visibilityState", {value: h ? "hidden" : "visible", configurable: true});
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await setHidden(true);
+  const paused = await until("the pause", async () => (await state()).timeScale === 0, 5000).catch(() => false);
+  await setHidden(false);
+  const resumed = await until("the resume", async () => (await state()).timeScale === 1, 5000).catch(() => false);
+  check("hiding the page pauses the game and showing it resumes it", paused && resumed);
+
   // A reload is a later launch: the home screen, with the progress kept.
   await page.reload();
   await firstFrame();
@@ -209,6 +226,19 @@ try {
   });
   check("the page plays offline after the first visit", offline.level === played.level);
   await context.setOffline(false);
+
+  // An unreadable save is kept aside and the game starts afresh.
+  await page.evaluate(() => localStorage.setItem("blockfuze:/user/prefs.json", "{not json"));
+  await page.reload();
+  await firstFrame();
+  const fresh = await until("a fresh start", async () => {
+    const s = await state();
+    return s.ads && s.ads.showing === "ConsentForm" ? s : null;
+  });
+  const keptAside = await page.evaluate(() => localStorage.getItem("blockfuze:/user/prefs.json.corrupt-1"));
+  check("a corrupt save is kept aside and the game starts from defaults",
+    keptAside === "{not json" && differences(fresh, expectedFresh, FRESH_FIELDS).length === 0,
+    `kept aside: ${JSON.stringify(keptAside)}; ${differences(fresh, expectedFresh, FRESH_FIELDS).join("; ")}`);
   console.log(`web: first frame ${firstFrameMs.toFixed(0)} ms after navigation; frame work p95 ${p95.toFixed(2)} ms ` +
     `(${p95Engine.toFixed(2)} ms without the WebGL hand-over)`);
 } catch (e) {
