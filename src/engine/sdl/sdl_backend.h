@@ -21,6 +21,9 @@ union SDL_Event;
 namespace engine {
 
 class SdlPainter;
+namespace sdl {
+class GlDriverWarmup;
+}
 
 class SdlBackend : public Backend {
  public:
@@ -60,6 +63,7 @@ class SdlBackend : public Backend {
   std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;
   std::unique_ptr<SdlPainter> painter_;
   std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<sdl::GlDriverWarmup> warmup_;
   std::unique_ptr<sdl::Rumble> rumble_ = std::make_unique<sdl::Rumble>();  // its answer is kept
   std::string userFolder_;
   std::uint32_t initFlags_ = 0;
