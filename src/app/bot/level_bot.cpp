@@ -79,13 +79,14 @@ std::vector<BotMove> MovesOf(const board_rules::BoardModel& board) {
 }
 
 // The best move by the greedy rule; equal ones are drawn by `ties`.
-const BotMove* Choose(const board_rules::BoardModel& board, const std::vector<BotMove>& moves, engine::Random& ties) {
+const BotMove* Choose(const board_rules::BoardModel& board, const std::vector<BotMove>& moves, engine::Random& ties,
+                      board_rules::MovePreview& preview) {
   const BotMove* best = nullptr;
   board_rules::MoveScore bestScore;
   int equal = 0;
   for (const BotMove& m : moves) {
     const board_rules::MoveScore score =
-        m.column < 0 ? board_rules::PreviewTap(board, m.piece) : board_rules::PreviewDrag(board, m.piece, m.column);
+        m.column < 0 ? preview.Tap(board, m.piece) : preview.Drag(board, m.piece, m.column);
     if (!best || board_rules::Better(score, bestScore)) {
       best = &m;
       bestScore = score;
@@ -150,11 +151,12 @@ ModelPlay PlayInModel(const board_rules::GameSetup& setup, std::uint64_t seed) {
   ModelPlay play;
   board_rules::ModelGame game(setup, seed);
   engine::Random ties(seed ^ kTieStream);
+  board_rules::MovePreview preview;
   const int startMoves = game.moves();
   for (int turn = 0; turn < kMoveCap && !game.ended(); ++turn) {
-    const board_rules::BoardModel board = game.Board();
+    const board_rules::BoardModel& board = game.Board();
     const std::vector<BotMove> moves = MovesOf(board);
-    const BotMove* move = Choose(board, moves, ties);
+    const BotMove* move = Choose(board, moves, ties, preview);
     if (!move) break;
     const bool played = move->column < 0 ? game.Tap(move->piece) : game.Drag(move->piece, move->column);
     if (!played) break;
