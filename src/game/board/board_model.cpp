@@ -8,8 +8,6 @@
 namespace board_rules {
 namespace {
 
-const BoardCell kOutside{};
-
 bool IsFree(const BoardModel& b, int c, int r) { return !b.At(c, r).taken; }
 
 // An occupied cell blocks piece `p` unless one of its own items is
@@ -82,19 +80,6 @@ BoardModel::BoardModel(int width, int height)
 
 void BoardModel::ClearCells() { std::fill(cells_.begin(), cells_.end(), BoardCell{}); }
 
-const BoardCell& BoardModel::At(int c, int r) const {
-  return Contains(c, r) ? cells_[static_cast<std::size_t>(c * rows() + r)] : kOutside;
-}
-
-BoardCell& BoardModel::At(int c, int r) {
-  static BoardCell scratch;  // writes outside the board go nowhere
-  if (!Contains(c, r)) {
-    scratch = {};
-    return scratch;
-  }
-  return cells_[static_cast<std::size_t>(c * rows() + r)];
-}
-
 Reach PieceReach(const BoardModel& board, int p) {
   Reach reach;
   reach.right = RightEnd(board, p, board.width() - 1);
@@ -102,32 +87,57 @@ Reach PieceReach(const BoardModel& board, int p) {
   return reach;
 }
 
-Landing LandingOf(const BoardModel& board, int p) {
+namespace {
+
+// Walks down under each item of piece `p`; `onBlocked(row, localRow)` hears
+// every item that meets something below it. Returns the landing row when
+// nothing blocks.
+template <typename OnBlocked>
+int ScanDown(const BoardModel& board, int p, OnBlocked&& onBlocked) {
   const ModelPiece& piece = board.pieces[static_cast<std::size_t>(p)];
-  Landing landing;
   int lowestFreeRow = -1;  // -1: no free row seen
   for (const ModelItem& item : piece.items) {
     for (int r = item.worldRow - 1; r >= 0; --r) {
       if (Blocks(board, p, item.column, r)) {
-        landing.blocked.push_back({r + 1, item.localRow});
+        onBlocked(r + 1, item.localRow);
         break;
       }
       if (IsFree(board, item.column, r) && (lowestFreeRow < 0 || r < lowestFreeRow)) lowestFreeRow = r;
     }
   }
+  return lowestFreeRow < 0 ? piece.height - 1 : lowestFreeRow + piece.height - 1;
+}
+
+// The highest landing row wins; on a tie the item lower in the shape does.
+bool LandsHigher(const std::array<int, 2>& entry, const std::array<int, 2>& best) {
+  return entry[0] > best[0] || (entry[0] == best[0] && entry[1] < best[1]);
+}
+
+}  // namespace
+
+Landing LandingOf(const BoardModel& board, int p) {
+  Landing landing;
+  const int freeRow = ScanDown(board, p, [&](int row, int localRow) { landing.blocked.push_back({row, localRow}); });
   if (landing.blocked.empty()) {
-    landing.row = lowestFreeRow < 0 ? piece.height - 1 : lowestFreeRow + piece.height - 1;
+    landing.row = freeRow;
     return landing;
   }
-  // The highest landing row wins; on a tie the item lower in the shape does.
   std::size_t kept = 0;
-  for (std::size_t k = 1; k < landing.blocked.size(); ++k) {
-    const auto& entry = landing.blocked[k];
-    const auto& best = landing.blocked[kept];
-    if (entry[0] > best[0] || (entry[0] == best[0] && entry[1] < best[1])) kept = k;
-  }
+  for (std::size_t k = 1; k < landing.blocked.size(); ++k)
+    if (LandsHigher(landing.blocked[k], landing.blocked[kept])) kept = k;
   landing.row = landing.blocked[kept][0] - landing.blocked[kept][1];
   return landing;
+}
+
+int LandingRow(const BoardModel& board, int p) {
+  bool blocked = false;
+  std::array<int, 2> best{};
+  const int freeRow = ScanDown(board, p, [&](int row, int localRow) {
+    const std::array<int, 2> entry{row, localRow};
+    if (!blocked || LandsHigher(entry, best)) best = entry;
+    blocked = true;
+  });
+  return blocked ? best[0] - best[1] : freeRow;
 }
 
 bool JoinsGroup(const BoardModel& board, const ItemRef& candidate, const std::vector<ItemRef>& grown) {
@@ -172,6 +182,29 @@ class ItemFlags {
 };
 
 }  // namespace
+
+bool MayMatch(const BoardModel& board) {
+  const std::vector<BoardCell>& cells = board.cells();
+  const int rows = board.rows(), width = board.width();
+  const auto colourAt = [&cells](int index) {
+    const BoardCell& cell = cells[static_cast<std::size_t>(index)];
+    return cell.piece < 0 || cell.colour < 0 || cell.colour >= kMatchColourCount ? -1 : cell.colour;
+  };
+  // Item by item rather than cell by cell: most of a board is empty.
+  for (const ModelPiece& piece : board.pieces)
+    for (const ModelItem& item : piece.items) {
+      const int c = item.column, r = item.row;
+      if (!board.Contains(c, r)) continue;
+      const int index = c * rows + r;
+      const int colour = colourAt(index);
+      if (colour < 0) continue;
+      const int alike = (c > 0 && colourAt(index - rows) == colour) +
+                        (c + 1 < width && colourAt(index + rows) == colour) + (r > 0 && colourAt(index - 1) == colour) +
+                        (r + 1 < rows && colourAt(index + 1) == colour);
+      if (alike >= 2) return true;
+    }
+  return false;
+}
 
 MatchResult FindMatches(const BoardModel& board) {
   MatchResult result;

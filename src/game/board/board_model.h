@@ -56,14 +56,26 @@ class BoardModel {
   int height() const { return height_; }
   int rows() const { return height_ + 2; }
   bool Contains(int c, int r) const { return c >= 0 && r >= 0 && c < width_ && r < rows(); }
-  const BoardCell& At(int c, int r) const;
-  BoardCell& At(int c, int r);
+  // Outside the board a read sees an empty cell and a write goes nowhere.
+  const BoardCell& At(int c, int r) const { return Contains(c, r) ? cells_[Index(c, r)] : kOutside; }
+  BoardCell& At(int c, int r) {
+    if (Contains(c, r)) return cells_[Index(c, r)];
+    outsideScratch_ = {};
+    return outsideScratch_;
+  }
+
+  // Column after column, each from row 0 up: rows() cells apiece.
+  const std::vector<BoardCell>& cells() const { return cells_; }
 
   std::vector<ModelPiece> pieces;  // in the board's order
 
  private:
+  static constexpr BoardCell kOutside{};
+  std::size_t Index(int c, int r) const { return static_cast<std::size_t>(c * rows() + r); }
+
   int width_ = 0, height_ = 0;
   std::vector<BoardCell> cells_;
+  BoardCell outsideScratch_;
 };
 
 // Where the item (piece, index) stands in a rule's answer.
@@ -91,6 +103,8 @@ struct Landing {
   std::vector<std::array<int, 2>> blocked;
 };
 Landing LandingOf(const BoardModel& board, int p);
+// Only the row, without the list.
+int LandingRow(const BoardModel& board, int p);
 
 // --- Matching ----------------------------------------------------------------
 // A colour of which at least four items matched: a fuze piece is made where
@@ -108,6 +122,9 @@ struct MatchResult {
 // Every edge-connected group of at least three items of one colour; empty
 // when fewer than three items match in all.
 MatchResult FindMatches(const BoardModel& board);
+// A quick test that can only err towards yes: false means FindMatches clears
+// nothing (three touching items always include one with two like neighbours).
+bool MayMatch(const BoardModel& board);
 // Whether `candidate` joins the group being grown: it is not in it yet and
 // touches one of its items of the same colour.
 bool JoinsGroup(const BoardModel& board, const ItemRef& candidate, const std::vector<ItemRef>& grown);

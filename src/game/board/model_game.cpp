@@ -6,23 +6,13 @@
 
 #include "game/board/board_feed.h"
 #include "game/state/game_model.h"
+#include "game/turn/turn_rules.h"
 
 namespace board_rules {
 namespace {
 
-// The scene's turn, step by step (its settle pipeline, fuze and feed): the
-// same delays, as floats, as the scene's delayed calls take them.
-constexpr float kDelayTime = 0.01f;    // between two falls of a pass
-constexpr float kStepGap = 0.1f;       // fall phase -> after-fall step -> decision step
-constexpr float kFallTail = 0.13f;     // added to the staggered fall calls
-constexpr float kQuietPhase = 0.1f;    // the fall phase when nothing can fall
-constexpr float kNextPassGap = 0.13f;  // feed and extra feed -> next pass
-constexpr float kTapClearDelay = 0.4f;
-constexpr float kTapPassDelay = 0.45f;
-constexpr float kFuzeStepSeconds = 0.03f;
-constexpr float kMovesOutDelay = 1.25f;
-constexpr float kMoveDistance = 1.0f;
-constexpr float kMustFallDistance = 0.5f;
+using namespace turn_timing;
+
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kTimeEpsilon = 1e-6;  // as the tweens absorb float error in summed frames
 
@@ -90,6 +80,7 @@ int ModelGame::AddPiece(const ContainerTemplate& shape, int column, int row, con
     piece.items.push_back(item);
   }
   piece.startCount = piece.fuze ? 0 : static_cast<int>(piece.items.size());
+  Changed();
   const int id = static_cast<int>(pieces_.size());
   pieces_.push_back(std::move(piece));
   list_.push_back(id);
@@ -99,6 +90,7 @@ int ModelGame::AddPiece(const ContainerTemplate& shape, int column, int row, con
 }
 
 void ModelGame::Register(int piece, int item) {
+  Changed();
   Item& it = pieces_[static_cast<std::size_t>(piece)].items[static_cast<std::size_t>(item)];
   it.registered = true;
   if (it.column < 0 || it.row < 0 || it.column >= width_ || it.row >= height_ + 2) return;
@@ -109,6 +101,7 @@ void ModelGame::Register(int piece, int item) {
 }
 
 void ModelGame::Unregister(int piece, int item) {
+  Changed();
   Item& it = pieces_[static_cast<std::size_t>(piece)].items[static_cast<std::size_t>(item)];
   if (!it.registered) return;
   it.registered = false;
@@ -119,6 +112,7 @@ void ModelGame::Unregister(int piece, int item) {
 }
 
 void ModelGame::RemoveItem(int piece, int item) {
+  Changed();
   Unregister(piece, item);
   Piece& p = pieces_[static_cast<std::size_t>(piece)];
   p.items.erase(p.items.begin() + item);
@@ -132,15 +126,19 @@ void ModelGame::RemoveItem(int piece, int item) {
 }
 
 void ModelGame::RemoveFromList(int piece) {
+  Changed();
   pieces_[static_cast<std::size_t>(piece)].alive = false;
   std::erase(list_, piece);
   std::erase(newPieces_, piece);
 }
 
-const BoardModel& ModelGame::BoardWithRefs(std::vector<std::pair<int, int>>& refs, std::vector<int>& pieceOf) const {
+const BoardModel& ModelGame::Current() const {
+  if (scratchFresh_) return scratch_;
   BoardModel& board = scratch_;
   if (board.width() != width_ || board.height() != height_) board = BoardModel(width_, height_);
   board.ClearCells();
+  std::vector<std::pair<int, int>>& refs = scratchRefs_;
+  std::vector<int>& pieceOf = scratchPieceOf_;
   refs.clear();
   pieceOf.assign(pieces_.size(), kNoPiece);
   std::size_t used = 0;
@@ -165,33 +163,45 @@ const BoardModel& ModelGame::BoardWithRefs(std::vector<std::pair<int, int>>& ref
   for (int c = 0; c < width_; ++c)
     for (int r = 0; r < height_ + 2; ++r) {
       const auto cell = static_cast<std::size_t>(c * (height_ + 2) + r);
-      const auto [piece, item] = cells_[cell];
+      const int piece = cells_[cell].first;
       if (!taken_[cell] && piece < 0) continue;
-      BoardCell& b = board.At(c, r);
-      b.taken = taken_[cell];
-      if (piece < 0) continue;
-      if (pieceOf[static_cast<std::size_t>(piece)] == kNoPiece) add(piece, false);
-      b.piece = pieceOf[static_cast<std::size_t>(piece)];
-      b.item = item;
-      b.colour = pieces_[static_cast<std::size_t>(piece)].items[static_cast<std::size_t>(item)].colour;
+      if (piece >= 0 && pieceOf[static_cast<std::size_t>(piece)] == kNoPiece) add(piece, false);
+      MirrorCell(cell);
     }
   board.pieces.resize(used);
   for (std::size_t id = 0; id < pieces_.size(); ++id)
     if (pieceOf[id] != kNoPiece) refs.push_back({static_cast<int>(id), pieceOf[id]});
+  scratchFresh_ = true;
   return board;
 }
 
-BoardModel ModelGame::Board() const {
-  std::vector<std::pair<int, int>> refs;
-  std::vector<int> pieceOf;
-  return BoardWithRefs(refs, pieceOf);
+void ModelGame::MirrorCell(std::size_t cell) const {
+  const int rows = height_ + 2;
+  BoardCell& b = scratch_.At(static_cast<int>(cell) / rows, static_cast<int>(cell) % rows);
+  b = {};
+  b.taken = taken_[cell];
+  const auto [piece, item] = cells_[cell];
+  if (piece < 0) return;
+  b.piece = scratchPieceOf_[static_cast<std::size_t>(piece)];
+  b.item = item;
+  b.colour = pieces_[static_cast<std::size_t>(piece)].items[static_cast<std::size_t>(item)].colour;
 }
 
-const BoardModel& ModelGame::Current() const {
-  std::vector<std::pair<int, int>> refs;
-  std::vector<int> pieceOf;
-  return BoardWithRefs(refs, pieceOf);
+void ModelGame::MirrorFall(int piece, const std::vector<std::size_t>& oldCells) {
+  const Piece& p = pieces_[static_cast<std::size_t>(piece)];
+  ModelPiece& m = scratch_.pieces[static_cast<std::size_t>(scratchPieceOf_[static_cast<std::size_t>(piece)])];
+  for (std::size_t k = 0; k < p.items.size(); ++k) {
+    m.items[k].row = p.items[k].row;
+    m.items[k].worldRow = p.items[k].row;
+  }
+  for (const std::size_t cell : oldCells) MirrorCell(cell);
+  for (const Item& it : p.items)
+    if (it.registered && it.column >= 0 && it.row >= 0 && it.column < width_ && it.row < height_ + 2)
+      MirrorCell(static_cast<std::size_t>(it.column * (height_ + 2) + it.row));
+  scratchFresh_ = true;
 }
+
+const BoardModel& ModelGame::Board() const { return Current(); }
 
 float ModelGame::Fullness() const { return board_rules::Fullness(Current()); }
 
@@ -221,18 +231,21 @@ void ModelGame::Run(const Event& e) {
     case Step::Fall: {
       Piece& p = pieces_[static_cast<std::size_t>(e.piece)];
       if (!p.alive) return;
-      std::vector<std::pair<int, int>> refs;
-      std::vector<int> pieceOf;
-      const BoardModel& board = BoardWithRefs(refs, pieceOf);
-      const int target = LandingOf(board, pieceOf[static_cast<std::size_t>(e.piece)]).row;
+      const BoardModel& board = Current();
+      const int target = LandingRow(board, scratchPieceOf_[static_cast<std::size_t>(e.piece)]);
       const int d = p.originRow - target;
       if (d == 0) return;
+      fallCells_.clear();
+      for (const Item& it : p.items)
+        if (it.registered && it.column >= 0 && it.row >= 0 && it.column < width_ && it.row < height_ + 2)
+          fallCells_.push_back(static_cast<std::size_t>(it.column * (height_ + 2) + it.row));
       for (int k = 0; k < static_cast<int>(p.items.size()); ++k) Unregister(e.piece, k);
       p.originRow = target;
       for (int k = 0; k < static_cast<int>(p.items.size()); ++k) {
         p.items[static_cast<std::size_t>(k)].row -= d;
         Register(e.piece, k);
       }
+      MirrorFall(e.piece, fallCells_);
       return;
     }
     case Step::AfterFall:
@@ -262,9 +275,7 @@ void ModelGame::Run(const Event& e) {
 
 bool ModelGame::Drag(int p, int column) {
   if (levelEnd_ || p < 0 || static_cast<std::size_t>(p) >= list_.size()) return false;
-  std::vector<std::pair<int, int>> refs;
-  std::vector<int> pieceOf;
-  const BoardModel& board = BoardWithRefs(refs, pieceOf);
+  const BoardModel& board = Current();
   const ModelPiece& m = board.pieces[static_cast<std::size_t>(p)];
   const Reach reach = PieceReach(board, p);
   if (m.fuze || reach.stuck() || column < reach.left || column > reach.right || column < 0 ||
@@ -318,9 +329,8 @@ bool ModelGame::Tap(int p) {
 
 void ModelGame::MoveAndSeparate() {
   if (levelEnd_) return;
-  std::vector<std::pair<int, int>> refs;
-  std::vector<int> pieceOf;
-  const BoardModel& board = BoardWithRefs(refs, pieceOf);
+  const BoardModel& board = Current();
+  const std::vector<int>& pieceOf = scratchPieceOf_;
   // Lowest first; equal heights keep their list order.
   std::vector<int> pass = list_;
   std::stable_sort(pass.begin(), pass.end(), [this](int a, int b) {
@@ -328,7 +338,7 @@ void ModelGame::MoveAndSeparate() {
   });
   bool anyFalls = false;
   for (const int id : pass) {
-    const int target = LandingOf(board, pieceOf[static_cast<std::size_t>(id)]).row;
+    const int target = LandingRow(board, pieceOf[static_cast<std::size_t>(id)]);
     anyFalls =
         std::fabs(static_cast<float>(pieces_[static_cast<std::size_t>(id)].originRow - target)) >= kMustFallDistance ||
         anyFalls;
@@ -336,9 +346,9 @@ void ModelGame::MoveAndSeparate() {
   float delayTimer = kQuietPhase;
   if (anyFalls) {
     const int n = static_cast<int>(pass.size());
-    delayTimer = kDelayTime * static_cast<float>(n) + kFallTail;
+    delayTimer = kFallStagger * static_cast<float>(n) + kFallTail;
     for (int i = 0; i < n; ++i)
-      Schedule(kDelayTime * static_cast<float>(i), {.step = Step::Fall, .piece = pass[static_cast<std::size_t>(i)]});
+      Schedule(kFallStagger * static_cast<float>(i), {.step = Step::Fall, .piece = pass[static_cast<std::size_t>(i)]});
   }
   // Only the pass right after the drag measures it: later ones find the piece
   // where the last one left it.
@@ -355,10 +365,9 @@ void ModelGame::AfterFallStep(float distance) {
 }
 
 void ModelGame::ClearAndSplitStep() {
-  std::vector<std::pair<int, int>> refs;
-  std::vector<int> pieceOf;
-  const BoardModel& board = BoardWithRefs(refs, pieceOf);
-  const MatchResult found = FindMatches(board);
+  const BoardModel& board = Current();
+  const std::vector<std::pair<int, int>>& refs = scratchRefs_;
+  const MatchResult found = MayMatch(board) ? FindMatches(board) : MatchResult{};
   matched_ = !found.matched.empty();
   if (matched_) {
     // Board pieces back to ids, and the items by identity: removals shift
@@ -428,40 +437,39 @@ void ModelGame::ClearAndSplitStep() {
 }
 
 void ModelGame::DecisionStep(float distance) {
-  if (hammerUse_) {
-    hammerUse_ = false;
-    moveAndSeparateCounter_ += 1;
-    Schedule(kNextPassGap, {.step = Step::NextPass});
-  } else if (matched_) {
-    moveAndSeparateCounter_ += 1;
-    MoveAndSeparate();
-  } else if (moveAndSeparateCounter_ == 0) {
-    moveAndSeparateCounter_ = 1;
-    instantiateCounter_ += 1;
-    if (instantiateCounter_ >= 1)
+  switch (NextAfterPass(hammerUse_, matched_, moveAndSeparateCounter_, instantiateCounter_, kInstantiateCount)) {
+    case AfterPass::PassAfterGap:
+      Schedule(kNextPassGap, {.step = Step::NextPass});
+      return;
+    case AfterPass::PassNow:
+      MoveAndSeparate();
+      return;
+    case AfterPass::Feed:
       FeedStep(distance);
-    else
+      return;
+    case AfterPass::EndTurn:
       EndStep();
-  } else {
-    EndStep();
+      return;
   }
 }
 
 void ModelGame::FeedStep(float distance) {
-  if (distance >= kMoveDistance) {
-    const float fullness = Fullness();
-    if (fullness > 10 && fullness <= 25) {
+  switch (FeedAfterMove(distance, Fullness())) {
+    case FeedKind::None:
+      break;
+    case FeedKind::WidthClass:
       underPercentage_ = true;
       // The board is checked once more before the piece of a width class comes.
-      if (Fullness() <= 25 && underPercentage_) {
+      if (Fullness() <= kThinlyFilledPercent && underPercentage_) {
         underPercentage_ = false;
         FeedMemory memory{recentTemplates_, recentClasses_};
         CreateRandomContainer(NextWidthClass(memory, random_));
       }
-    } else {
+      break;
+    case FeedKind::Any:
       underPercentage_ = false;
       CreateRandomContainer(0);
-    }
+      break;
   }
   Schedule(kNextPassGap, {.step = Step::NextPass});
 }
@@ -469,29 +477,19 @@ void ModelGame::FeedStep(float distance) {
 void ModelGame::EndStep() {
   heldPiece_ = -1;
   if (TopRowTaken(Current()) && !levelEnd_) LoseOnFullBoard();
-  if (Fullness() <= 10) underTenPercentage_ = true;
-  if (!underTenPercentage_) {
+  if (EndOfTurn(Fullness(), underTenPercentage_, feedCounter_) == TurnEnd::Over) {
     ControlLockedBoard();
-    return;
-  }
-  if (feedCounter_ == 3) {
-    ControlLockedBoard();
-    underTenPercentage_ = false;
-    feedCounter_ = 0;
     return;
   }
   FeedMemory memory{recentTemplates_, recentClasses_};
   CreateRandomContainer(NextWidthClass(memory, random_));
-  feedCounter_ += 1;
   Schedule(kNextPassGap, {.step = Step::NextPass});
 }
 
 bool ModelGame::CreateRandomContainer(int tapWidth) {
   if (moves_ <= 0 || setup_.templates.DraggableItemContainers.empty()) return false;
   instantiateCounter_ = 0;
-  std::vector<std::pair<int, int>> refs;
-  std::vector<int> pieceOf;
-  const BoardModel& board = BoardWithRefs(refs, pieceOf);
+  const BoardModel& board = Current();
   FeedMemory memory{recentTemplates_, recentClasses_};
   const FeedChoice choice = ChooseFeed(ColumnsOf(board), setup_.templates, memory, tapWidth, random_);
   const auto& templates = setup_.templates.DraggableItemContainers;
@@ -519,9 +517,8 @@ void ModelGame::CreateFuze(int column, int row) {
 
 void ModelGame::FireFuze(int piece, int item, int column, int row) {
   Unregister(piece, item);
-  std::vector<std::pair<int, int>> refs;
-  std::vector<int> pieceOf;
-  const BoardModel& board = BoardWithRefs(refs, pieceOf);
+  const BoardModel& board = Current();
+  const std::vector<std::pair<int, int>>& refs = scratchRefs_;
   const FuzeLine line = FuzeTargets(board, column, row, pieces_[static_cast<std::size_t>(piece)].horizontal);
   std::vector<int> idOf(board.pieces.size(), -1);
   for (const auto& [id, index] : refs) idOf[static_cast<std::size_t>(index)] = id;

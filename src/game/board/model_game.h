@@ -45,8 +45,9 @@ class ModelGame {
  public:
   ModelGame(const GameSetup& setup, std::uint64_t seed);
 
-  // The board as the rules see it between turns (pieces in list order).
-  BoardModel Board() const;
+  // The board as the rules see it between turns (pieces in list order),
+  // good until the next move.
+  const BoardModel& Board() const;
   // Slides piece `p` (of Board()) to origin column `column` and plays the
   // turn out; false, and nothing played, when the piece cannot go there.
   bool Drag(int p, int column);
@@ -101,11 +102,15 @@ class ModelGame {
   void Unregister(int piece, int item);
   void RemoveItem(int piece, int item);  // out of its piece; an empty piece leaves the board
   void RemoveFromList(int piece);
-  // The board as the rules see it now, in a buffer of the game's own that the
-  // next call fills again; `refs` pairs piece ids with their board pieces,
-  // `pieceOf` maps ids to board pieces.
-  const BoardModel& BoardWithRefs(std::vector<std::pair<int, int>>& refs, std::vector<int>& pieceOf) const;
-  const BoardModel& Current() const;  // BoardWithRefs without the maps
+  // The board as the rules see it now, kept in a buffer of the game's own
+  // and read again only after the pieces changed; `scratchRefs_` pairs piece
+  // ids with their board pieces, `scratchPieceOf_` maps ids to board pieces.
+  const BoardModel& Current() const;
+  void Changed() { scratchFresh_ = false; }
+  // A piece fell: its old and new cells are written into the buffer as they
+  // are now, which keeps it true without reading the whole board again.
+  void MirrorFall(int piece, const std::vector<std::size_t>& oldCells);
+  void MirrorCell(std::size_t cell) const;
   float Fullness() const;
 
   // The turn.
@@ -152,7 +157,10 @@ class ModelGame {
   std::uint64_t nextOrder_ = 0;
   std::int64_t lastBusyFrame_ = 0;
   mutable BoardModel scratch_;
-  mutable std::size_t scratchPieces_ = 0;
+  mutable std::vector<std::pair<int, int>> scratchRefs_;
+  mutable std::vector<int> scratchPieceOf_;
+  mutable bool scratchFresh_ = false;
+  std::vector<std::size_t> fallCells_;  // reused by every fall
 };
 
 }  // namespace board_rules
