@@ -29,6 +29,7 @@ bool WindowWillUseGlx() {
 
 // The handles are typed loosely: the game neither links nor includes Xlib or
 // GLX, and loads the very libraries SDL will load.
+using InitThreads = int (*)();
 using OpenDisplay = void* (*)(const char*);
 using CloseDisplay = int (*)(void*);
 using DefaultScreen = int (*)(void*);
@@ -38,10 +39,19 @@ using QueryExtensions = const char* (*)(void*, int);
 
 std::unique_ptr<GlDriverWarmup> GlDriverWarmup::StartIfUseful() {
   if (!WindowWillUseGlx()) return nullptr;
-  return std::unique_ptr<GlDriverWarmup>(new GlDriverWarmup());
+  void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+  if (!xlib) return nullptr;
+  // Two connections on two threads: Xlib must know before either opens
+  // (libX11 1.8 and later does this by itself).
+  const auto initThreads = reinterpret_cast<InitThreads>(dlsym(xlib, "XInitThreads"));
+  if (!initThreads || !initThreads()) {
+    dlclose(xlib);
+    return nullptr;
+  }
+  return std::unique_ptr<GlDriverWarmup>(new GlDriverWarmup(xlib));
 }
 
-GlDriverWarmup::GlDriverWarmup() : thread_([this] { Run(); }) {}
+GlDriverWarmup::GlDriverWarmup(void* xlib) : xlib_(xlib), thread_([this] { Run(); }) {}
 
 GlDriverWarmup::~GlDriverWarmup() {
   Release();
@@ -57,11 +67,11 @@ void GlDriverWarmup::Release() {
 }
 
 void GlDriverWarmup::Run() {
-  void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+  void* const xlib = xlib_;
   void* gl = dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL);  // SDL's default on X11
   void* display = nullptr;
   CloseDisplay closeDisplay = nullptr;
-  if (xlib && gl) {
+  if (gl) {
     const auto openDisplay = reinterpret_cast<OpenDisplay>(dlsym(xlib, "XOpenDisplay"));
     const auto defaultScreen = reinterpret_cast<DefaultScreen>(dlsym(xlib, "XDefaultScreen"));
     const auto query = reinterpret_cast<QueryExtensions>(dlsym(gl, "glXQueryExtensionsString"));
@@ -78,7 +88,7 @@ void GlDriverWarmup::Run() {
   }
   if (display) closeDisplay(display);
   if (gl) dlclose(gl);
-  if (xlib) dlclose(xlib);
+  dlclose(xlib);
 }
 
 }  // namespace engine::sdl

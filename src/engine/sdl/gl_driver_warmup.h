@@ -25,8 +25,10 @@ class GlDriverWarmup {
   void Release();
 
  private:
-  GlDriverWarmup();
+  explicit GlDriverWarmup(void* xlib);
   void Run();
+
+  void* xlib_;  // the handle of libX11, open for the thread's life
 
   std::mutex mutex_;
   std::condition_variable releasedChanged_;
