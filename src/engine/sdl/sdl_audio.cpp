@@ -83,56 +83,6 @@ std::unique_ptr<AudioOutput> TryOpen(std::string& error) {
   return output;
 }
 
-// Stands for the device while its own thread opens it. A Start before the
-// device is there takes effect once it is. The thread is SDL's, so SDL frees
-// what it keeps for the thread (its error text) when it ends.
-class BackgroundAudioOutput final : public AudioOutput {
- public:
-  BackgroundAudioOutput() {
-    opener_ = SDL_CreateThread(&BackgroundAudioOutput::Run, "sound device", this);
-    if (!opener_) OpenDevice();  // no thread to be had: open it here
-  }
-  ~BackgroundAudioOutput() override {
-    if (opener_) SDL_WaitThread(opener_, nullptr);
-  }  // then the device closes
-  BackgroundAudioOutput(const BackgroundAudioOutput&) = delete;
-  BackgroundAudioOutput& operator=(const BackgroundAudioOutput&) = delete;
-
-  bool Start(Audio& audio) override {
-    const std::lock_guard lock(mutex_);
-    audio_ = &audio;
-    return !device_ || device_->Start(audio);
-  }
-
-  void Stop() override {
-    const std::lock_guard lock(mutex_);
-    audio_ = nullptr;  // a device opened from now on stays paused
-    if (device_) device_->Stop();
-  }
-
- private:
-  static int Run(void* self) {
-    static_cast<BackgroundAudioOutput*>(self)->OpenDevice();
-    return 0;
-  }
-
-  void OpenDevice() {
-    std::string error;
-    std::unique_ptr<AudioOutput> device = TryOpen(error);
-    // The game may have switched its logger off by now; the player is told
-    // all the same.
-    if (!device) ReportToUser("no sound: " + error);
-    const std::lock_guard lock(mutex_);
-    device_ = std::move(device);
-    if (device_ && audio_) device_->Start(*audio_);
-  }
-
-  std::mutex mutex_;
-  std::unique_ptr<AudioOutput> device_;  // under mutex_
-  Audio* audio_ = nullptr;               // under mutex_
-  SDL_Thread* opener_ = nullptr;
-};
-
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenAudioOutput() {
@@ -142,6 +92,44 @@ std::unique_ptr<AudioOutput> OpenAudioOutput() {
   return output;
 }
 
-std::unique_ptr<AudioOutput> OpenAudioOutputInBackground() { return std::make_unique<BackgroundAudioOutput>(); }
+BackgroundAudioOutput::~BackgroundAudioOutput() {
+  if (opener_) SDL_WaitThread(opener_, nullptr);
+}  // then the device closes
+
+void BackgroundAudioOutput::BeginOpening() {
+  if (opening_) return;
+  opening_ = true;
+  // SDL's own thread: SDL frees what it keeps for it (its error text) when it ends.
+  opener_ = SDL_CreateThread(&BackgroundAudioOutput::Run, "sound device", this);
+  if (!opener_) OpenDevice();  // no thread to be had: open it here
+}
+
+bool BackgroundAudioOutput::Start(Audio& audio) {
+  const std::lock_guard lock(mutex_);
+  audio_ = &audio;
+  return !device_ || device_->Start(audio);
+}
+
+void BackgroundAudioOutput::Stop() {
+  const std::lock_guard lock(mutex_);
+  audio_ = nullptr;  // a device opened from now on stays paused
+  if (device_) device_->Stop();
+}
+
+int BackgroundAudioOutput::Run(void* self) {
+  static_cast<BackgroundAudioOutput*>(self)->OpenDevice();
+  return 0;
+}
+
+void BackgroundAudioOutput::OpenDevice() {
+  std::string error;
+  std::unique_ptr<AudioOutput> device = TryOpen(error);
+  // The game may have switched its logger off by now; the player is told all
+  // the same.
+  if (!device) ReportToUser("no sound: " + error);
+  const std::lock_guard lock(mutex_);
+  device_ = std::move(device);
+  if (device_ && audio_) device_->Start(*audio_);
+}
 
 }  // namespace engine::sdl

@@ -58,8 +58,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
   std::unique_ptr<SdlBackend> b(new SdlBackend());
   b->initFlags_ = flags;
   b->warmup_ = std::move(warmup);
-  // The first frame need not wait for a sound device: it opens meanwhile.
-  b->audio_ = sdl::OpenAudioOutputInBackground();
+  // The sound device opens once the first frame is on screen (EndFrame).
+  b->audio_ = std::make_unique<sdl::BackgroundAudioOutput>();
   const int w = std::max(1, static_cast<int>(std::lround(options.size.x)));
   const int h = std::max(1, static_cast<int>(std::lround(options.size.y)));
   b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -246,6 +246,9 @@ void SdlBackend::EndFrame() {
   SDL_RenderPresent(renderer_);
   drawn_ = frame_ != nullptr;
   startup::FramePresented();
+  // Opened earlier, the device would slow the window, the renderer and the
+  // first frame down, on the same cores and locks.
+  audio_->BeginOpening();
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/backend.h"
 #include "engine/sdl/backends.h"
+#include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_rumble.h"
 
 struct SDL_Window;
@@ -62,7 +63,7 @@ class SdlBackend : public Backend {
   bool mouseDown_ = false;
   std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;
   std::unique_ptr<SdlPainter> painter_;
-  std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<sdl::BackgroundAudioOutput> audio_;
   std::unique_ptr<sdl::GlDriverWarmup> warmup_;
   std::unique_ptr<sdl::Rumble> rumble_ = std::make_unique<sdl::Rumble>();  // its answer is kept
   std::string userFolder_;

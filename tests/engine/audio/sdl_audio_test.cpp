@@ -96,27 +96,40 @@ TEST(SdlAudioOutput, WithoutAUsableDriverTheGameRunsSilent) {
   EXPECT_EQ(warnings.lines.size(), 1u);
 }
 
-// The window opens its device on a thread of its own: the output is there at
-// once, what the game started meanwhile plays once the device is open, and a
-// missing device is told to the player even with the logger off.
-TEST(SdlAudioOutput, OpenedInTheBackgroundPlaysOnceTheDeviceIsThere) {
+// The window opens its device on a thread of its own once its first frame is
+// on screen: the output is there before, what the game started meanwhile plays
+// once the device is open, and a missing device is told to the player even
+// with the logger off.
+std::unique_ptr<engine::sdl::BackgroundAudioOutput> OpeningOutput() {
+  auto output = std::make_unique<engine::sdl::BackgroundAudioOutput>();
+  output->BeginOpening();
+  return output;
+}
+
+TEST(SdlAudioOutput, OpenedInTheBackgroundPlaysWhatWasStartedBeforeTheDeviceOpened) {
   DriverOverride driver("dummy");
-  auto backend = std::make_unique<SoundBackend>(engine::sdl::OpenAudioOutputInBackground());
-  engine::Runtime rt{{}, std::move(backend), nullptr};
+  auto output = std::make_unique<engine::sdl::BackgroundAudioOutput>();
+  engine::sdl::BackgroundAudioOutput& opener = *output;
+  engine::Runtime rt{{}, std::make_unique<SoundBackend>(std::move(output)), nullptr};
   engine::Audio& audio = rt.audio();
   ASSERT_TRUE(audio.hasOutput()) << "no wait for the device";
   auto& music = rt.world().CreateObject("Music").AddComponent<engine::AudioSource>();
   music.SetClip(ConstantClip("music", 0.1f, 4410));
   music.SetLoop(true);
   music.Play();
+  rt.StepFrames(2);
+  EXPECT_EQ(audio.mixedFrames(), 0u) << "nothing opened yet";
+  opener.BeginOpening();
+  opener.BeginOpening();  // once only
   EXPECT_TRUE(WaitFor([&] { return audio.mixedFrames() > 0; })) << "the device pulls once open";
   EXPECT_TRUE(WaitFor([&] { return audio.voiceCount() == 1; }));
 }
 
-TEST(SdlAudioOutput, OpenedInTheBackgroundCanBeDroppedWhileItOpens) {
+TEST(SdlAudioOutput, OpenedInTheBackgroundCanBeDroppedBeforeOrWhileItOpens) {
   DriverOverride driver("dummy");
-  for (int i = 0; i < 5; ++i) {
-    auto output = engine::sdl::OpenAudioOutputInBackground();
+  for (int i = 0; i < 6; ++i) {
+    auto output = std::make_unique<engine::sdl::BackgroundAudioOutput>();
+    if (i % 3) output->BeginOpening();
     if (i % 2) {
       engine::Runtime rt{{}, std::make_unique<SoundBackend>(std::move(output)), nullptr};
       rt.StepFrames(1);
@@ -130,7 +143,7 @@ TEST(SdlAudioOutput, OpenedInTheBackgroundWithoutADriverTellsThePlayerOnce) {
   engine::Log::SetEnabled(false);  // as the game scene leaves it
   testing::internal::CaptureStderr();
   {
-    engine::Runtime rt{{}, std::make_unique<SoundBackend>(engine::sdl::OpenAudioOutputInBackground()), nullptr};
+    engine::Runtime rt{{}, std::make_unique<SoundBackend>(OpeningOutput()), nullptr};
     auto& sounds = rt.world().CreateObject("Sounds").AddComponent<engine::AudioSource>();
     sounds.PlayOneShot(rt.audio().Clip("match"));
     rt.StepFrames(3);
