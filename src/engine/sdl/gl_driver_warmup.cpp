@@ -18,6 +18,14 @@ std::string_view FirstName(const char* list) {
   return all.substr(0, all.find(','));
 }
 
+// The warm-up only pays with a core to itself: on a machine already busy it
+// slows SDL's own connection down by as much as it saves.
+bool CoreToSpare() {
+  double load = 0;
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores >= 2 && getloadavg(&load, 1) == 1 && load + 1 < static_cast<double>(cores);
+}
+
 bool WindowWillUseGlx() {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) return false;
@@ -38,7 +46,7 @@ using QueryExtensions = const char* (*)(void*, int);
 }  // namespace
 
 std::unique_ptr<GlDriverWarmup> GlDriverWarmup::StartIfUseful() {
-  if (!WindowWillUseGlx()) return nullptr;
+  if (!WindowWillUseGlx() || !CoreToSpare()) return nullptr;
   void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
   if (!xlib) return nullptr;
   // Two connections on two threads: Xlib must know before either opens

@@ -15,7 +15,9 @@ namespace engine::sdl {
 class GlDriverWarmup {
  public:
   // Starts when SDL is about to open the window on X11 with an OpenGL
-  // renderer; nullptr otherwise (another video or render driver, no display).
+  // renderer and a core is free (the load average is under the core count
+  // less one); nullptr otherwise (another video or render driver, no
+  // display, a busy machine).
   static std::unique_ptr<GlDriverWarmup> StartIfUseful();
   ~GlDriverWarmup();  // releases, and waits for the thread
   GlDriverWarmup(const GlDriverWarmup&) = delete;
