@@ -96,7 +96,7 @@ void Mark(std::string_view step) {
   if (!s.enabled) return;
   const Nanos at = Now(CLOCK_MONOTONIC) - s.start;
   const std::lock_guard lock(s.mutex);
-  s.marks.emplace_back(step, at);
+  if (!s.reported) s.marks.emplace_back(step, at);  // the steps after the first frame are not told
 }
 
 void FramePresented() {

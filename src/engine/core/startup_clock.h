@@ -16,8 +16,8 @@ namespace engine::startup {
 
 // Whether the variable was set; read once.
 bool Enabled();
-// Notes that `step` has just ended. Any thread; `step` must outlive the run
-// (a literal).
+// Notes that `step` has just ended, until the line is printed. Any thread;
+// `step` must outlive the run (a literal).
 void Mark(std::string_view step);
 // The first call prints the line; later calls do nothing.
 void FramePresented();
