@@ -13,6 +13,7 @@
 #include <streambuf>
 #include <thread>
 
+#include "app/bot/bot_moves.h"
 #include "app/bot/model_setup.h"
 #include "app/script/script_runner.h"
 #include "app/script/state_line.h"
@@ -42,50 +43,15 @@ class NullBuffer : public std::streambuf {
   int overflow(int c) override { return c; }
 };
 
-// A move as the model plays it and as the script's finger does.
-struct BotMove {
-  int piece = 0;
-  int column = -1;  // a drag's origin column; -1 for a tap
-  script::Command command;
-};
-
-// Every move the player could make: each piece to each column of its reach,
-// each fuze tapped.
-std::vector<BotMove> MovesOf(const board_rules::BoardModel& board) {
-  std::vector<BotMove> moves;
-  for (int p = 0; p < static_cast<int>(board.pieces.size()); ++p) {
-    const board_rules::ModelPiece& piece = board.pieces[static_cast<std::size_t>(p)];
-    if (!piece.listed || piece.items.empty()) continue;
-    BotMove m;
-    m.piece = p;
-    m.command.column = piece.items.front().column;
-    m.command.row = piece.items.front().row;
-    if (piece.fuze) {
-      m.command.kind = script::CommandKind::Tap;
-      moves.push_back(m);
-      continue;
-    }
-    const board_rules::Reach reach = board_rules::PieceReach(board, p);
-    if (reach.stuck()) continue;
-    m.command.kind = script::CommandKind::Drag;
-    for (int x = reach.left; x <= reach.right; ++x) {
-      if (x == piece.originColumn || x < 0 || x + piece.width > board.width()) continue;
-      m.column = x;
-      m.command.targetColumn = x;
-      moves.push_back(m);
-    }
-  }
-  return moves;
-}
-
 // The best move by the greedy rule; equal ones are drawn by `ties`.
-const BotMove* Choose(const board_rules::BoardModel& board, const std::vector<BotMove>& moves, engine::Random& ties) {
+const BotMove* Choose(const board_rules::BoardModel& board, const std::vector<BotMove>& moves, engine::Random& ties,
+                      board_rules::MovePreview& preview) {
   const BotMove* best = nullptr;
   board_rules::MoveScore bestScore;
   int equal = 0;
   for (const BotMove& m : moves) {
     const board_rules::MoveScore score =
-        m.column < 0 ? board_rules::PreviewTap(board, m.piece) : board_rules::PreviewDrag(board, m.piece, m.column);
+        m.column < 0 ? preview.Tap(board, m.piece) : preview.Drag(board, m.piece, m.column);
     if (!best || board_rules::Better(score, bestScore)) {
       best = &m;
       bestScore = score;
@@ -150,11 +116,12 @@ ModelPlay PlayInModel(const board_rules::GameSetup& setup, std::uint64_t seed) {
   ModelPlay play;
   board_rules::ModelGame game(setup, seed);
   engine::Random ties(seed ^ kTieStream);
+  board_rules::MovePreview preview;
   const int startMoves = game.moves();
   for (int turn = 0; turn < kMoveCap && !game.ended(); ++turn) {
-    const board_rules::BoardModel board = game.Board();
+    const board_rules::BoardModel& board = game.Board();
     const std::vector<BotMove> moves = MovesOf(board);
-    const BotMove* move = Choose(board, moves, ties);
+    const BotMove* move = Choose(board, moves, ties, preview);
     if (!move) break;
     const bool played = move->column < 0 ? game.Tap(move->piece) : game.Drag(move->piece, move->column);
     if (!played) break;

@@ -184,16 +184,23 @@ class ItemFlags {
 }  // namespace
 
 bool MayMatch(const BoardModel& board) {
-  const auto colourAt = [&board](int c, int r) {
-    const BoardCell& cell = board.At(c, r);
+  const std::vector<BoardCell>& cells = board.cells();
+  const int rows = board.rows(), width = board.width();
+  const auto colourAt = [&cells](int index) {
+    const BoardCell& cell = cells[static_cast<std::size_t>(index)];
     return cell.piece < 0 || cell.colour < 0 || cell.colour >= kMatchColourCount ? -1 : cell.colour;
   };
-  for (int c = 0; c < board.width(); ++c)
-    for (int r = 0; r < board.rows(); ++r) {
-      const int colour = colourAt(c, r);
+  // Item by item rather than cell by cell: most of a board is empty.
+  for (const ModelPiece& piece : board.pieces)
+    for (const ModelItem& item : piece.items) {
+      const int c = item.column, r = item.row;
+      if (!board.Contains(c, r)) continue;
+      const int index = c * rows + r;
+      const int colour = colourAt(index);
       if (colour < 0) continue;
-      const int alike = (colourAt(c - 1, r) == colour) + (colourAt(c + 1, r) == colour) +
-                        (colourAt(c, r - 1) == colour) + (colourAt(c, r + 1) == colour);
+      const int alike = (c > 0 && colourAt(index - rows) == colour) +
+                        (c + 1 < width && colourAt(index + rows) == colour) + (r > 0 && colourAt(index - 1) == colour) +
+                        (r + 1 < rows && colourAt(index + 1) == colour);
       if (alike >= 2) return true;
     }
   return false;

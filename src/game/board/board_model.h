@@ -64,6 +64,9 @@ class BoardModel {
     return outsideScratch_;
   }
 
+  // Column after column, each from row 0 up: rows() cells apiece.
+  const std::vector<BoardCell>& cells() const { return cells_; }
+
   std::vector<ModelPiece> pieces;  // in the board's order
 
  private:

@@ -10,117 +10,131 @@ int OriginRow(const ModelPiece& piece) {
   return piece.items.empty() ? 0 : piece.items.front().row - piece.items.front().localRow;
 }
 
+BoardCell CellOf(const BoardModel& board, int p, int k, const ModelItem& it) {
+  return {it.row < board.height(), p, k, it.colour};
+}
+
 // The cells again from the pieces, after items moved or left.
 void Recount(BoardModel& board) {
-  for (int c = 0; c < board.width(); ++c)
-    for (int r = 0; r < board.rows(); ++r) board.At(c, r) = {};
+  board.ClearCells();
   for (std::size_t p = 0; p < board.pieces.size(); ++p)
     for (std::size_t k = 0; k < board.pieces[p].items.size(); ++k) {
       const ModelItem& it = board.pieces[p].items[k];
-      BoardCell& cell = board.At(it.column, it.row);
-      cell = {it.row < board.height(), static_cast<int>(p), static_cast<int>(k), it.colour};
+      board.At(it.column, it.row) = CellOf(board, static_cast<int>(p), static_cast<int>(k), it);
     }
 }
 
-void Shift(ModelPiece& piece, int dx, int dy) {
+// Moves piece `p` and its cells; the others' cells stay as they are.
+void Shift(BoardModel& board, int p, int dx, int dy) {
+  ModelPiece& piece = board.pieces[static_cast<std::size_t>(p)];
+  for (const ModelItem& it : piece.items) board.At(it.column, it.row) = {};
   piece.originColumn += dx;
-  for (ModelItem& it : piece.items) {
+  for (std::size_t k = 0; k < piece.items.size(); ++k) {
+    ModelItem& it = piece.items[k];
     it.column += dx;
     it.worldColumn += dx;
     it.row += dy;
     it.worldRow += dy;
+    board.At(it.column, it.row) = CellOf(board, p, static_cast<int>(k), it);
   }
 }
 
-// Every piece, lowest first, falls as far as it goes.
-void Fall(BoardModel& board) {
-  std::vector<int> order;
-  for (int p = 0; p < static_cast<int>(board.pieces.size()); ++p) order.push_back(p);
-  std::stable_sort(order.begin(), order.end(), [&board](int a, int b) {
-    return OriginRow(board.pieces[static_cast<std::size_t>(a)]) < OriginRow(board.pieces[static_cast<std::size_t>(b)]);
-  });
-  for (const int p : order) {
-    ModelPiece& piece = board.pieces[static_cast<std::size_t>(p)];
+}  // namespace
+
+// Every piece, lowest first (equal heights in board order), falls as far as
+// it goes.
+void MovePreview::Fall() {
+  order_.clear();
+  for (int p = 0; p < static_cast<int>(board_.pieces.size()); ++p) {
+    order_.emplace_back(OriginRow(board_.pieces[static_cast<std::size_t>(p)]), p);
+    // Insertion keeps equal rows in board order; the lists are short.
+    for (std::size_t j = order_.size() - 1; j > 0 && order_[j - 1].first > order_[j].first; --j)
+      std::swap(order_[j - 1], order_[j]);
+  }
+  for (const auto& [row, p] : order_) {
+    const ModelPiece& piece = board_.pieces[static_cast<std::size_t>(p)];
     if (piece.items.empty()) continue;
-    const int d = OriginRow(piece) - LandingRow(board, p);
-    if (d == 0) continue;
-    // Only this piece's cells change.
-    for (const ModelItem& it : piece.items) board.At(it.column, it.row) = {};
-    Shift(piece, 0, -d);
-    for (std::size_t k = 0; k < piece.items.size(); ++k) {
-      const ModelItem& it = piece.items[k];
-      board.At(it.column, it.row) = {it.row < board.height(), p, static_cast<int>(k), it.colour};
-    }
+    const int d = OriginRow(piece) - LandingRow(board_, p);
+    if (d != 0) Shift(board_, p, 0, -d);
   }
 }
 
-// Takes the items out and splits the pieces that lost some into single items.
-void Remove(BoardModel& board, const std::vector<ItemRef>& refs) {
-  std::vector<std::vector<bool>> gone(board.pieces.size());
-  for (std::size_t p = 0; p < board.pieces.size(); ++p) gone[p].assign(board.pieces[p].items.size(), false);
-  for (const ItemRef& ref : refs) gone[static_cast<std::size_t>(ref.piece)][static_cast<std::size_t>(ref.item)] = true;
-  std::vector<ModelPiece> kept;
-  for (std::size_t p = 0; p < board.pieces.size(); ++p) {
-    ModelPiece& piece = board.pieces[p];
-    std::vector<ModelItem> left;
-    for (std::size_t k = 0; k < piece.items.size(); ++k)
-      if (!gone[p][k]) left.push_back(piece.items[k]);
-    if (left.size() == piece.items.size()) {
-      kept.push_back(std::move(piece));
+// Takes the items out and splits the pieces that lost some into single
+// items, in place of the piece.
+void MovePreview::Remove(const std::vector<ItemRef>& refs) {
+  std::vector<ModelPiece>& pieces = board_.pieces;
+  firstItem_.assign(pieces.size() + 1, 0);
+  for (std::size_t p = 0; p < pieces.size(); ++p)
+    firstItem_[p + 1] = firstItem_[p] + static_cast<int>(pieces[p].items.size());
+  gone_.assign(static_cast<std::size_t>(firstItem_.back()), 0);
+  for (const ItemRef& ref : refs)
+    gone_[static_cast<std::size_t>(firstItem_[static_cast<std::size_t>(ref.piece)] + ref.item)] = 1;
+
+  std::size_t used = 0;
+  const auto slot = [this, &used]() -> ModelPiece& {
+    if (used == kept_.size()) kept_.emplace_back();
+    return kept_[used++];
+  };
+  for (std::size_t p = 0; p < pieces.size(); ++p) {
+    ModelPiece& piece = pieces[p];
+    const char* gone = gone_.data() + firstItem_[p];
+    if (std::find(gone, gone + piece.items.size(), 1) == gone + piece.items.size()) {
+      std::swap(slot(), piece);
       continue;
     }
-    for (ModelItem it : left) {
-      ModelPiece single;
-      single.originColumn = it.column;
-      it.localRow = 0;
-      single.items.push_back(it);
-      single.heldItems = 1;
-      kept.push_back(std::move(single));
+    for (std::size_t k = 0; k < piece.items.size(); ++k) {
+      if (gone[k]) continue;
+      ModelPiece& single = slot();
+      single = ModelPiece{.originColumn = piece.items[k].column, .heldItems = 1, .items = std::move(single.items)};
+      single.items.clear();
+      single.items.push_back(piece.items[k]);
+      single.items.back().localRow = 0;
     }
   }
-  board.pieces = std::move(kept);
-  Recount(board);
+  // The old list becomes the spare one, its item lists kept for reuse.
+  std::swap(pieces, kept_);
+  pieces.resize(used);
+  Recount(board_);
 }
 
-MoveScore Settle(BoardModel& board, int cleared) {
+MoveScore MovePreview::Settle(int cleared) {
   MoveScore score;
   score.cleared = cleared;
   for (;;) {
-    Fall(board);
-    if (!MayMatch(board)) break;
-    const MatchResult found = FindMatches(board);
+    Fall();
+    if (!MayMatch(board_)) break;
+    const MatchResult found = FindMatches(board_);
     if (found.matched.empty()) break;
     score.cleared += static_cast<int>(found.matched.size());
-    Remove(board, found.matched);
+    Remove(found.matched);
   }
-  for (int c = 0; c < board.width(); ++c) {
+  for (int c = 0; c < board_.width(); ++c) {
     int top = 0;
-    for (int r = 0; r < board.height(); ++r)
-      if (board.At(c, r).taken) top = r + 1;
+    for (int r = 0; r < board_.height(); ++r)
+      if (board_.At(c, r).taken) top = r + 1;
     score.filled += top;
     score.highest = std::max(score.highest, top);
   }
   return score;
 }
 
-}  // namespace
-
-MoveScore PreviewDrag(BoardModel board, int p, int column) {
-  ModelPiece& piece = board.pieces[static_cast<std::size_t>(p)];
-  Shift(piece, column - piece.originColumn, 0);
-  Recount(board);
-  return Settle(board, 0);
+MoveScore MovePreview::Drag(const BoardModel& board, int p, int column) {
+  board_ = board;
+  Shift(board_, p, column - board_.pieces[static_cast<std::size_t>(p)].originColumn, 0);
+  return Settle(0);
 }
 
-MoveScore PreviewTap(BoardModel board, int p) {
-  const ModelItem fuze = board.pieces[static_cast<std::size_t>(p)].items.front();
-  board.pieces[static_cast<std::size_t>(p)].items.clear();
-  Recount(board);
-  const FuzeLine line = FuzeTargets(board, fuze.column, fuze.row, board.pieces[static_cast<std::size_t>(p)].horizontal);
-  std::vector<ItemRef> hit = line.ahead;
-  hit.insert(hit.end(), line.behind.begin(), line.behind.end());
-  Remove(board, hit);
-  return Settle(board, static_cast<int>(hit.size()));
+MoveScore MovePreview::Tap(const BoardModel& board, int p) {
+  board_ = board;
+  ModelPiece& piece = board_.pieces[static_cast<std::size_t>(p)];
+  const ModelItem fuze = piece.items.front();
+  piece.items.clear();
+  Recount(board_);
+  const FuzeLine line = FuzeTargets(board_, fuze.column, fuze.row, piece.horizontal);
+  hit_ = line.ahead;
+  hit_.insert(hit_.end(), line.behind.begin(), line.behind.end());
+  Remove(hit_);
+  return Settle(static_cast<int>(hit_.size()));
 }
 
 bool Better(const MoveScore& a, const MoveScore& b) {

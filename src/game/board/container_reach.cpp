@@ -10,11 +10,11 @@
 #include "game/board/board_snapshot.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
+#include "game/turn/turn_rules.h"
 
 namespace {
 
 constexpr float kFallSeconds = 0.11f;
-constexpr float kMustFallDistance = 0.5f;
 
 int Column(const DraggableItem& item) { return static_cast<int>(std::trunc(item.gameObject().position().x)); }
 
@@ -44,7 +44,7 @@ int DraggableItemContainer::GetDownPositionInfo() {
 bool DraggableItemContainer::CheckMoveDown() {
   TargetPos = GetDownPositionInfo();
   const engine::Vec3 p = gameObject().position();
-  return engine::Distance(p, {p.x, static_cast<float>(TargetPos), 0}) >= kMustFallDistance;
+  return engine::Distance(p, {p.x, static_cast<float>(TargetPos), 0}) >= board_rules::kMustFallDistance;
 }
 
 void DraggableItemContainer::MoveDownPosition() {

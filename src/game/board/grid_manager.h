@@ -19,6 +19,7 @@
 #include "game/board/padding.h"
 #include "game/board/wrapper_container_item.h"
 #include "game/state/level_data.h"
+#include "game/turn/turn_rules.h"
 
 namespace engine {
 class Button;
@@ -53,7 +54,7 @@ class GridManager : public engine::Component {
   engine::Handle<engine::FingerSelect> _fingerSelection;
   engine::Prefab _tilePrefab;
   std::vector<ContainerTemplate> _fuzePrefabs;  // entry 1 is the tutorial's fuze
-  float _delayTime = 0.01f;
+  float _delayTime = board_rules::turn_timing::kFallStagger;
   // Buttons wired at start.
   engine::Handle<engine::Button> _restartButton_BoardFull, _restartButton_MoveCount, _hammerBoosterButton,
       _explodeBoosterButton, _nextLevelButton, _extraMoveCountButton, _explodeLastRows, _shuffleButton,
@@ -182,7 +183,7 @@ class GridManager : public engine::Component {
   const int _boosterPrice = 100;
   const int _playOnPrice = 150;
   const int _maxFeederContainerCount = board_rules::kRecentTemplates;
-  const int _instantiateCount = 1;
+  const int _instantiateCount = board_rules::kInstantiateCount;
   const int _minimumMatchCount = board_rules::kMinimumMatchCount;
   const int _minumumCreateFuzeCount = board_rules::kMinimumFuzeMatchCount;
 

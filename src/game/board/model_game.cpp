@@ -6,23 +6,13 @@
 
 #include "game/board/board_feed.h"
 #include "game/state/game_model.h"
+#include "game/turn/turn_rules.h"
 
 namespace board_rules {
 namespace {
 
-// The scene's turn, step by step (its settle pipeline, fuze and feed): the
-// same delays, as floats, as the scene's delayed calls take them.
-constexpr float kDelayTime = 0.01f;    // between two falls of a pass
-constexpr float kStepGap = 0.1f;       // fall phase -> after-fall step -> decision step
-constexpr float kFallTail = 0.13f;     // added to the staggered fall calls
-constexpr float kQuietPhase = 0.1f;    // the fall phase when nothing can fall
-constexpr float kNextPassGap = 0.13f;  // feed and extra feed -> next pass
-constexpr float kTapClearDelay = 0.4f;
-constexpr float kTapPassDelay = 0.45f;
-constexpr float kFuzeStepSeconds = 0.03f;
-constexpr float kMovesOutDelay = 1.25f;
-constexpr float kMoveDistance = 1.0f;
-constexpr float kMustFallDistance = 0.5f;
+using namespace turn_timing;
+
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kTimeEpsilon = 1e-6;  // as the tweens absorb float error in summed frames
 
@@ -356,9 +346,9 @@ void ModelGame::MoveAndSeparate() {
   float delayTimer = kQuietPhase;
   if (anyFalls) {
     const int n = static_cast<int>(pass.size());
-    delayTimer = kDelayTime * static_cast<float>(n) + kFallTail;
+    delayTimer = kFallStagger * static_cast<float>(n) + kFallTail;
     for (int i = 0; i < n; ++i)
-      Schedule(kDelayTime * static_cast<float>(i), {.step = Step::Fall, .piece = pass[static_cast<std::size_t>(i)]});
+      Schedule(kFallStagger * static_cast<float>(i), {.step = Step::Fall, .piece = pass[static_cast<std::size_t>(i)]});
   }
   // Only the pass right after the drag measures it: later ones find the piece
   // where the last one left it.
@@ -447,40 +437,39 @@ void ModelGame::ClearAndSplitStep() {
 }
 
 void ModelGame::DecisionStep(float distance) {
-  if (hammerUse_) {
-    hammerUse_ = false;
-    moveAndSeparateCounter_ += 1;
-    Schedule(kNextPassGap, {.step = Step::NextPass});
-  } else if (matched_) {
-    moveAndSeparateCounter_ += 1;
-    MoveAndSeparate();
-  } else if (moveAndSeparateCounter_ == 0) {
-    moveAndSeparateCounter_ = 1;
-    instantiateCounter_ += 1;
-    if (instantiateCounter_ >= 1)
+  switch (NextAfterPass(hammerUse_, matched_, moveAndSeparateCounter_, instantiateCounter_, kInstantiateCount)) {
+    case AfterPass::PassAfterGap:
+      Schedule(kNextPassGap, {.step = Step::NextPass});
+      return;
+    case AfterPass::PassNow:
+      MoveAndSeparate();
+      return;
+    case AfterPass::Feed:
       FeedStep(distance);
-    else
+      return;
+    case AfterPass::EndTurn:
       EndStep();
-  } else {
-    EndStep();
+      return;
   }
 }
 
 void ModelGame::FeedStep(float distance) {
-  if (distance >= kMoveDistance) {
-    const float fullness = Fullness();
-    if (fullness > 10 && fullness <= 25) {
+  switch (FeedAfterMove(distance, Fullness())) {
+    case FeedKind::None:
+      break;
+    case FeedKind::WidthClass:
       underPercentage_ = true;
       // The board is checked once more before the piece of a width class comes.
-      if (Fullness() <= 25 && underPercentage_) {
+      if (Fullness() <= kThinlyFilledPercent && underPercentage_) {
         underPercentage_ = false;
         FeedMemory memory{recentTemplates_, recentClasses_};
         CreateRandomContainer(NextWidthClass(memory, random_));
       }
-    } else {
+      break;
+    case FeedKind::Any:
       underPercentage_ = false;
       CreateRandomContainer(0);
-    }
+      break;
   }
   Schedule(kNextPassGap, {.step = Step::NextPass});
 }
@@ -488,20 +477,12 @@ void ModelGame::FeedStep(float distance) {
 void ModelGame::EndStep() {
   heldPiece_ = -1;
   if (TopRowTaken(Current()) && !levelEnd_) LoseOnFullBoard();
-  if (Fullness() <= 10) underTenPercentage_ = true;
-  if (!underTenPercentage_) {
+  if (EndOfTurn(Fullness(), underTenPercentage_, feedCounter_) == TurnEnd::Over) {
     ControlLockedBoard();
-    return;
-  }
-  if (feedCounter_ == 3) {
-    ControlLockedBoard();
-    underTenPercentage_ = false;
-    feedCounter_ = 0;
     return;
   }
   FeedMemory memory{recentTemplates_, recentClasses_};
   CreateRandomContainer(NextWidthClass(memory, random_));
-  feedCounter_ += 1;
   Schedule(kNextPassGap, {.step = Step::NextPass});
 }
 

@@ -6,12 +6,7 @@
 #include "game/board/draggable_item.h"
 #include "game/board/grid_manager.h"
 #include "game/turn/fuze.h"
-
-namespace {
-
-constexpr float kStepSeconds = 0.03f;  // game time between two removals
-
-}  // namespace
+#include "game/turn/turn_rules.h"
 
 void FuzeParts::UseBoard(GridManager* board) { _board.Reset(board); }
 
@@ -25,7 +20,7 @@ void FuzeParts::ExplodeUp(std::vector<DraggableItem*> tmpDraggableItems) {
 void FuzeParts::ScheduleStep() {
   // Bound to this part: a restart that takes the half away ends the removal.
   engine::tween::DelayedCall(
-      kStepSeconds, [this] { Step(); }, this)
+      board_rules::turn_timing::kFuzeStepSeconds, [this] { Step(); }, this)
       .SetUpdate(false);
 }
 

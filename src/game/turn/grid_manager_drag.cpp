@@ -16,6 +16,7 @@
 #include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
 #include "game/turn/fuze.h"
+#include "game/turn/turn_rules.h"
 #include "game/ui/play_feedback.h"
 #include "game/ui/ui_manager.h"
 
@@ -186,9 +187,9 @@ void GridManager::FingerUp(const engine::Finger& finger) {
 
   if (_isTap) {
     if (UIManager* ui = _uiManager.get()) ui->SetMoveCounter(ui->MoveCounter() - 1);
-    FindAndSeparate(0.4f);
+    FindAndSeparate(board_rules::turn_timing::kTapClearDelay);
     engine::tween::DelayedCall(
-        0.45f, [this] { MoveAndSeparate(); }, this);
+        board_rules::turn_timing::kTapPassDelay, [this] { MoveAndSeparate(); }, this);
   } else {
     _moveAndSeperateCounter = 0;
     MoveAndSeparate();

@@ -71,7 +71,7 @@ void GridManager::ControlLockedBoard() {
 void GridManager::ThrowFeederContainer(int tapWidth) { CreateRandomContainer(tapWidth); }
 
 void GridManager::ControlEmptyBoard() {
-  if (CheckBoardFullness() > 25 || !_isUnderPercentage) return;
+  if (CheckBoardFullness() > board_rules::kThinlyFilledPercent || !_isUnderPercentage) return;
   _isUnderPercentage = false;
   CreateRandomContainer(GetRandomNumber());
 }

@@ -9,15 +9,13 @@
 #include "engine/tween/tween.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
+#include "game/turn/turn_rules.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
 
-constexpr float kStepGap = 0.1f;       // fall phase -> after-fall step -> decision step
-constexpr float kFallTail = 0.13f;     // added to the staggered fall calls
-constexpr float kQuietPhase = 0.1f;    // the fall phase when nothing can fall
-constexpr float kNextPassGap = 0.13f;  // feed, extra feed and hammer -> next pass
-constexpr float kMoveDistance = 1.0f;
+using namespace board_rules::turn_timing;
+using board_rules::kMoveDistance;
 
 // The live containers sorted by height, lowest first; equal heights keep
 // their list order.
@@ -100,38 +98,38 @@ void GridManager::ClearAndSplitStep() {
 }
 
 void GridManager::DecisionStep(float dragDistance) {
-  if (_isHammerUse) {
-    _isHammerUse = false;
-    _moveAndSeperateCounter += 1;
-    SetTouch(false);
-    engine::tween::DelayedCall(
-        kNextPassGap, [this] { MoveAndSeparate(); }, this);
-  } else if (_isMatched) {
-    _moveAndSeperateCounter += 1;
-    MoveAndSeparate();
-  } else if (_moveAndSeperateCounter == 0) {
-    _moveAndSeperateCounter = 1;
-    _instantiateCounter += 1;
-    if (_instantiateCounter >= _instantiateCount)
+  switch (board_rules::NextAfterPass(_isHammerUse, _isMatched, _moveAndSeperateCounter, _instantiateCounter,
+                                     _instantiateCount)) {
+    case board_rules::AfterPass::PassAfterGap:
+      SetTouch(false);
+      engine::tween::DelayedCall(
+          kNextPassGap, [this] { MoveAndSeparate(); }, this);
+      return;
+    case board_rules::AfterPass::PassNow:
+      MoveAndSeparate();
+      return;
+    case board_rules::AfterPass::Feed:
       FeedStep(dragDistance);
-    else
+      return;
+    case board_rules::AfterPass::EndTurn:
       EndStep();
-  } else {
-    EndStep();
+      return;
   }
 }
 
 void GridManager::FeedStep(float dragDistance) {
   SetTouch(false);
-  if (dragDistance >= kMoveDistance) {
-    const float fullness = CheckBoardFullness();
-    if (fullness > 10 && fullness <= 25) {
+  switch (board_rules::FeedAfterMove(dragDistance, CheckBoardFullness())) {
+    case board_rules::FeedKind::None:
+      break;
+    case board_rules::FeedKind::WidthClass:
       _isUnderPercentage = true;
       ControlEmptyBoard();
-    } else {
+      break;
+    case board_rules::FeedKind::Any:
       _isUnderPercentage = false;
       ThrowFeederContainer(0);
-    }
+      break;
   }
   engine::tween::DelayedCall(
       kNextPassGap, [this] { MoveAndSeparate(); }, this);
@@ -140,25 +138,14 @@ void GridManager::FeedStep(float dragDistance) {
 void GridManager::EndStep() {
   _selectableContainerCopy = nullptr;
   ControlBoardFullness();
-  if (CheckBoardFullness() <= 10) _isUnderTenPercentage = true;
-
   // The turn ends here (a nearly empty board is fed first, which may free it).
-  if (!_isUnderTenPercentage) {
+  if (board_rules::EndOfTurn(CheckBoardFullness(), _isUnderTenPercentage, _feedCounter) == board_rules::TurnEnd::Over) {
     _isTap = false;
     ControlLockedBoard();
     SetTouch(true);
-    return;
-  }
-  if (_feedCounter == 3) {
-    _isTap = false;
-    ControlLockedBoard();
-    SetTouch(true);
-    _isUnderTenPercentage = false;
-    _feedCounter = 0;
     return;
   }
   ControlUnderTenPercentage();
-  _feedCounter += 1;
   engine::tween::DelayedCall(
       kNextPassGap, [this] { MoveAndSeparate(); }, this);
 }

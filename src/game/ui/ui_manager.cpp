@@ -17,6 +17,7 @@
 #include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
 #include "game/state/level_names.h"
+#include "game/turn/turn_rules.h"
 #include "game/ui/abbrevation_utility.h"
 #include "game/ui/haptic_manager.h"
 #include "game/ui/home_screen_manager.h"
@@ -33,7 +34,6 @@ using zu::tarn::game::LevelEventId;
 constexpr float kCheckGoalDelay = 0.3f;
 constexpr float kLevelEndDelay = 0.75f;
 constexpr float kSuccessDelay = 2.f;
-constexpr float kMovesOutDelay = 1.25f;
 
 }  // namespace
 
@@ -174,7 +174,7 @@ void UIManager::UpdateMoveCounterText(int moveCounter) {
     // Credits nothing; repeats the all-goals check when colour 0 is already met.
     UpdateGoalText(0, 0);
     engine::tween::DelayedCall(
-        kMovesOutDelay, [this, moveCounter] { MovesOutCheck(moveCounter); }, this);
+        board_rules::turn_timing::kMovesOutDelay, [this, moveCounter] { MovesOutCheck(moveCounter); }, this);
   }
   SetText(MoveCounterText, std::to_string(moveCounter));
 }
