@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/number_text.h"
+
 namespace engine::startup {
 namespace {
 
@@ -28,8 +30,7 @@ bool ParseWallSeconds(std::string text, Nanos& out) {
   for (char& c : text)
     if (c == ',') c = '.';
   double seconds = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-  if (ec != std::errc() || end != text.data() + text.size() || seconds < 1e9) return false;
+  if (!ReadNumber(text, seconds) || seconds < 1e9) return false;
   out = static_cast<Nanos>(seconds * 1e9);
   return true;
 }
