@@ -38,7 +38,7 @@ list(FILTER APP_SOURCES EXCLUDE REGEX "src/app/(main.cpp|web/)")
 add_library(blockfuze_app STATIC ${APP_SOURCES})
 target_link_libraries(blockfuze_app PUBLIC blockfuze_game)
 
-set(WEB_COMMON_LINK -sALLOW_MEMORY_GROWTH=1)
+set(WEB_COMMON_LINK -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc -sSUPPORT_LONGJMP=0)
 
 # The scripted interface under Node, reading the real files of the machine.
 add_executable(blockfuze_node src/app/main.cpp src/engine/web/headless_only_backends.cpp)
@@ -58,6 +58,8 @@ target_link_libraries(blockfuze_web PRIVATE blockfuze_app)
 target_link_options(blockfuze_web PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1
   -sMAX_WEBGL_VERSION=1 -sEXPORTED_RUNTIME_METHODS=UTF8ToString,addRunDependency,removeRunDependency
   -sEXPORTED_FUNCTIONS=_main,_blockfuze_state,_blockfuze_cell_point,_blockfuze_button_point,_blockfuze_frame_work,_blockfuze_mix_audio,_malloc,_free
+  # Only what the shell hands the program, and a browser's own text decoder: a smaller script.
+  "-sINCOMING_MODULE_JS_API=[canvas,preRun,print,printErr,onAbort]" -sTEXTDECODER=2
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
 set_target_properties(blockfuze_web PROPERTIES OUTPUT_NAME blockfuze SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BUNDLE})
 
@@ -76,6 +78,12 @@ foreach(face DejaVuSans DejaVuSans-Bold)
     COMMENT "Font subset ${face}.woff2")
   list(APPEND WEB_FONTS ${BUNDLE}/${face}.woff2)
 endforeach()
+# The icon as PNG too, for home screens that take no SVG.
+add_custom_command(OUTPUT ${BUNDLE}/icon-192.png ${BUNDLE}/icon-512.png
+  COMMAND ${DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/cmake/web_icon.py ${BUNDLE} 192 512
+  DEPENDS ${CMAKE_SOURCE_DIR}/cmake/web_icon.py
+  COMMENT "App icons")
+list(APPEND WEB_FONTS ${BUNDLE}/icon-192.png ${BUNDLE}/icon-512.png)
 file(GLOB SHELL_FILES CONFIGURE_DEPENDS web/*)
 set(SHELL_OUTPUTS)
 foreach(file ${SHELL_FILES})

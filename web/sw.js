@@ -5,7 +5,7 @@
 "use strict";
 const STORE = "blockfuze-1";
 const BUNDLE = ["./", "index.html", "blockfuze.js", "blockfuze.wasm", "blockfuze.data", "DejaVuSans.woff2",
-  "DejaVuSans-Bold.woff2", "manifest.webmanifest", "icon.svg"];
+  "DejaVuSans-Bold.woff2", "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(STORE).then((store) => store.addAll(BUNDLE)).then(() => self.skipWaiting()));
