@@ -23,10 +23,10 @@ EM_JS(void, bf_text_measure, (const char* text, int pixels, int bold, float* out
 });
 // clang-format on
 
-// Draws the line and makes a texture of it in the GL library's table, so
-// the painter binds it by id like any other. Answers the id (0: none).
+// Draws the line one pixel (the atlas's rim) in from the canvas's edges, so
+// the rim of its image stays clear, and answers its size without them.
 // clang-format off
-EM_JS(int, bf_text_texture, (const char* text, int pixels, int bold, int* size), {
+EM_JS(void, bf_text_draw, (const char* text, int pixels, int bold, int* size), {
   var c = Module.bfTextCanvas || (Module.bfTextCanvas = document.createElement("canvas"));
   var g = c.getContext("2d");
   var font = (bold ? "bold " : "") + pixels + "px BlockfuzeSans, sans-serif";
@@ -36,54 +36,57 @@ EM_JS(int, bf_text_texture, (const char* text, int pixels, int bold, int* size),
   var ascent = m.fontBoundingBoxAscent || pixels * 0.928;
   var descent = m.fontBoundingBoxDescent || pixels * 0.236;
   var w = Math.max(1, Math.ceil(m.width)), h = Math.max(1, Math.ceil(ascent + descent));
-  c.width = w;
-  c.height = h;
+  c.width = w + 2;
+  c.height = h + 2;
   g.font = font;  // resizing the canvas resets its state
   g.fillStyle = "#fff";
   g.textBaseline = "alphabetic";
-  g.fillText(s, 0, ascent);
-  var t = GLctx.createTexture();
-  var id = GL.getNewId(GL.textures);
-  t.name = id;
-  GL.textures[id] = t;
-  GLctx.bindTexture(GLctx.TEXTURE_2D, t);
-  GLctx.texParameteri(GLctx.TEXTURE_2D, GLctx.TEXTURE_MIN_FILTER, GLctx.LINEAR);
-  GLctx.texParameteri(GLctx.TEXTURE_2D, GLctx.TEXTURE_MAG_FILTER, GLctx.LINEAR);
-  GLctx.texParameteri(GLctx.TEXTURE_2D, GLctx.TEXTURE_WRAP_S, GLctx.CLAMP_TO_EDGE);
-  GLctx.texParameteri(GLctx.TEXTURE_2D, GLctx.TEXTURE_WRAP_T, GLctx.CLAMP_TO_EDGE);
-  GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, c);
+  g.fillText(s, 1, 1 + ascent);
   HEAP32[size >> 2] = w;
   HEAP32[(size >> 2) + 1] = h;
-  return id;
+});
+// clang-format on
+
+// clang-format off
+EM_JS(void, bf_text_copy, (int texture, int x, int y), {
+  GLctx.bindTexture(GLctx.TEXTURE_2D, GL.textures[texture]);
+  GLctx.texSubImage2D(GLctx.TEXTURE_2D, 0, x, y, GLctx.RGBA, GLctx.UNSIGNED_BYTE, Module.bfTextCanvas);
 });
 // clang-format on
 
 int PixelSize(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, 512); }
 
-std::string Key(const std::string& utf8, int pixels, bool bold) {
-  return std::to_string(pixels) + (bold ? "b/" : "r/") + utf8;
-}
-
 }  // namespace
 
-const GlTexture* CanvasText::Get(const std::string& utf8, float size, bool bold) {
-  if (utf8.empty()) return nullptr;
+void CanvasText::Key(const std::string& utf8, float size, bool bold, std::string& key) {
   const int pixels = PixelSize(size);
-  const std::string key = Key(utf8, pixels, bold);
-  if (auto* hit = lines_.Find(key)) return hit;
+  key.clear();
+  // Three digits at most (see PixelSize), then the face.
+  if (pixels >= 100) key += static_cast<char>('0' + pixels / 100);
+  if (pixels >= 10) key += static_cast<char>('0' + pixels / 10 % 10);
+  key += static_cast<char>('0' + pixels % 10);
+  key += bold ? "b/" : "r/";
+  key += utf8;
+}
+
+Vec2 CanvasText::Draw(const std::string& utf8, float size, bool bold) {
+  if (utf8.empty()) return {0, 0};
   int wh[2] = {0, 0};
-  const int id = bf_text_texture(utf8.c_str(), pixels, bold ? 1 : 0, wh);
-  return &lines_.Put(key, GlTexture(static_cast<unsigned>(id), wh[0], wh[1]));
+  bf_text_draw(utf8.c_str(), PixelSize(size), bold ? 1 : 0, wh);
+  return {static_cast<float>(wh[0]), static_cast<float>(wh[1])};
+}
+
+void CanvasText::Copy(const AtlasImage& image) {
+  bf_text_copy(static_cast<int>(image.texture), image.x - GlAtlas::kRim, image.y - GlAtlas::kRim);
 }
 
 Vec2 CanvasText::Measure(const std::string& utf8, float size, bool bold) {
-  const int pixels = PixelSize(size);
-  const std::string key = Key(utf8, pixels, bold);
-  if (auto* hit = sizes_.Find(key)) return *hit;
+  Key(utf8, size, bold, key_);
+  if (auto* hit = sizes_.Find(key_)) return *hit;
   float out[2] = {0, 0};
-  bf_text_measure(utf8.c_str(), pixels, bold ? 1 : 0, out);
+  bf_text_measure(utf8.c_str(), PixelSize(size), bold ? 1 : 0, out);
   // Whole pixels, as the window build's font library measures.
-  return sizes_.Put(key, {std::ceil(out[0]), std::ceil(out[1])});
+  return sizes_.Put(key_, {std::ceil(out[0]), std::ceil(out[1])});
 }
 
 }  // namespace engine

@@ -59,7 +59,7 @@ int Tier(float pixels, int lo, int hi) {
   return t;
 }
 
-constexpr std::size_t kMaxBatchVertices = 6 * 2048;
+constexpr std::size_t kVerticesReserved = 6 * 2048;
 
 }  // namespace
 
@@ -105,9 +105,8 @@ GlPainter::GlPainter() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  const unsigned char white[4] = {255, 255, 255, 255};
-  white_ = GlTexture::FromPixels(white, 1, 1);
-  batch_.reserve(kMaxBatchVertices);
+  vertices_.reserve(kVerticesReserved);
+  runs_.reserve(64);
 }
 
 GlPainter::~GlPainter() {
@@ -116,12 +115,13 @@ GlPainter::~GlPainter() {
 }
 
 void GlPainter::BeginFrame(int width, int height) {
-  width_ = std::max(1, width);
-  height_ = std::max(1, height);
+  width = std::max(1, width);
+  height = std::max(1, height);
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
   glViewport(0, 0, width_, height_);
-  glUseProgram(program_);
   glUniform2f(screenUniform_, static_cast<float>(width_), static_cast<float>(height_));
-  boundTexture_ = 0;
 }
 
 void GlPainter::EndFrame() { Flush(); }
@@ -129,35 +129,69 @@ void GlPainter::EndFrame() { Flush(); }
 double GlPainter::TakeSubmitMs() { return std::exchange(submitMs_, 0); }
 
 void GlPainter::Flush() {
-  if (batch_.empty()) return;
+  if (runs_.empty()) return;
   const double start = emscripten_get_now();
-  glBindTexture(GL_TEXTURE_2D, boundTexture_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex)), batch_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size()));
-  batch_.clear();
+  const std::size_t bytes = vertices_.size() * sizeof(Vertex);
+  if (bytes > bufferBytes_) {
+    // Room for twice as much, so the buffer is rarely made again.
+    bufferBytes_ = std::max<std::size_t>(2 * bytes, kVerticesReserved * sizeof(Vertex));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes_), nullptr, GL_DYNAMIC_DRAW);
+  }
+  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+  for (const Run& run : runs_) {
+    if (run.clear) {
+      glClearColor(run.color.r, run.color.g, run.color.b, run.color.a);
+      glClear(GL_COLOR_BUFFER_BIT);
+      continue;
+    }
+    glBindTexture(GL_TEXTURE_2D, run.texture);
+    glDrawArrays(GL_TRIANGLES, run.first, run.count);
+  }
+  vertices_.clear();
+  runs_.clear();
   submitMs_ += emscripten_get_now() - start;
 }
 
-void GlPainter::Quad(const GlTexture& texture, const Vec2 (&c)[4], float u1, Color tint) {
-  if (texture.id() != boundTexture_ || batch_.size() + 6 > kMaxBatchVertices) {
-    Flush();
-    boundTexture_ = texture.id();
+void GlPainter::Quad(const AtlasImage& image, const Vec2 (&c)[4], float fill, Color tint) {
+  const int first = static_cast<int>(vertices_.size());
+  if (runs_.empty() || runs_.back().clear || runs_.back().texture != image.texture) {
+    runs_.push_back({image.texture, first, 0, false, {}});
   }
+  runs_.back().count += 6;
   const unsigned char r = Channel(tint.r), g = Channel(tint.g), b = Channel(tint.b), a = Channel(tint.a);
-  const Vertex tl{c[0].x, c[0].y, 0, 0, r, g, b, a}, tr{c[1].x, c[1].y, u1, 0, r, g, b, a},
-      br{c[2].x, c[2].y, u1, 1, r, g, b, a}, bl{c[3].x, c[3].y, 0, 1, r, g, b, a};
-  batch_.insert(batch_.end(), {tl, tr, br, tl, br, bl});
+  const float u0 = image.u0, u1 = image.u0 + (image.u1 - image.u0) * fill, v0 = image.v0, v1 = image.v1;
+  const Vertex tl{c[0].x, c[0].y, u0, v0, r, g, b, a}, tr{c[1].x, c[1].y, u1, v0, r, g, b, a},
+      br{c[2].x, c[2].y, u1, v1, r, g, b, a}, bl{c[3].x, c[3].y, u0, v1, r, g, b, a};
+  for (const Vertex& v : {tl, tr, br, tl, br, bl}) vertices_.push_back(v);
 }
 
 void GlPainter::Clear(Color color) {
-  Flush();
-  const double start = emscripten_get_now();
-  glClearColor(color.r, color.g, color.b, color.a);
-  glClear(GL_COLOR_BUFFER_BIT);
-  submitMs_ += emscripten_get_now() - start;
+  // Whatever came before is covered: only the clear remains.
+  vertices_.clear();
+  runs_.clear();
+  runs_.push_back({0, 0, 0, true, color});
 }
 
-const GlTexture* GlPainter::ShapeTexture(const Sprite& sprite, Vec2 drawnSize) {
+bool GlPainter::MakeRoom(Image& image, int width, int height, std::size_t cacheSize, std::size_t cacheCapacity) {
+  if (cacheSize >= cacheCapacity) Flush();
+  if (width + 2 * GlAtlas::kRim > GlAtlas::kPageSize || height + 2 * GlAtlas::kRim > GlAtlas::kPageSize) {
+    image.at = GlAtlas::Alone(width, height, image.own);
+    return true;
+  }
+  auto placed = atlas_.Place(width, height);
+  if (!placed) {
+    Flush();
+    atlas_.Reset();
+    shapes_.Clear();
+    lines_.Clear();
+    placed = atlas_.Place(width, height);
+  }
+  if (!placed) return false;
+  image.at = *placed;
+  return true;
+}
+
+const GlPainter::Image* GlPainter::ShapeImage(const Sprite& sprite, Vec2 drawnSize) {
   if (sprite.shape == SpriteShape::None) return nullptr;
   if (sprite.shape == SpriteShape::Image) {
     if (!reportedImage_) Log::Warning("image sprites are not drawn in the browser build: " + sprite.path);
@@ -186,24 +220,40 @@ const GlTexture* GlPainter::ShapeTexture(const Sprite& sprite, Vec2 drawnSize) {
   const auto pixels = RasterizeShape(sprite, w, h);
   if (pixels.empty()) return nullptr;
   const double start = emscripten_get_now();
-  GlTexture texture = GlTexture::FromPixels(pixels.data(), w, h);
+  Image image;
+  if (!MakeRoom(image, w, h, shapes_.size(), kShapesKept)) return nullptr;
+  atlas_.Upload(image.at, pixels.data());
   submitMs_ += emscripten_get_now() - start;
-  return &shapes_.Put(key, std::move(texture));
+  return &shapes_.Put(key, std::move(image));
+}
+
+const GlPainter::Image* GlPainter::TextImage(const std::string& utf8, const TextStyle& style) {
+  if (utf8.empty()) return nullptr;
+  CanvasText::Key(utf8, style.size, style.bold, lineKey_);
+  if (auto* hit = lines_.Find(lineKey_)) return hit;
+  const Vec2 size = text_.Draw(utf8, style.size, style.bold);
+  const double start = emscripten_get_now();
+  Image image;
+  if (!MakeRoom(image, static_cast<int>(size.x), static_cast<int>(size.y), lines_.size(), kLinesKept)) return nullptr;
+  text_.Copy(image.at);
+  submitMs_ += emscripten_get_now() - start;
+  // MakeRoom may have started the caches again: the key is still this line's.
+  return &lines_.Put(lineKey_, std::move(image));
 }
 
 void GlPainter::DrawSprite(const Sprite& sprite, Rect rect, float rotationDegrees, Color tint) {
   if (rect.w <= 0 || rect.h <= 0) return;
   const Color color = Multiply(sprite.color, tint);
   if (Channel(color.a) == 0) return;
-  const GlTexture* t = ShapeTexture(sprite, {rect.w, rect.h});
-  if (!t) return;
+  const Image* image = ShapeImage(sprite, {rect.w, rect.h});
+  if (!image) return;
   const float cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2, hw = rect.w / 2, hh = rect.h / 2;
   // Counter-clockwise on screen, with y pointing down.
   const float radians = rotationDegrees * 3.14159265358979f / 180.f;
   const float c = std::cos(radians), s = std::sin(radians);
   auto at = [&](float dx, float dy) { return Vec2{cx + dx * c + dy * s, cy - dx * s + dy * c}; };
   const Vec2 corners[4] = {at(-hw, -hh), at(hw, -hh), at(hw, hh), at(-hw, hh)};
-  Quad(*t, corners, 1, color);
+  Quad(image->at, corners, 1, color);
 }
 
 void GlPainter::DrawSpriteFilled(const Sprite& sprite, Rect rect, float fill, Color tint) {
@@ -211,25 +261,25 @@ void GlPainter::DrawSpriteFilled(const Sprite& sprite, Rect rect, float fill, Co
   if (rect.w <= 0 || rect.h <= 0 || fill <= 0) return;
   const Color color = Multiply(sprite.color, tint);
   if (Channel(color.a) == 0) return;
-  const GlTexture* t = ShapeTexture(sprite, {rect.w, rect.h});
-  if (!t) return;
+  const Image* image = ShapeImage(sprite, {rect.w, rect.h});
+  if (!image) return;
   const float right = rect.x + rect.w * fill;
   const Vec2 corners[4] = {{rect.x, rect.y}, {right, rect.y}, {right, rect.y + rect.h}, {rect.x, rect.y + rect.h}};
-  Quad(*t, corners, fill, color);
+  Quad(image->at, corners, fill, color);
 }
 
 void GlPainter::FillRect(Rect rect, Color color) {
   if (rect.w <= 0 || rect.h <= 0 || Channel(color.a) == 0) return;
   const Vec2 corners[4] = {
       {rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h}, {rect.x, rect.y + rect.h}};
-  Quad(white_, corners, 1, color);
+  Quad(atlas_.White(runs_.empty() ? 0 : runs_.back().texture), corners, 1, color);
 }
 
 void GlPainter::DrawText(const std::string& utf8, Rect rect, const TextStyle& style) {
   if (Channel(style.color.a) == 0) return;
-  const GlTexture* t = text_.Get(utf8, style.size, style.bold);
-  if (!t || !*t) return;
-  const float w = static_cast<float>(t->width()), h = static_cast<float>(t->height());
+  const Image* image = TextImage(utf8, style);
+  if (!image) return;
+  const float w = static_cast<float>(image->at.width), h = static_cast<float>(image->at.height);
   float x = rect.x;
   if (style.align == TextAlign::Center) x = rect.x + (rect.w - w) * 0.5f;
   if (style.align == TextAlign::Right) x = rect.x + rect.w - w;
@@ -237,7 +287,7 @@ void GlPainter::DrawText(const std::string& utf8, Rect rect, const TextStyle& st
   x = std::round(x);
   const float y = std::round(rect.y + (rect.h - h) * 0.5f);
   const Vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-  Quad(*t, corners, 1, style.color);
+  Quad(image->at, corners, 1, style.color);
 }
 
 Vec2 GlPainter::MeasureText(const std::string& utf8, const TextStyle& style) {

@@ -16,8 +16,8 @@ class GlTexture {
   GlTexture& operator=(const GlTexture&) = delete;
   ~GlTexture();
 
-  // From RGBA pixels, top row first (white masks: the tint gives the colour).
-  static GlTexture FromPixels(const unsigned char* rgba, int width, int height);
+  // Transparent RGBA, filled later (white masks: the tint gives the colour).
+  static GlTexture Blank(int width, int height);
 
   unsigned id() const { return id_; }
   int width() const { return width_; }
