@@ -8,12 +8,13 @@
 namespace engine {
 namespace {
 
+// The canvas stays in the page's memory (read often): copying a line into a
+// texture is then a plain copy, not a wait for the GPU to read it back.
 // The line height is the font's ascent plus descent, as the window build's
 // font library gives it, so layouts measure alike.
 // clang-format off
 EM_JS(void, bf_text_measure, (const char* text, int pixels, int bold, float* out), {
-  var c = Module.bfTextCanvas || (Module.bfTextCanvas = document.createElement("canvas"));
-  var g = c.getContext("2d");
+  var g = Module.bfText || (Module.bfText = document.createElement("canvas").getContext("2d", {willReadFrequently: true}));
   g.font = (bold ? "bold " : "") + pixels + "px BlockfuzeSans, sans-serif";
   var m = g.measureText(UTF8ToString(text));
   var ascent = m.fontBoundingBoxAscent || pixels * 0.928;
@@ -27,8 +28,8 @@ EM_JS(void, bf_text_measure, (const char* text, int pixels, int bold, float* out
 // the rim of its image stays clear, and answers its size without them.
 // clang-format off
 EM_JS(void, bf_text_draw, (const char* text, int pixels, int bold, int* size), {
-  var c = Module.bfTextCanvas || (Module.bfTextCanvas = document.createElement("canvas"));
-  var g = c.getContext("2d");
+  var g = Module.bfText || (Module.bfText = document.createElement("canvas").getContext("2d", {willReadFrequently: true}));
+  var c = g.canvas;
   var font = (bold ? "bold " : "") + pixels + "px BlockfuzeSans, sans-serif";
   var s = UTF8ToString(text);
   g.font = font;
@@ -50,7 +51,7 @@ EM_JS(void, bf_text_draw, (const char* text, int pixels, int bold, int* size), {
 // clang-format off
 EM_JS(void, bf_text_copy, (int texture, int x, int y), {
   GLctx.bindTexture(GLctx.TEXTURE_2D, GL.textures[texture]);
-  GLctx.texSubImage2D(GLctx.TEXTURE_2D, 0, x, y, GLctx.RGBA, GLctx.UNSIGNED_BYTE, Module.bfTextCanvas);
+  GLctx.texSubImage2D(GLctx.TEXTURE_2D, 0, x, y, GLctx.RGBA, GLctx.UNSIGNED_BYTE, Module.bfText.canvas);
 });
 // clang-format on
 

@@ -97,6 +97,12 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) 
     b.Queue({.kind = Kind::ReleaseAll});
   }
   b.Queue({.kind = Kind::Shown, .shown = !e->hidden});
+  b.SizeMayHaveChanged();
+  return EM_FALSE;
+}
+
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* user) {
+  Self(user).SizeMayHaveChanged();
   return EM_FALSE;
 }
 
@@ -141,6 +147,7 @@ std::unique_ptr<WebBackend> WebBackend::Open() {
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, OnBlur);
   emscripten_set_visibilitychange_callback(self, EM_TRUE, OnVisibility);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, OnKey);
+  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, OnResize);
   return b;
 }
 
@@ -162,6 +169,7 @@ int WebBackend::FingerOf(long touch, bool press) {
 }
 
 void WebBackend::FitCanvas() {
+  sizeMayHaveChanged_ = false;
   double cssW = 0, cssH = 0;
   emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
   ratio_ = std::max(0.5, emscripten_get_device_pixel_ratio());
@@ -175,7 +183,8 @@ void WebBackend::FitCanvas() {
 }
 
 bool WebBackend::PumpEvents(Input& input) {
-  FitCanvas();
+  // Measuring the canvas asks the page for its layout: only after a resize.
+  if (sizeMayHaveChanged_) FitCanvas();
   // Marks the finger as down or up; answers whether it was down before.
   auto hold = [this](int id, bool down) {
     const auto it = std::find(down_.begin(), down_.end(), id);

@@ -63,6 +63,9 @@ class WebBackend : public Backend {
   int FingerOf(long touch, bool press);
   void ForgetTouch(long touch) { touches_.erase(touch); }
   void ForgetAllTouches() { touches_.clear(); }
+  // The window was resized (or the page shown again): the canvas is fitted
+  // again before the next frame.
+  void SizeMayHaveChanged() { sizeMayHaveChanged_ = true; }
 
  private:
   WebBackend() = default;
@@ -72,6 +75,7 @@ class WebBackend : public Backend {
   double ratio_ = 1;
   bool vibration_ = false;
   bool gestured_ = false;
+  bool sizeMayHaveChanged_ = true;
   std::vector<Event> events_;
   std::map<long, int> touches_;  // browser touch identifier -> finger id
   std::vector<int> down_;        // finger ids the input holds as down
