@@ -8,8 +8,10 @@
 # Compilation is shared by both programs; only their links differ.
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 add_compile_definitions(BLOCKFUZE_SINGLE_THREAD)
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+# The browser's own exceptions, not JavaScript's: every call that may throw
+# would otherwise go through a JavaScript wrapper, slower and larger.
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions)
 
 # nlohmann-json is header-only: Debian's copy, seen through a folder of its
 # own so no other host header comes with it.
