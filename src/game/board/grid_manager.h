@@ -89,6 +89,9 @@ class GridManager : public engine::Component {
   void ShuffleBooster();
   void ExplodeRows();
   void SetExtraMoveCount();
+  // Why the booster's button cannot be pressed now, in one line; empty when
+  // there is nothing to say (a first-use tutorial points at another booster).
+  std::string WhyBoosterRefused(int booster) const;
 
   // --- Board (level start and restart) -------------------------------------
   int GetLevel() const;

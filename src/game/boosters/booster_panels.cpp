@@ -61,7 +61,7 @@ void GridManager::CheckBoosterPanels() {
   }
   // Boosters below the level are unlocked: hammer from 2, shuffle from 3,
   // lightning from 4.
-  for (int i = 0; i < boosters::kBoosterCount && i <= level - 2; ++i) {
+  for (int i = 0; i < boosters::kBoosterCount && boosters::UnlockLevel(i) <= level; ++i) {
     SetShownAt(_boosterButtonList, i, true);
     SetShownAt(_boosterButtonLockList, i, false);
   }
@@ -81,7 +81,7 @@ bool GridManager::ThunderBoosterController() { return Charge(_thunderPrice); }
 
 bool GridManager::PayForBooster(const char* prefKey, bool lightning) {
   engine::Preferences& prefs = engine::Runtime::Current().prefs();
-  if (prefs.GetInt(prefKey) == 0) {
+  if (boosters::NextUseIsFree(prefs.GetInt(prefKey))) {
     prefs.SetInt(prefKey, 1);
     return true;
   }
@@ -118,6 +118,16 @@ void GridManager::ControlPriceImages() {
     const auto& sprites = affordable ? _availableButtonPriceList : _unavailableButtonPriceList;
     if (index < sprites.size()) tag->sprite = sprites[index];
   }
+}
+
+std::string GridManager::WhyBoosterRefused(int booster) const {
+  const engine::Handle<engine::Button>* buttons[] = {&_hammerBoosterButton, &_shuffleButton, &_explodeBoosterButton};
+  if (booster < 0 || booster >= boosters::kBoosterCount || !_gameModel) return {};
+  const engine::Button* button = buttons[booster]->get();
+  if (!button || !button->enabled()) return {};  // held back by another booster's tutorial
+  const int price = booster == kLightning ? _thunderPrice : _boosterPrice;
+  if (_gameModel->TotalMoney() < price) return boosters::kNotEnoughCoins;
+  return booster == kHammer ? "No piece to break up" : "";
 }
 
 void GridManager::ControlBoosterAvailability() {
