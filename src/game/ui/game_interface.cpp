@@ -446,6 +446,11 @@ GameInterface BuildGameInterface(engine::World& world, const GameInterfaceSettin
   canvas.AddComponent<engine::Canvas>().scaling = engine::CanvasScaling::Expand;
   ui.canvas = &canvas;
 
+  // First, so that everything else is drawn over it.
+  GameObject& guide = world.CreateObject("TutorialGuideLayer", &canvas);
+  guide.AddComponent<engine::UIRect>().StretchToParent();
+  ui.tutorialGuideLayer = &guide;
+
   BuildHud(canvas, ui);
   // The bottom row sits above the ad banner's band.
   GameObject& aboveBanner = AddBannerRoom(canvas);

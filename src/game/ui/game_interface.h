@@ -52,6 +52,10 @@ struct GameInterface {
   std::vector<engine::Handle<engine::Button>> _thunderSelectionButtons;  // per colour id
   engine::Handle<engine::Button> _closeThunderBoosterPanel;
 
+  // Under the rest of the interface, over the board: where the first level's
+  // tutorial dims the board and shows its hand (TutorialGuide).
+  engine::Handle<engine::GameObject> tutorialGuideLayer;
+
   // Tutorial backgrounds (hidden, they let touches through to the board).
   engine::Handle<engine::GameObject> _firstTutorialBG, _secondTutorialBG, _thirdTutorialBG, _fourthTutorialBG;
 

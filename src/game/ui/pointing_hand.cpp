@@ -27,8 +27,8 @@ void PointingHand::Update() {
   rect->anchoredPosition = {x, pointsDown ? rest_.y + bob : rest_.y - bob};
 }
 
-engine::GameObject& BuildPointingHand(engine::GameObject& parent, const std::string& name,
-                                      const interface_parts::Place& place, bool pointsDown) {
+engine::GameObject& BuildHand(engine::GameObject& parent, const std::string& name, const interface_parts::Place& place,
+                              bool pointsDown) {
   using namespace interface_parts;
   constexpr engine::Color kSkin = engine::Color::Hex(0xffd9b8);
   constexpr engine::Color kCuff = engine::Color::Hex(0x2f7fe0);
@@ -51,6 +51,12 @@ engine::GameObject& BuildPointingHand(engine::GameObject& parent, const std::str
       Element(hand, "Tap",
               {.anchor = {0.5f, tip}, .pivot = {0.5f, 0.5f}, .position = {-10, -6 * towardsTip}, .size = {64, 64}}),
       ring, engine::Color::White());
+  return hand;
+}
+
+engine::GameObject& BuildPointingHand(engine::GameObject& parent, const std::string& name,
+                                      const interface_parts::Place& place, bool pointsDown) {
+  engine::GameObject& hand = BuildHand(parent, name, place, pointsDown);
   hand.AddComponent<PointingHand>().pointsDown = pointsDown;
   return hand;
 }

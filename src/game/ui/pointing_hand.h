@@ -29,8 +29,11 @@ class PointingHand : public engine::Component {
   double clock_ = 0;
 };
 
-// A pointing hand (a fingertip ring, the finger, the palm and a cuff) at
-// `place`, its fingertip at the bottom of the place when `pointsDown`, else
-// at the top.
+// A hand's art (a fingertip ring named "Tap", the finger, the palm and a
+// cuff) at `place`, its fingertip at the bottom of the place when
+// `pointsDown`, else at the top.
+engine::GameObject& BuildHand(engine::GameObject& parent, const std::string& name, const interface_parts::Place& place,
+                              bool pointsDown);
+// The hand, bobbing towards what it points at.
 engine::GameObject& BuildPointingHand(engine::GameObject& parent, const std::string& name,
                                       const interface_parts::Place& place, bool pointsDown);
