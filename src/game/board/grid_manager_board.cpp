@@ -96,6 +96,8 @@ void GridManager::BindButtons() {
   });
   BindClick(_extraMoveCountButton, this, [](GridManager& g) { g.SetExtraMoveCount(); });
   BindClick(_explodeLastRows, this, [](GridManager& g) { g.ExplodeRows(); });
+  for (engine::Button* offer : {_extraMoveCountButton.get(), _explodeLastRows.get()})
+    if (offer) AnswerPresses(*offer).reason = [] { return std::string(boosters::kNotEnoughCoins); };
 }
 
 int GridManager::GetLevel() const {

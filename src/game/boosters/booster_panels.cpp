@@ -141,5 +141,8 @@ void GridManager::ControlBoosterAvailability() {
     SetPressable(_shuffleButton, true);
     SetPressable(_hammerBoosterButton, CheckHammerBooster());
   }
+  // The play-on offers look, and answer, like what they are: unaffordable or not.
+  SetPressable(_extraMoveCountButton, balance >= _playOnPrice);
+  SetPressable(_explodeLastRows, balance >= _playOnPrice);
   ControlPriceImages();
 }

@@ -41,6 +41,13 @@ void PressAnswer::OnDestroy() {
   }
 }
 
+void PressAnswer::OnDisable() {
+  Sink(false);
+  if (!shaking()) return;
+  shakeLeft_ = 0;
+  if (auto* rect = gameObject().GetComponent<engine::UIRect>()) rect->anchoredPosition = rest_;
+}
+
 void PressAnswer::Refuse(const std::string& why) {
   auto* rect = gameObject().GetComponent<engine::UIRect>();
   if (rect && !shaking()) rest_ = rect->anchoredPosition;

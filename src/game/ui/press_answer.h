@@ -26,6 +26,7 @@ class PressAnswer : public engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  void OnDisable() override;  // a button hidden mid-press or mid-shake comes back at rest
   void OnDestroy() override;
 
  private:
