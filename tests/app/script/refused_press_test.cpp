@@ -72,6 +72,7 @@ std::vector<Refusal> Refusals() {
       {"LightningShortOfCoins", OpenRow(), 24, 249, used, "", "_explodeBoosterButton", "Not enough coins"},
       {"HammerWithNothingToBreak", OpenRow(), 24, 500, used, "", "_hammerBoosterButton", "No piece to break up"},
       {"ShuffleWhileTheBoardSettles", OpenRow(), 24, 500, used, "", "_shuffleButton", "", true},
+      {"HammerDuringTheShuffleTutorial", OpenRow(), 3, 500, {{"UseHammer", 1}}, "", "_hammerBoosterButton", ""},
       {"LockedShuffle", OpenRow(), 2, 500, {{"UseHammer", 1}}, "", "_boosterButtonLockList[1]", "Unlocks at level 3"},
       {"LockedLightning",
        OpenRow(),
