@@ -343,9 +343,9 @@ void BuildBoosterBar(GameObject& canvas, GameInterface& ui) {
     engine::Text& text = Label(panel, "Text", texts[i], {.position = {textShift, 0}, .size = {kBarWidth - 150, 140}},
                                38, kInkColor, true);
     text.wrap = true;
-    // Down from the banner, the fingertip on the booster's icon.
+    // Down from under the banner's words, the fingertip on the booster's icon.
     GameObject& hand = BuildPointingHand(
-        panel, hands[i], {.anchor = {SlotX(i), 1}, .pivot = {0.5f, 1}, .position = {0, 80}, .size = {90, 130}}, true);
+        panel, hands[i], {.anchor = {SlotX(i), 1}, .pivot = {0.5f, 1}, .position = {0, 100}, .size = {80, 115}}, true);
     if (i == boosters::kLightning) ui._thunderHandGesture1 = &hand;
     panel.SetActive(false);
     ui._boosterTutorialPanelList.emplace_back(&panel);
