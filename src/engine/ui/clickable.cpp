@@ -15,8 +15,9 @@ void Clickable::Press() {
   if (CanClick()) {
     onAccepted.Invoke();
     OnClick();
-  } else if (gameObject().activeInHierarchy())
+  } else if (isActiveAndEnabled()) {
     onRefused.Invoke();
+  }
 }
 
 Image* Clickable::DefaultTintTarget() const { return gameObject().GetComponent<Image>(); }

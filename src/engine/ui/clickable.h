@@ -4,9 +4,10 @@
 // happens only while the widget is interactable, its component enabled and its
 // object active in the hierarchy. Disabling the component switches the click
 // handling off while the widget stays visible and still catches touches.
-// Every click raises onAccepted just before the widget acts; a press that
-// would click but cannot (a finger's or a scripted one, on a widget shown on
-// screen) raises onRefused instead, so the game can answer both.
+// Every click raises onAccepted just before the widget acts; a press on a
+// widget that is shown and whose click handling is on but that is not
+// interactable (a finger's or a scripted one) raises onRefused instead, so
+// the game can answer both.
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"

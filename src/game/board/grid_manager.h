@@ -90,7 +90,7 @@ class GridManager : public engine::Component {
   void ExplodeRows();
   void SetExtraMoveCount();
   // Why the booster's button cannot be pressed now, in one line; empty when
-  // there is nothing to say (a first-use tutorial points at another booster).
+  // there is nothing to say.
   std::string WhyBoosterRefused(int booster) const;
 
   // --- Board (level start and restart) -------------------------------------

@@ -121,10 +121,7 @@ void GridManager::ControlPriceImages() {
 }
 
 std::string GridManager::WhyBoosterRefused(int booster) const {
-  const engine::Handle<engine::Button>* buttons[] = {&_hammerBoosterButton, &_shuffleButton, &_explodeBoosterButton};
   if (booster < 0 || booster >= boosters::kBoosterCount || !_gameModel) return {};
-  const engine::Button* button = buttons[booster]->get();
-  if (!button || !button->enabled()) return {};  // held back by another booster's tutorial
   const int price = booster == kLightning ? _thunderPrice : _boosterPrice;
   if (_gameModel->TotalMoney() < price) return boosters::kNotEnoughCoins;
   return booster == kHammer ? "No piece to break up" : "";

@@ -13,6 +13,7 @@
 #include "game/boosters/free_use_tag.h"
 #include "game/ui/banner_room.h"
 #include "game/ui/centred_row_layout.h"
+#include "game/ui/covered_clicks.h"
 #include "game/ui/give_way.h"
 #include "game/ui/interface_parts.h"
 #include "game/ui/pointing_hand.h"
@@ -417,6 +418,16 @@ void BuildTutorialBackgrounds(GameObject& canvas, GameInterface& ui) {
     bg.SetActive(false);
     *fields[i] = &bg;
   }
+  // The banners lie over the booster bar: while one is up, the locks under
+  // it do not answer presses meant for the banner.
+  GameObject* bar = nullptr;
+  for (GameObject* child : canvas.children())
+    if (child->name() == "BoosterBar") bar = child;
+  if (!bar) return;
+  auto& covered = bar->AddComponent<CoveredClicks>();
+  covered.covers = {ui._firstTutorialBG, ui._secondTutorialBG, ui._thirdTutorialBG, ui._fourthTutorialBG};
+  for (const auto& lock : ui._boosterButtonLockList)
+    if (lock) covered.clickables.emplace_back(lock->GetComponent<engine::Button>());
 }
 
 void BuildSound(engine::World& world, GameInterface& ui) {

@@ -72,7 +72,6 @@ std::vector<Refusal> Refusals() {
       {"LightningShortOfCoins", OpenRow(), 24, 249, used, "", "_explodeBoosterButton", "Not enough coins"},
       {"HammerWithNothingToBreak", OpenRow(), 24, 500, used, "", "_hammerBoosterButton", "No piece to break up"},
       {"ShuffleWhileTheBoardSettles", OpenRow(), 24, 500, used, "", "_shuffleButton", "", true},
-      {"HammerDuringTheShuffleTutorial", OpenRow(), 3, 500, {{"UseHammer", 1}}, "", "_hammerBoosterButton", ""},
       {"LockedShuffle", OpenRow(), 2, 500, {{"UseHammer", 1}}, "", "_boosterButtonLockList[1]", "Unlocks at level 3"},
       {"LockedLightning",
        OpenRow(),
@@ -202,6 +201,13 @@ TEST(RefusedPiece, ATutorialStepRefusesAPieceItDoesNotTeach) {
   EXPECT_NE(game.runtime().world().FindFirstObjectOfType<RefusedPiece>(), nullptr) << "the piece shakes";
   game.Seconds(1);
   EXPECT_EQ(game.runtime().world().FindFirstObjectOfType<RefusedPiece>(), nullptr) << "and the shake is gone";
+
+  // The step's banner lies over the locked boosters: a press on it is not
+  // taken for a press on a lock.
+  out.str("");
+  std::istringstream onBanner("click _boosterButtonLockList[0]\nstate\n");
+  ASSERT_EQ(RunScript(game.runtime(), onBanner, out, err), 0) << err.str();
+  EXPECT_EQ(json::parse(out.str())["log"], json::array());
 }
 
 }  // namespace
