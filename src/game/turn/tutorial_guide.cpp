@@ -69,6 +69,10 @@ void PlaceAt(engine::GameObject& o, Vec2 screenTopLeft, Vec2 screenSize, float s
 void TutorialGuide::Build() {
   engine::GameObject* parent = layer.get();
   if (!parent || hand_) return;
+  // The shades first, so that the hand is drawn over them.
+  engine::GameObject& shades = parent->world().CreateObject("Shades", parent);
+  shades.AddComponent<engine::UIRect>().StretchToParent();
+  shadeRoot_ = &shades;
   // The hand points up: its fingertip is at the top of its place.
   engine::GameObject& hand =
       BuildHand(*parent, "TutorialHand", {.anchor = {0, 0}, .pivot = {0.5f, 0}, .size = kHandSize}, false);
@@ -146,7 +150,7 @@ void TutorialGuide::Update() {
 }
 
 void TutorialGuide::Dim(const std::vector<Rect>& lit, Vec2 screen, float scale) {
-  engine::GameObject* parent = layer.get();
+  engine::GameObject* parent = shadeRoot_.get();
   if (!parent) return;
   dimmed_ = Outside({0, 0, std::round(screen.x), std::round(screen.y)}, lit);
   while (shades_.size() < dimmed_.size()) {

@@ -36,6 +36,7 @@ class TutorialGuide : public engine::Component {
   void PlaceHand(engine::Vec2 from, engine::Vec2 to, bool tap, float cell, float scale);
   void Hide();
 
+  engine::Handle<engine::GameObject> shadeRoot_;
   std::vector<engine::Handle<engine::GameObject>> shades_;
   std::vector<engine::Rect> dimmed_;
   engine::Handle<engine::GameObject> hand_, ring_;
