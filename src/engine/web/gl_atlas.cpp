@@ -41,21 +41,9 @@ void GlAtlas::AddPage() {
 }
 
 std::optional<AtlasImage> GlAtlas::PlaceOn(Page& page, int width, int height) {
-  const int w = width + 2 * kRim, h = height + 2 * kRim;
-  if (w > kPageSize || h > kPageSize) return std::nullopt;
-  // The first shelf that is tall enough without wasting more than a quarter.
-  for (Shelf& shelf : page.shelves) {
-    if (shelf.height >= h && shelf.height <= h + h / 4 + 2 && shelf.x + w <= kPageSize) {
-      const int x = shelf.x;
-      shelf.x += w;
-      return Image(page.texture.id(), x + kRim, shelf.y + kRim, width, height, kPageSize, kPageSize);
-    }
-  }
-  if (page.top + h > kPageSize) return std::nullopt;
-  page.shelves.push_back({page.top, h, w});
-  const int y = page.top;
-  page.top += h;
-  return Image(page.texture.id(), kRim, y + kRim, width, height, kPageSize, kPageSize);
+  const auto spot = page.packer.Place(width + 2 * kRim, height + 2 * kRim);
+  if (!spot) return std::nullopt;
+  return Image(page.texture.id(), spot->x + kRim, spot->y + kRim, width, height, kPageSize, kPageSize);
 }
 
 std::optional<AtlasImage> GlAtlas::Place(int width, int height) {
@@ -69,8 +57,7 @@ std::optional<AtlasImage> GlAtlas::Place(int width, int height) {
 
 void GlAtlas::Reset() {
   for (Page& page : pages_) {
-    page.shelves.clear();
-    page.top = 0;
+    page.packer.Reset();
     // The white spot stays where it was: the first shelf keeps it.
     PlaceOn(page, 2, 2);
   }

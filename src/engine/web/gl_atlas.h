@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/shelf_packer.h"
 #include "engine/web/gl_texture.h"
 
 namespace engine {
@@ -46,13 +47,9 @@ class GlAtlas {
   void Upload(const AtlasImage& image, const std::uint8_t* rgba);
 
  private:
-  struct Shelf {
-    int y, height, x;
-  };
   struct Page {
     GlTexture texture;
-    std::vector<Shelf> shelves;
-    int top = 0;  // the first row below every shelf
+    ShelfPacker packer{kPageSize};
     AtlasImage white;
   };
   std::optional<AtlasImage> PlaceOn(Page& page, int width, int height);
