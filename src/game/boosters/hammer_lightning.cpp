@@ -41,6 +41,7 @@ void GridManager::HammerBooster() {
   SetShownAt(_boosterTutorialPanelList, boosters::kHammer, false);
   if (!PayForBooster(boosters::kUseHammer, false)) return;
   SendEvent("Click:Booster:Hammer:", _gameModel->Level());
+  PlayFeedback(_hapticManager.get(), _soundManager.get(), std::nullopt, SoundTypes::Hammer);
   CameraShake();
 
   // Splitting changes the board's list: walk a copy.

@@ -470,4 +470,5 @@ void AssignInterface(const GameInterface& ui, ToggleSettings& s) {
   s.musicSource = ui.musicSource;
   s.soundSource = ui.effectsSource;
   s.goalSoundSource = ui.goalSource;
+  s._soundManager = ui.soundManager;
 }

@@ -12,7 +12,9 @@ enum class SoundTypes {
   LevelEnd = 7,
   Stuck = 8,
   CheckGoal = 9,
+  Hammer = 10,     // the hammer booster breaks the pieces
+  PanelOpen = 11,  // the settings panel or the lightning's colour choice opens
 };
 
-inline constexpr int kSoundTypeCount = 10;
+inline constexpr int kSoundTypeCount = 12;
 const char* SoundTypeName(SoundTypes type);

@@ -208,6 +208,7 @@ int UIManager::GetGoalsWithIndex(int index) const {
 }
 
 void UIManager::OpenThunderPanel() {
+  if (SoundManager* sounds = _soundManager.get()) sounds->PlaySound(SoundTypes::PanelOpen);
   SetShown(ThunderPanelBg, true);
   SetShown(ThunderPanel, true);
 }
