@@ -117,7 +117,9 @@ TEST_F(ScriptRunTest, EachStateLineLogsOnlyWhatHappenedSinceThePreviousOne) {
   ASSERT_EQ(Run("down 3 0\nstate\nup\nsettle\nstate\nstate\n"), 0) << err.str();
   const auto states = States();
   ASSERT_EQ(states.size(), 3u);
-  EXPECT_EQ(states[0]["log"], json::parse(R"([{"haptic":"MediumImpact"},{"sound":"FingerDown"}])"));
+  // The session's first drag clicks as the piece is taken.
+  EXPECT_EQ(states[0]["log"], json::parse(R"([{"haptic":"MediumImpact"},{"sound":"FingerDown"},
+                                              {"haptic":"MediumImpact"},{"sound":"Snap"}])"));
   EXPECT_EQ(states[0]["touch"], true);
   EXPECT_EQ(states[0]["cells"][3][0], nullptr);  // held: off the board
   // Released where it was taken: no move is spent.
@@ -125,6 +127,21 @@ TEST_F(ScriptRunTest, EachStateLineLogsOnlyWhatHappenedSinceThePreviousOne) {
   EXPECT_EQ(states[1]["cells"][3][0], 0);
   EXPECT_EQ(states[1]["moves"], 10);
   EXPECT_EQ(states[2]["log"], json::array());
+}
+
+TEST_F(ScriptRunTest, APieceTakenAfterAReleaseOnAColumnMakesNoPickUpClick) {
+  // Put back on its column: snapped, so the next pick-up is silent; a release
+  // between columns leaves the flag clear, and the next pick-up clicks.
+  ASSERT_EQ(Run("down 3 0\nup\nsettle\nstate\ndown 3 0\nstate\nmove 3.15\nup\nsettle\nstate\n"
+                "down 3 0\nstate\n"),
+            0)
+      << err.str();
+  const auto states = States();
+  ASSERT_EQ(states.size(), 4u);
+  EXPECT_EQ(states[1]["log"], json::parse(R"([{"haptic":"MediumImpact"},{"sound":"FingerDown"}])"));
+  EXPECT_EQ(states[2]["cells"][3][0], 0) << "released at 2.65: back on column 3";
+  EXPECT_EQ(states[3]["log"], json::parse(R"([{"haptic":"MediumImpact"},{"sound":"FingerDown"},
+                                              {"haptic":"MediumImpact"},{"sound":"Snap"}])"));
 }
 
 TEST_F(ScriptRunTest, ADragFarPastAnEdgeStopsWhereThePieceCanGo) {
