@@ -65,6 +65,9 @@ class Audio {
   std::uint64_t mixedFrames() const { return mixer_.mixedFrames(); }
   // How loud the mix has been, before and after its limiter.
   Mixer::Levels levels() const { return mixer_.levels(); }
+  // The runtime, once a frame is done: an output that keeps game time pulls
+  // this much sound now.
+  void AfterFrame(double seconds);
 
   AudioClipPtr Clip(const std::string& name);
 
