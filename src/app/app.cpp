@@ -18,6 +18,7 @@
 #include "engine/audio/capture_output.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/startup_clock.h"
 #include "engine/sdl/backends.h"
 #include "engine/services/app_info.h"
 #include "game/board/wrapper_container_item.h"
@@ -75,6 +76,7 @@ int FinishCapture(engine::Runtime& runtime, engine::CaptureOutput* capture, cons
 }  // namespace
 
 int Main(int argc, char** argv) {
+  engine::startup::Mark("main");
   std::vector<std::string> args(argv + 1, argv + argc);
   ParseResult parsed = ParseOptions(args);
   if (!parsed.error.empty()) {
@@ -196,8 +198,10 @@ int Main(int argc, char** argv) {
                  engine::JoinPath(assetsFolder, "WrapperContainerItem.json").c_str());
     return 1;
   }
+  engine::startup::Mark("runtime");
   RegisterScenes(runtime.scenes(), {.levelMaker = o.levelMaker, .showcase = o.showcase});
   runtime.scenes().LoadSceneImmediate(0);
+  engine::startup::Mark("scene");
 
   if (scriptReader) {
     int code = script::RunScript(runtime, *scriptReader, std::cout, std::cerr, recorder.get());

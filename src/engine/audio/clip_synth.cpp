@@ -20,7 +20,7 @@ using synth::Noise;
 using synth::Tone;
 
 // Equal-tempered pitches used below (Hz).
-constexpr double kC4 = 261.63, kG4 = 392.00;
+constexpr double kC4 = 261.63, kE4 = 329.63, kG4 = 392.00;
 constexpr double kC5 = 523.25, kE5 = 659.25, kG5 = 783.99, kB5 = 987.77;
 constexpr double kC6 = 1046.50, kE6 = 1318.51, kG6 = 1567.98;
 constexpr double kC7 = 2093.00, kD7 = 2349.32, kE7 = 2637.02, kG7 = 3135.96, kA7 = 3520.00;
@@ -160,6 +160,34 @@ void CheckGoal(Canvas& c) {
              .decay = 0.22,
              .release = 0.15,
              .partials = {{1, 1}, {2, 0.2}, {2.76, 0.08}}});
+}
+
+// A soft "uh-uh": two muted low notes, the second a step lower, so a press
+// that cannot act is answered without the sting of the failure sounds.
+void Refuse(Canvas& c) {
+  c.Add(Tone{.length = 0.09,
+             .freq = kE4 / 2,
+             .amp = 0.9,
+             .attack = 0.006,
+             .decay = 0.04,
+             .release = 0.03,
+             .partials = {{1, 1}, {2, 0.3}}});
+  c.Add(Tone{.start = 0.11,
+             .length = 0.13,
+             .freq = kC4 / 2,
+             .amp = 1.0,
+             .attack = 0.006,
+             .decay = 0.06,
+             .release = 0.05,
+             .partials = {{1, 1}, {2, 0.3}}});
+}
+
+// A short wooden tick for a button that acts.
+void ButtonClick(Canvas& c) {
+  c.Add(Tone{
+      .length = 0.035, .freq = 1800, .freqEnd = 1200, .amp = 1.0, .attack = 0.001, .decay = 0.008, .release = 0.012});
+  c.Add(Noise{
+      .length = 0.02, .amp = 0.25, .attack = 0.001, .decay = 0.004, .release = 0.008, .cutoff = 3000, .seed = 0xc1c});
 }
 
 // A hammer's knock: a low thump that drops in pitch, the crack of the blow,
@@ -438,7 +466,7 @@ struct Recipe {
 // one clear's matches (several at once add up, see Mixer), a fuze blast, the
 // jingles and the music under them sit together with room to spare, and the
 // mix's limiter takes what is left of the biggest pile-ups.
-constexpr std::array<Recipe, 13> kRecipes{{
+constexpr std::array<Recipe, 15> kRecipes{{
     {"match", 0.3, 1, false, 0.3f, Match},
     {"fuze", 0.6, 1, false, 0.42f, Fuze},
     {"success", 1.05, 1, false, 0.36f, Success},
@@ -449,6 +477,8 @@ constexpr std::array<Recipe, 13> kRecipes{{
     {"level_end", 1.1, 1, false, 0.3f, LevelEnd},
     {"stuck", 0.2, 1, false, 0.26f, Stuck},
     {"check_goal", 0.75, 1, false, 0.32f, CheckGoal},
+    {"refuse", 0.24, 1, false, 0.17f, Refuse},
+    {"button_click", 0.035, 1, false, 0.12f, ButtonClick},
     {"hammer", 0.4, 1, false, 0.4f, Hammer},
     {"panel_open", 0.34, 1, false, 0.22f, PanelOpen},
     {"music", kMusicBars* kBar, 2, true, 0.2f, Music},
