@@ -13,6 +13,7 @@
 #include <streambuf>
 #include <thread>
 
+#include "app/bot/bot_moves.h"
 #include "app/bot/model_setup.h"
 #include "app/script/script_runner.h"
 #include "app/script/state_line.h"
@@ -41,42 +42,6 @@ class NullBuffer : public std::streambuf {
  protected:
   int overflow(int c) override { return c; }
 };
-
-// A move as the model plays it and as the script's finger does.
-struct BotMove {
-  int piece = 0;
-  int column = -1;  // a drag's origin column; -1 for a tap
-  script::Command command;
-};
-
-// Every move the player could make: each piece to each column of its reach,
-// each fuze tapped.
-std::vector<BotMove> MovesOf(const board_rules::BoardModel& board) {
-  std::vector<BotMove> moves;
-  for (int p = 0; p < static_cast<int>(board.pieces.size()); ++p) {
-    const board_rules::ModelPiece& piece = board.pieces[static_cast<std::size_t>(p)];
-    if (!piece.listed || piece.items.empty()) continue;
-    BotMove m;
-    m.piece = p;
-    m.command.column = piece.items.front().column;
-    m.command.row = piece.items.front().row;
-    if (piece.fuze) {
-      m.command.kind = script::CommandKind::Tap;
-      moves.push_back(m);
-      continue;
-    }
-    const board_rules::Reach reach = board_rules::PieceReach(board, p);
-    if (reach.stuck()) continue;
-    m.command.kind = script::CommandKind::Drag;
-    for (int x = reach.left; x <= reach.right; ++x) {
-      if (x == piece.originColumn || x < 0 || x + piece.width > board.width()) continue;
-      m.column = x;
-      m.command.targetColumn = x;
-      moves.push_back(m);
-    }
-  }
-  return moves;
-}
 
 // The best move by the greedy rule; equal ones are drawn by `ties`.
 const BotMove* Choose(const board_rules::BoardModel& board, const std::vector<BotMove>& moves, engine::Random& ties,

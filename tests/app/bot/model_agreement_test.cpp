@@ -6,6 +6,7 @@
 #include <ostream>
 #include <streambuf>
 
+#include "app/bot/bot_moves.h"
 #include "app/bot/model_setup.h"
 #include "app/script/script_runner.h"
 #include "engine/core/random.h"
@@ -23,29 +24,6 @@ class NullBuffer : public std::streambuf {
  protected:
   int overflow(int c) override { return c; }
 };
-
-struct Move {
-  int piece = 0;
-  int column = 0;  // a drag's target; -1 for a tap
-};
-
-// Every move the model allows: each piece to each column of its reach, each fuze tapped.
-std::vector<Move> MovesOf(const board_rules::BoardModel& board) {
-  std::vector<Move> moves;
-  for (int p = 0; p < static_cast<int>(board.pieces.size()); ++p) {
-    const auto& piece = board.pieces[static_cast<std::size_t>(p)];
-    if (!piece.listed || piece.items.empty()) continue;
-    if (piece.fuze) {
-      moves.push_back({p, -1});
-      continue;
-    }
-    const board_rules::Reach reach = board_rules::PieceReach(board, p);
-    if (reach.stuck()) continue;
-    for (int x = reach.left; x <= reach.right; ++x)
-      if (x != piece.originColumn && x >= 0 && x + piece.width <= board.width()) moves.push_back({p, x});
-  }
-  return moves;
-}
 
 // Plays `turns` random moves of stored level `level` from `seed` in both and
 // names the first move where they part.
@@ -75,22 +53,15 @@ std::string PlayBoth(int level, std::uint64_t seed, int turns) {
     return "at the start: " + d;
   engine::Random chooser(seed * 7919 + 17);
   for (int turn = 0; turn < turns && !model.ended(); ++turn) {
-    const board_rules::BoardModel m = model.Board();
-    const std::vector<Move> moves = MovesOf(m);
+    const std::vector<blockfuze::app::bot::BotMove> moves = blockfuze::app::bot::MovesOf(model.Board());
     if (moves.empty()) return {};
-    const Move move = moves[static_cast<std::size_t>(chooser.Range(0, static_cast<int>(moves.size())))];
-    const auto& item = m.pieces[static_cast<std::size_t>(move.piece)].items.front();
-    script::Command c;
-    c.column = item.column;
-    c.row = item.row;
-    if (move.column < 0) {
-      c.kind = script::CommandKind::Tap;
+    const blockfuze::app::bot::BotMove move =
+        moves[static_cast<std::size_t>(chooser.Range(0, static_cast<int>(moves.size())))];
+    const script::Command& c = move.command;
+    if (move.column < 0)
       model.Tap(move.piece);
-    } else {
-      c.kind = script::CommandKind::Drag;
-      c.targetColumn = move.column;
+    else
       model.Drag(move.piece, move.column);
-    }
     std::string error;
     if (!runner.Run(c, error)) return "the scene refused turn " + std::to_string(turn) + ": " + error;
     if (const std::string d = blockfuze::app::bot::Disagreement(*board, *ui, model); !d.empty())
