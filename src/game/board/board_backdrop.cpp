@@ -37,15 +37,10 @@ engine::Sprite RoundedWorld(float shorterSide, float radius) {
   return s;
 }
 
-// Many faint discs, stacked so they fade out from the middle in steps too
-// small to see.
+// A faint light that fades out from `centre`.
 void Glow(engine::GameObject& parent, Vec2 centre, float radius, Color color) {
-  constexpr int kSteps = 14;
-  for (int i = 0; i < kSteps; ++i) {
-    const float d = 2 * radius * (1 - 0.8f * static_cast<float>(i) / kSteps);
-    Box(parent, "Glow", centre, {d, d}, engine::Sprite::Of(engine::SpriteShape::Circle), color.WithAlpha(0.014f),
-        kGlowSortingOrder);
-  }
+  Box(parent, "Glow", centre, {2 * radius, 2 * radius}, engine::Sprite::Of(engine::SpriteShape::Glow),
+      color.WithAlpha(0.2f), kGlowSortingOrder);
 }
 
 }  // namespace
