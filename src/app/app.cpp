@@ -16,6 +16,7 @@
 #include "app/script/script_runner.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/startup_clock.h"
 #include "engine/sdl/backends.h"
 #include "engine/services/app_info.h"
 #include "game/board/wrapper_container_item.h"
@@ -60,6 +61,7 @@ std::vector<std::string> LaunchToRecord(const std::vector<std::string>& args, en
 }  // namespace
 
 int Main(int argc, char** argv) {
+  engine::startup::Mark("main");
   std::vector<std::string> args(argv + 1, argv + argc);
   ParseResult parsed = ParseOptions(args);
   if (!parsed.error.empty()) {
@@ -169,8 +171,10 @@ int Main(int argc, char** argv) {
                  engine::JoinPath(assetsFolder, "WrapperContainerItem.json").c_str());
     return 1;
   }
+  engine::startup::Mark("runtime");
   RegisterScenes(runtime.scenes(), {.levelMaker = o.levelMaker, .showcase = o.showcase});
   runtime.scenes().LoadSceneImmediate(0);
+  engine::startup::Mark("scene");
 
   if (scriptReader) {
     int code = script::RunScript(runtime, *scriptReader, std::cout, std::cerr, recorder.get());

@@ -17,11 +17,13 @@ struct BinaryRun {
   std::string err;
 };
 
-inline BinaryRun RunBinary(const std::string& arguments) {
+// `prefix` goes before the binary (`env NAME=VALUE` sets its environment).
+inline BinaryRun RunBinary(const std::string& arguments, const std::string& prefix = {}) {
   BinaryRun run;
   const TempFolder folder;
   const std::string errFile = folder / "stderr.txt";
-  const std::string command = std::string(BLOCKFUZE_BINARY) + " " + arguments + " 2>" + errFile;
+  const std::string command =
+      (prefix.empty() ? "" : prefix + " ") + std::string(BLOCKFUZE_BINARY) + " " + arguments + " 2>" + errFile;
   std::FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <mutex>
 #include <string>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/sdl/subsystems.h"
 
 namespace engine::sdl {
 namespace {
@@ -16,7 +18,7 @@ class SdlAudioOutput final : public AudioOutput {
   SdlAudioOutput() = default;
   ~SdlAudioOutput() override {
     if (device_) SDL_CloseAudioDevice(device_);  // waits for the audio thread
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    StopSubsystems(SDL_INIT_AUDIO);
   }
   SdlAudioOutput(const SdlAudioOutput&) = delete;
   SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
@@ -67,19 +69,67 @@ class SdlAudioOutput final : public AudioOutput {
   Audio* audio_ = nullptr;  // touched only under the device lock
 };
 
-}  // namespace
-
-std::unique_ptr<AudioOutput> OpenAudioOutput() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning(std::string("no sound: ") + SDL_GetError());
+// nullptr with the reason in `error` when no device can be opened.
+std::unique_ptr<AudioOutput> TryOpen(std::string& error) {
+  if (!StartSubsystems(SDL_INIT_AUDIO)) {
+    error = SDL_GetError();
     return nullptr;
   }
   auto output = std::make_unique<SdlAudioOutput>();  // its destructor quits the subsystem again
   if (!output->Open()) {
-    Log::Warning(std::string("no sound: ") + SDL_GetError());
+    error = SDL_GetError();
     return nullptr;
   }
   return output;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> OpenAudioOutput() {
+  std::string error;
+  std::unique_ptr<AudioOutput> output = TryOpen(error);
+  if (!output) Log::Warning("no sound: " + error);
+  return output;
+}
+
+BackgroundAudioOutput::~BackgroundAudioOutput() {
+  if (opener_) SDL_WaitThread(opener_, nullptr);
+}  // then the device closes
+
+void BackgroundAudioOutput::BeginOpening() {
+  if (opening_) return;
+  opening_ = true;
+  // SDL's own thread: SDL frees what it keeps for it (its error text) when it ends.
+  opener_ = SDL_CreateThread(&BackgroundAudioOutput::Run, "sound device", this);
+  if (!opener_) OpenDevice();  // no thread to be had: open it here
+}
+
+bool BackgroundAudioOutput::Start(Audio& audio) {
+  const std::lock_guard lock(mutex_);
+  audio_ = &audio;
+  return !device_ || device_->Start(audio);
+}
+
+void BackgroundAudioOutput::Stop() {
+  const std::lock_guard lock(mutex_);
+  audio_ = nullptr;  // a device opened from now on stays paused
+  if (device_) device_->Stop();
+}
+
+int BackgroundAudioOutput::Run(void* self) {
+  static_cast<BackgroundAudioOutput*>(self)->OpenDevice();
+  return 0;
+}
+
+void BackgroundAudioOutput::OpenDevice() {
+  std::string error;
+  std::unique_ptr<AudioOutput> device = TryOpen(error);
+  // The game may have switched its logger off by now; the player is told all
+  // the same.
+  if (!device) ReportToUser("no sound: " + error);
+  const std::lock_guard lock(mutex_);
+  device_ = std::move(device);
+  if (device_ && audio_) device_->Start(*audio_);
 }
 
 }  // namespace engine::sdl

@@ -7,9 +7,12 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/core/startup_clock.h"
+#include "engine/sdl/gl_driver_warmup.h"
 #include "engine/sdl/renderer_pixels.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_painter.h"
+#include "engine/sdl/subsystems.h"
 #include "engine/touch/input.h"
 
 namespace engine {
@@ -43,14 +46,20 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
   // come back as touches.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   LimitToVisibleDrivers();
+  // Loads the GL driver while SDL connects to the display and makes the window.
+  std::unique_ptr<sdl::GlDriverWarmup> warmup = sdl::GlDriverWarmup::StartIfUseful();
   const std::uint32_t flags = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
-  if (SDL_InitSubSystem(flags) != 0) {
+  if (!sdl::StartSubsystems(flags)) {
     ReportNoWindow("");
     if (SDL_WasInit(0) == 0) SDL_Quit();
     return nullptr;
   }
+  startup::Mark("video");
   std::unique_ptr<SdlBackend> b(new SdlBackend());
   b->initFlags_ = flags;
+  b->warmup_ = std::move(warmup);
+  // The sound device opens once the first frame is on screen (EndFrame).
+  b->audio_ = std::make_unique<sdl::BackgroundAudioOutput>();
   const int w = std::max(1, static_cast<int>(std::lround(options.size.x)));
   const int h = std::max(1, static_cast<int>(std::lround(options.size.y)));
   b->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
@@ -59,6 +68,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
     ReportNoWindow("");
     return nullptr;
   }
+  startup::Mark("window");
   const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
   if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -66,8 +76,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
     ReportNoWindow("no renderer: ");
     return nullptr;
   }
+  startup::Mark("renderer");
+  if (b->warmup_) b->warmup_->Release();
   b->painter_ = std::make_unique<SdlPainter>(b->renderer_);
-  b->audio_ = sdl::OpenAudioOutput();  // nullptr: the game runs silent
   if (char* pref = SDL_GetPrefPath("Tarn", "Blockfuze")) {
     b->userFolder_ = pref;
     SDL_free(pref);
@@ -78,13 +89,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
 }
 
 SdlBackend::~SdlBackend() {
+  warmup_.reset();
   rumble_.reset();  // before the subsystems stop
   audio_.reset();
   painter_.reset();  // its textures belong to the renderer
   if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  if (initFlags_) SDL_QuitSubSystem(initFlags_);
+  if (initFlags_) sdl::StopSubsystems(initFlags_);
   if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
@@ -230,8 +242,13 @@ void SdlBackend::EndFrame() {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   }
+  startup::Mark("drawn");
   SDL_RenderPresent(renderer_);
   drawn_ = frame_ != nullptr;
+  startup::FramePresented();
+  // Opened earlier, the device would slow the window, the renderer and the
+  // first frame down, on the same cores and locks.
+  audio_->BeginOpening();
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/backend.h"
 #include "engine/sdl/backends.h"
+#include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_rumble.h"
 
 struct SDL_Window;
@@ -21,6 +22,9 @@ union SDL_Event;
 namespace engine {
 
 class SdlPainter;
+namespace sdl {
+class GlDriverWarmup;
+}
 
 class SdlBackend : public Backend {
  public:
@@ -59,7 +63,8 @@ class SdlBackend : public Backend {
   bool mouseDown_ = false;
   std::map<std::pair<std::int64_t, std::int64_t>, int> fingers_;
   std::unique_ptr<SdlPainter> painter_;
-  std::unique_ptr<AudioOutput> audio_;
+  std::unique_ptr<sdl::BackgroundAudioOutput> audio_;
+  std::unique_ptr<sdl::GlDriverWarmup> warmup_;
   std::unique_ptr<sdl::Rumble> rumble_ = std::make_unique<sdl::Rumble>();  // its answer is kept
   std::string userFolder_;
   std::uint32_t initFlags_ = 0;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/sdl/subsystems.h"
 
 namespace engine::sdl {
 
@@ -15,7 +16,7 @@ struct Rumble::Device {
   ~Device() {
     if (haptic) SDL_HapticClose(haptic);
     if (controller) SDL_GameControllerClose(controller);
-    if (subsystem) SDL_QuitSubSystem(subsystem);
+    if (subsystem) StopSubsystems(subsystem);
   }
 };
 
@@ -53,17 +54,17 @@ bool Rumble::Available() {
   if (probed_) return device_ != nullptr;
   probed_ = true;
   auto device = std::make_unique<Device>();
-  if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
+  if (StartSubsystems(SDL_INIT_HAPTIC)) {
     device->subsystem = SDL_INIT_HAPTIC;
     for (int i = 0; i < SDL_NumHaptics() && !device->haptic; ++i) device->haptic = OpenRumbleHaptic(i);
     if (device->haptic) {
       device_ = std::move(device);
       return true;
     }
-    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    StopSubsystems(SDL_INIT_HAPTIC);
     device->subsystem = 0;
   }
-  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+  if (StartSubsystems(SDL_INIT_GAMECONTROLLER)) {
     device->subsystem = SDL_INIT_GAMECONTROLLER;
     for (int i = 0; i < SDL_NumJoysticks() && !device->controller; ++i) device->controller = OpenRumbleController(i);
     if (device->controller) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "audio_test_support.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/headless/headless_backend.h"
 
@@ -42,6 +44,8 @@ class DriverOverride {
 
 class SoundBackend : public engine::HeadlessBackend {
  public:
+  SoundBackend() = default;
+  explicit SoundBackend(std::unique_ptr<engine::AudioOutput> opened) : output(std::move(opened)) {}
   engine::AudioOutput* Audio() override { return output.get(); }
   std::unique_ptr<engine::AudioOutput> output = engine::sdl::OpenAudioOutput();
 };
@@ -90,6 +94,65 @@ TEST(SdlAudioOutput, WithoutAUsableDriverTheGameRunsSilent) {
   rt.StepFrames(3);
   EXPECT_EQ(rt.audio().records().size(), 1u);
   EXPECT_EQ(warnings.lines.size(), 1u);
+}
+
+// The window opens its device on a thread of its own once its first frame is
+// on screen: the output is there before, what the game started meanwhile plays
+// once the device is open, and a missing device is told to the player even
+// with the logger off.
+std::unique_ptr<engine::sdl::BackgroundAudioOutput> OpeningOutput() {
+  auto output = std::make_unique<engine::sdl::BackgroundAudioOutput>();
+  output->BeginOpening();
+  return output;
+}
+
+TEST(SdlAudioOutput, OpenedInTheBackgroundPlaysWhatWasStartedBeforeTheDeviceOpened) {
+  DriverOverride driver("dummy");
+  auto output = std::make_unique<engine::sdl::BackgroundAudioOutput>();
+  engine::sdl::BackgroundAudioOutput& opener = *output;
+  engine::Runtime rt{{}, std::make_unique<SoundBackend>(std::move(output)), nullptr};
+  engine::Audio& audio = rt.audio();
+  ASSERT_TRUE(audio.hasOutput()) << "no wait for the device";
+  auto& music = rt.world().CreateObject("Music").AddComponent<engine::AudioSource>();
+  music.SetClip(ConstantClip("music", 0.1f, 4410));
+  music.SetLoop(true);
+  music.Play();
+  rt.StepFrames(2);
+  EXPECT_EQ(audio.mixedFrames(), 0u) << "nothing opened yet";
+  opener.BeginOpening();
+  opener.BeginOpening();  // once only
+  EXPECT_TRUE(WaitFor([&] { return audio.mixedFrames() > 0; })) << "the device pulls once open";
+  EXPECT_TRUE(WaitFor([&] { return audio.voiceCount() == 1; }));
+}
+
+TEST(SdlAudioOutput, OpenedInTheBackgroundCanBeDroppedBeforeOrWhileItOpens) {
+  DriverOverride driver("dummy");
+  for (int i = 0; i < 6; ++i) {
+    auto output = std::make_unique<engine::sdl::BackgroundAudioOutput>();
+    if (i % 3) output->BeginOpening();
+    if (i % 2) {
+      engine::Runtime rt{{}, std::make_unique<SoundBackend>(std::move(output)), nullptr};
+      rt.StepFrames(1);
+    }
+  }  // each waits for its opening, and a stopped one never starts pulling
+}
+
+TEST(SdlAudioOutput, OpenedInTheBackgroundWithoutADriverTellsThePlayerOnce) {
+  DriverOverride driver("no_such_driver");
+  const bool wasEnabled = engine::Log::Enabled();
+  engine::Log::SetEnabled(false);  // as the game scene leaves it
+  testing::internal::CaptureStderr();
+  {
+    engine::Runtime rt{{}, std::make_unique<SoundBackend>(OpeningOutput()), nullptr};
+    auto& sounds = rt.world().CreateObject("Sounds").AddComponent<engine::AudioSource>();
+    sounds.PlayOneShot(rt.audio().Clip("match"));
+    rt.StepFrames(3);
+    EXPECT_EQ(rt.audio().mixedFrames(), 0u);
+  }  // the device's opening has ended
+  const std::string err = testing::internal::GetCapturedStderr();
+  engine::Log::SetEnabled(wasEnabled);
+  EXPECT_EQ(err.find("blockfuze: no sound: "), 0u) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line: " << err;
 }
 
 }  // namespace
