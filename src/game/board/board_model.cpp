@@ -326,13 +326,6 @@ bool TopRowTaken(const BoardModel& board) {
   return false;
 }
 
-bool EntryRowsTaken(const BoardModel& board) {
-  for (int r = std::max(0, board.height() - 2); r < board.height(); ++r)
-    for (int c = 0; c < board.width(); ++c)
-      if (board.At(c, r).taken) return true;
-  return false;
-}
-
 bool IsLocked(const BoardModel& board) {
   bool anyPiece = false;
   for (std::size_t p = 0; p < board.pieces.size(); ++p) {

@@ -141,9 +141,6 @@ FuzeLine FuzeTargets(const BoardModel& board, int column, int row, bool horizont
 float Fullness(const BoardModel& board);
 // An item stands in the top entry row.
 bool TopRowTaken(const BoardModel& board);
-// An item stands in one of the two entry rows: one more feed there may fill
-// the top row.
-bool EntryRowsTaken(const BoardModel& board);
 // No piece can slide and no fuze piece is left (false for an empty board).
 bool IsLocked(const BoardModel& board);
 
