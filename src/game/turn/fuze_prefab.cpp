@@ -74,11 +74,12 @@ void MakeFuse(engine::GameObject& itemObject) {
   const Vec2 tip = c + Vec2{0.3f, 0.3f};
   end.SetLocalPosition({ItemLocal(tip.x), ItemLocal(tip.y), 0});
   auto& spark = end.AddComponent<FuseSpark>();
-  constexpr float kGlow = 0.3f, kFlame = 0.3f;
+  // The glow fades out to its edge, so it may reach past the flame.
+  constexpr float kGlow = 0.56f, kFlame = 0.3f;
   spark._glowSize = ItemLocal(kGlow);
   spark._sparkSize = ItemLocal(kFlame);
   spark._emberRise = {ItemLocal(0.05f), ItemLocal(0.26f)};
-  spark._glow = &Part(end, "Glow", {}, {kGlow, kGlow}, engine::Sprite::Of(engine::SpriteShape::Circle), kHalfColor,
+  spark._glow = &Part(end, "Glow", {}, {kGlow, kGlow}, engine::Sprite::Of(engine::SpriteShape::Glow), kHalfColor,
                       kSparkSortingOrder);
   spark._spark = &Part(end, "Flame", {}, {kFlame, kFlame}, engine::Sprite::Of(engine::SpriteShape::Star), kFlameColor,
                        kSparkSortingOrder);

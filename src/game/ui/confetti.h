@@ -1,6 +1,6 @@
 #pragma once
-// A short shower of confetti over a panel: flat pieces of the board's colours
-// thrown up from the panel's top edge, tumbling as they fall. They draw from a
+// A short shower of confetti: flat pieces of the board's colours thrown up
+// from two points of its line (a panel's top edge), tumbling as they fall. They draw from a
 // generator of their own, never the game's, and go away by themselves.
 #include <vector>
 

@@ -132,7 +132,8 @@ void BuildHud(GameObject& canvas, GameInterface& ui) {
 }
 
 // The success panel's reward row: a coin and the coins the level earned,
-// over a shower of confetti in the board's colours.
+// and a shower of confetti in the board's colours that falls behind the card,
+// so it never hides the panel's words.
 void BuildSuccessReward(const Dialog& success, GameInterface& ui) {
   GameObject& row = Element(*success.card, "Reward",
                             {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 265}, .size = {520, 170}});
@@ -146,7 +147,7 @@ void BuildSuccessReward(const Dialog& success, GameInterface& ui) {
   count.alignment = engine::TextAlign::Left;
 
   GameObject& shower =
-      Element(*success.panel, "Confetti", {.anchor = {0.5f, 0.5f}, .position = {0, -340}, .size = {860, 10}});
+      Element(*success.behind, "Confetti", {.anchor = {0.5f, 0.5f}, .position = {0, -340}, .size = {860, 10}});
   auto& confetti = shower.AddComponent<Confetti>();
   for (int i = 0; i < kGoalSlotCount; ++i) confetti._colors.push_back(GoalColor(i));
   confetti._colors.push_back(kCoinColor);

@@ -2,7 +2,9 @@
 // the coins of a clear fly to the counter, which ticks up to the balance as
 // they land (the balance itself is credited at once), and the success panel
 // counts up the coins the level earned.
+#include "engine/core/runtime.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_tree.h"
 #include "game/turn/turn_fixture.h"
 #include "game/ui/coin_flights.h"
 #include "game/ui/confetti.h"
@@ -83,6 +85,18 @@ TEST_P(SuccessCoins, ThePanelCountsUpTheCoinsTheLevelEarned) {
   SuccessReward& reward = *ui()._successReward;
   EXPECT_GT(reward._confetti->Alive(), 0) << "the panel opens with a celebration";
   EXPECT_EQ(reward._coinsText->text, "+0") << "counted up from nothing";
+  // Every piece is drawn before the panel's card, so none hides its words.
+  const engine::GameObject* shower = &reward._confetti->gameObject();
+  int pieces = 0, piecesUnderTheCard = 0;
+  bool cardDrawn = false;
+  engine::VisitInterface(grid().gameObject().world(), rt().input().screenSize(), [&](const engine::UIElement& e) {
+    if (e.object->parent() == ui()._successPanel.get() && e.object->name() == "Card") cardDrawn = true;
+    if (e.object->parent() != shower) return;
+    ++pieces;
+    if (!cardDrawn) ++piecesUnderTheCard;
+  });
+  EXPECT_EQ(pieces, reward._confetti->Alive());
+  EXPECT_EQ(piecesUnderTheCard, pieces) << "confetti drawn over the card";
 
   h.Seconds(1.5);
   const std::string expected = "+" + std::to_string(win.earned);
