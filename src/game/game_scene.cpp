@@ -8,6 +8,7 @@
 #include "game/board/grid_manager.h"
 #include "game/board/tile_prefab.h"
 #include "game/turn/fuze_prefab.h"
+#include "game/turn/tutorial_guide.h"
 #include "game/ui/game_interface.h"
 #include "game/ui/home_screen_manager.h"
 #include "game/ui/interface_parts.h"
@@ -50,6 +51,10 @@ void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
   engine::GameObject& gridObject = Inactive(world, "GridManager");
   auto& grid = gridObject.AddComponent<GridManager>();
   gridObject.AddComponent<BoardRefit>()._gridManager = &grid;
+  engine::GameObject& guideObject = Inactive(world, "TutorialGuide");
+  auto& guide = guideObject.AddComponent<TutorialGuide>();
+  guide._gridManager = &grid;
+  guide.layer = ui.tutorialGuideLayer;
 
   engine::GameObject& homeObject = Inactive(world, "HomeScreenManager");
   auto& home = homeObject.AddComponent<HomeScreenManager>();
@@ -82,6 +87,7 @@ void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
   adsObject.SetActive(true);
   touchObject.SetActive(true);
   gridObject.SetActive(true);
+  guideObject.SetActive(true);
   uiObject.SetActive(true);
   homeObject.SetActive(true);
   settingsObject.SetActive(true);

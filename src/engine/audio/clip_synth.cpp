@@ -160,6 +160,34 @@ void CheckGoal(Canvas& c) {
              .partials = {{1, 1}, {2, 0.2}, {2.76, 0.08}}});
 }
 
+// A soft "uh-uh": two muted low notes, the second a step lower, so a press
+// that cannot act is answered without the sting of the failure sounds.
+void Refuse(Canvas& c) {
+  c.Add(Tone{.length = 0.09,
+             .freq = kE4 / 2,
+             .amp = 0.9,
+             .attack = 0.006,
+             .decay = 0.04,
+             .release = 0.03,
+             .partials = {{1, 1}, {2, 0.3}}});
+  c.Add(Tone{.start = 0.11,
+             .length = 0.13,
+             .freq = kC4 / 2,
+             .amp = 1.0,
+             .attack = 0.006,
+             .decay = 0.06,
+             .release = 0.05,
+             .partials = {{1, 1}, {2, 0.3}}});
+}
+
+// A short wooden tick for a button that acts.
+void ButtonClick(Canvas& c) {
+  c.Add(Tone{
+      .length = 0.035, .freq = 1800, .freqEnd = 1200, .amp = 1.0, .attack = 0.001, .decay = 0.008, .release = 0.012});
+  c.Add(Noise{
+      .length = 0.02, .amp = 0.25, .attack = 0.001, .decay = 0.004, .release = 0.008, .cutoff = 3000, .seed = 0xc1c});
+}
+
 // The music's tempo: 96 beats a minute, four beats a bar.
 constexpr double kBeat = 60.0 / 96.0;
 constexpr double kBar = 4 * kBeat;
@@ -228,7 +256,7 @@ struct Recipe {
   void (*draw)(Canvas&);
 };
 
-constexpr std::array<Recipe, 11> kRecipes{{
+constexpr std::array<Recipe, 13> kRecipes{{
     {"match", 0.3, 1, false, 0.42f, Match},
     {"fuze", 0.6, 1, false, 0.45f, Fuze},
     {"success", 1.05, 1, false, 0.4f, Success},
@@ -239,6 +267,8 @@ constexpr std::array<Recipe, 11> kRecipes{{
     {"level_end", 1.1, 1, false, 0.35f, LevelEnd},
     {"stuck", 0.2, 1, false, 0.3f, Stuck},
     {"check_goal", 0.75, 1, false, 0.38f, CheckGoal},
+    {"refuse", 0.24, 1, false, 0.2f, Refuse},
+    {"button_click", 0.035, 1, false, 0.14f, ButtonClick},
     {"music", 4 * kBar, 2, true, 0.22f, Music},
 }};
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's sounds, made in code so that it ships no sound files: "match",
 // "fuze", "success", "fail", "finger_down", "finger_up", "snap", "level_end",
-// "stuck", "check_goal" and the looping "music".
+// "stuck", "check_goal", "refuse", "button_click" and the looping "music".
 #include <span>
 #include <string_view>
 

@@ -12,7 +12,12 @@ void Clickable::OnDisable() { live_.Leave(); }
 bool Clickable::CanClick() const { return interactable && isActiveAndEnabled(); }
 
 void Clickable::Press() {
-  if (CanClick()) OnClick();
+  if (CanClick()) {
+    onAccepted.Invoke();
+    OnClick();
+  } else if (isActiveAndEnabled()) {
+    onRefused.Invoke();
+  }
 }
 
 Image* Clickable::DefaultTintTarget() const { return gameObject().GetComponent<Image>(); }

@@ -4,7 +4,12 @@
 // happens only while the widget is interactable, its component enabled and its
 // object active in the hierarchy. Disabling the component switches the click
 // handling off while the widget stays visible and still catches touches.
+// Every click raises onAccepted just before the widget acts; a press on a
+// widget that is shown and whose click handling is on but that is not
+// interactable (a finger's or a scripted one) raises onRefused instead, so
+// the game can answer both.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/render/live_registry.h"
 
@@ -19,9 +24,11 @@ class Clickable : public Component {
   Color normalColor = Color::White();
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  Event<> onAccepted, onRefused;
 
   bool CanClick() const;
-  // A scripted click; does nothing where a finger's click would do nothing.
+  // A scripted click; does nothing where a finger's click would do nothing
+  // (and refuses where a finger's would be refused).
   void Press();
   bool pressed() const { return holds_ > 0; }  // a finger holds it down
 

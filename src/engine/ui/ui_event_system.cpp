@@ -68,9 +68,10 @@ void UIEventSystem::Down(const PointerEvent& e, Vec2 screenSize) {
     return;
   }
   Press press{e.id, nullptr};
-  if (Clickable* c = ClickableOf(*hit); c && c->CanClick()) {
+  if (Clickable* c = ClickableOf(*hit)) {
     press.target = c;
-    ++c->holds_;
+    press.held = c->CanClick();
+    if (press.held) ++c->holds_;
   }
   presses_.push_back(press);
 }
@@ -82,9 +83,10 @@ void UIEventSystem::Up(const PointerEvent& e, Vec2 screenSize) {
     return;
   }
   Clickable* target = it->target.get();
+  const bool held = it->held;
   presses_.erase(it);
   if (!target) return;
-  --target->holds_;
+  if (held) --target->holds_;
   GameObject* hit = InterfaceHitTest(gameObject().world(), e.screen, screenSize);
   if (hit && ClickableOf(*hit) == target) target->Press();
 }
@@ -92,7 +94,7 @@ void UIEventSystem::Up(const PointerEvent& e, Vec2 screenSize) {
 void UIEventSystem::OnDisable() {
   live_.Leave();
   for (Press& p : presses_)
-    if (Clickable* c = p.target.get()) --c->holds_;
+    if (Clickable* c = p.target.get(); c && p.held) --c->holds_;
   presses_.clear();
   board_.clear();
 }

@@ -5,7 +5,8 @@
 //
 // A pointer that goes down on an element that takes touches belongs to the
 // interface until it lifts: it presses the button or toggle under it (if that
-// can click), and clicks it when it comes up over the same one. Every other
+// can click), and clicks it when it comes up over the same one; one that
+// cannot click is not pressed, and a release over it is refused. Every other
 // pointer event is handed to the board through TakeBoardEvents(), in the same
 // frame only: events nobody takes are dropped at the next pump.
 //
@@ -47,6 +48,7 @@ class UIEventSystem : public Component {
   struct Press {
     int id = 0;
     Handle<Clickable> target;  // empty: a touch on a blocking element
+    bool held = false;         // the target could click and shows itself pressed
   };
   void Down(const PointerEvent& e, Vec2 screenSize);
   void Up(const PointerEvent& e, Vec2 screenSize);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "game/boosters/booster_keys.h"
+
 namespace board_rules {
 namespace {
 
@@ -338,9 +340,8 @@ bool IsLocked(const BoardModel& board) {
 }
 
 bool CanUseABooster(const BoosterState& s) {
-  constexpr int kFirstUnlockLevel = 2;
   const auto ready = [&s](int booster, int price) {
-    return s.storedLevel >= kFirstUnlockLevel + booster &&
+    return s.storedLevel >= boosters::UnlockLevel(booster) &&
            (!s.used[static_cast<std::size_t>(booster)] || s.coins >= price);
   };
   return (ready(0, s.boosterPrice) && s.hammerWouldSplit) || ready(1, s.boosterPrice) || ready(2, s.lightningPrice);

@@ -90,6 +90,9 @@ class GridManager : public engine::Component {
   void ShuffleBooster();
   void ExplodeRows();
   void SetExtraMoveCount();
+  // Why the booster's button cannot be pressed now, in one line; empty when
+  // there is nothing to say.
+  std::string WhyBoosterRefused(int booster) const;
 
   // --- Board (level start and restart) -------------------------------------
   int GetLevel() const;
@@ -145,6 +148,19 @@ class GridManager : public engine::Component {
   int GetContainer(int widthCount);
   int GetRandomNumber();
   void GetTotalColorCountOnBoard(int itemCounter);
+
+  // --- Tutorial guide --------------------------------------------------------
+  // What the first level's tutorial points at now: the piece to slide and the
+  // column its origin should reach, or the fuze piece to tap. Step 0 while
+  // there is nothing to point at (no step, its banner not up yet, the board
+  // settling).
+  struct TutorialFocus {
+    int step = 0;
+    DraggableItemContainer* piece = nullptr;
+    int toColumn = -1;  // -1: a tap
+    bool held = false;  // a finger holds a piece
+  };
+  TutorialFocus TutorialPointer() const;
 
   // --- Board effects --------------------------------------------------------
   void CameraShake();
@@ -246,6 +262,9 @@ class GridManager : public engine::Component {
   int GetTutorialMax();
   void DisableColliders(int index);
   void ActivateAllColliders();
+  // A finger came down during the tutorial on a piece the step does not let
+  // be taken: the press is refused, and the piece shakes.
+  void RefuseUntaughtPiece(const engine::Finger& finger);
 
   void BindButtons();
   void ShowLevelError(const std::string& message);

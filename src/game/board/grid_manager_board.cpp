@@ -19,10 +19,12 @@
 #include "game/board/level_file_check.h"
 #include "game/board/tile.h"
 #include "game/board/tile_prefab.h"
+#include "game/boosters/booster_keys.h"
 #include "game/state/game_model.h"
 #include "game/ui/bind_click.h"
 #include "game/ui/haptic_manager.h"
 #include "game/ui/home_screen_manager.h"
+#include "game/ui/press_answer.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
@@ -78,6 +80,17 @@ void GridManager::BindButtons() {
   BindClick(_hammerBoosterButton, this, [](GridManager& g) { g.HammerBooster(); });
   BindClick(_shuffleButton, this, [](GridManager& g) { g.ShuffleBooster(); });
   BindClick(_explodeBoosterButton, this, [](GridManager& g) { g.ExplodeBooster(); });
+  // A booster that cannot be pressed now says why.
+  const engine::Handle<engine::Button>* boosterButtons[] = {&_hammerBoosterButton, &_shuffleButton,
+                                                            &_explodeBoosterButton};
+  for (int i = 0; i < boosters::kBoosterCount; ++i) {
+    engine::Button* button = boosterButtons[i]->get();
+    if (!button) continue;
+    AnswerPresses(*button).reason = [board = engine::Handle<GridManager>(this), i] {
+      const GridManager* g = board.get();
+      return g ? g->WhyBoosterRefused(i) : std::string();
+    };
+  }
   for (std::size_t i = 0; i < _thunderSelectionButtons.size(); ++i)
     BindClick(_thunderSelectionButtons[i], this, [i](GridManager& g) { g.FindExplodeItems(static_cast<int>(i)); });
   BindClick(_closeThunderBoosterPanel, this, [](GridManager& g) {
@@ -85,6 +98,8 @@ void GridManager::BindButtons() {
   });
   BindClick(_extraMoveCountButton, this, [](GridManager& g) { g.SetExtraMoveCount(); });
   BindClick(_explodeLastRows, this, [](GridManager& g) { g.ExplodeRows(); });
+  for (engine::Button* offer : {_extraMoveCountButton.get(), _explodeLastRows.get()})
+    if (offer) AnswerPresses(*offer).reason = [] { return std::string(boosters::kNotEnoughCoins); };
 }
 
 int GridManager::GetLevel() const {

@@ -1,6 +1,7 @@
 #pragma once
-// The booster vocabulary shared by the bar and the effects: the preference
-// keys of the free first use and the list indexes.
+// The booster vocabulary shared by the bar, the effects and the board rules:
+// the list indexes, the preference keys of the free first use, and the levels
+// that unlock them.
 
 namespace boosters {
 
@@ -12,5 +13,14 @@ inline constexpr int kBoosterCount = 3;
 inline constexpr const char* kUseHammer = "UseHammer";
 inline constexpr const char* kUseShuffle = "UseShuffle";
 inline constexpr const char* kUseThunder = "UseThunder";
+inline constexpr const char* kUseKeys[kBoosterCount] = {kUseHammer, kUseShuffle, kUseThunder};
+
+// The level (the model's Level) from which a booster can be used.
+constexpr int UnlockLevel(int booster) { return 2 + booster; }
+// What a purchase the balance cannot pay for says.
+inline constexpr const char* kNotEnoughCoins = "Not enough coins";
+
+// The booster's next use is its free first one: its preference still holds 0.
+constexpr bool NextUseIsFree(int storedPreference) { return storedPreference == 0; }
 
 }  // namespace boosters

@@ -61,7 +61,7 @@ void GridManager::CheckBoosterPanels() {
   }
   // Boosters below the level are unlocked: hammer from 2, shuffle from 3,
   // lightning from 4.
-  for (int i = 0; i < boosters::kBoosterCount && i <= level - 2; ++i) {
+  for (int i = 0; i < boosters::kBoosterCount && boosters::UnlockLevel(i) <= level; ++i) {
     SetShownAt(_boosterButtonList, i, true);
     SetShownAt(_boosterButtonLockList, i, false);
   }
@@ -81,7 +81,7 @@ bool GridManager::ThunderBoosterController() { return Charge(_thunderPrice); }
 
 bool GridManager::PayForBooster(const char* prefKey, bool lightning) {
   engine::Preferences& prefs = engine::Runtime::Current().prefs();
-  if (prefs.GetInt(prefKey) == 0) {
+  if (boosters::NextUseIsFree(prefs.GetInt(prefKey))) {
     prefs.SetInt(prefKey, 1);
     return true;
   }
@@ -120,6 +120,13 @@ void GridManager::ControlPriceImages() {
   }
 }
 
+std::string GridManager::WhyBoosterRefused(int booster) const {
+  if (booster < 0 || booster >= boosters::kBoosterCount || !_gameModel) return {};
+  const int price = booster == kLightning ? _thunderPrice : _boosterPrice;
+  if (_gameModel->TotalMoney() < price) return boosters::kNotEnoughCoins;
+  return booster == kHammer ? "No piece to break up" : "";
+}
+
 void GridManager::ControlBoosterAvailability() {
   if (!_gameModel) return;
   const int balance = _gameModel->TotalMoney();
@@ -131,5 +138,8 @@ void GridManager::ControlBoosterAvailability() {
     SetPressable(_shuffleButton, true);
     SetPressable(_hammerBoosterButton, CheckHammerBooster());
   }
+  // The play-on offers look, and answer, like what they are: unaffordable or not.
+  SetPressable(_extraMoveCountButton, balance >= _playOnPrice);
+  SetPressable(_explodeLastRows, balance >= _playOnPrice);
   ControlPriceImages();
 }

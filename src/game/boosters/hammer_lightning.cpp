@@ -17,6 +17,7 @@
 #include "game/state/game_model.h"
 #include "game/state/level_names.h"
 #include "game/ui/play_feedback.h"
+#include "game/ui/press_answer.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
@@ -35,11 +36,17 @@ void SendEvent(const char* prefix, int level) {
 }  // namespace
 
 void GridManager::HammerBooster() {
-  if (!touchEnabled()) return;
+  if (!touchEnabled()) {
+    RefusePress(_hammerBoosterButton.get(), "");
+    return;
+  }
   // The first-use tutorial ends with any press that reaches the board.
   SetShown(_interactionBlockerPanel, false);
   SetShownAt(_boosterTutorialPanelList, boosters::kHammer, false);
-  if (!PayForBooster(boosters::kUseHammer, false)) return;
+  if (!PayForBooster(boosters::kUseHammer, false)) {
+    RefusePress(_hammerBoosterButton.get(), boosters::kNotEnoughCoins);
+    return;
+  }
   SendEvent("Click:Booster:Hammer:", _gameModel->Level());
   CameraShake();
 
@@ -85,9 +92,18 @@ void GridManager::ExplodeBooster() {
 void GridManager::FindExplodeItems(int index) { ExplodeItem(index); }
 
 void GridManager::ExplodeItem(int index) {
-  if (!touchEnabled()) return;
+  engine::Button* choice = index >= 0 && static_cast<std::size_t>(index) < _thunderSelectionButtons.size()
+                               ? _thunderSelectionButtons[static_cast<std::size_t>(index)].get()
+                               : nullptr;
+  if (!touchEnabled()) {
+    RefusePress(choice, "");
+    return;
+  }
   // A failed purchase leaves the choice open.
-  if (!PayForBooster(boosters::kUseThunder, true)) return;
+  if (!PayForBooster(boosters::kUseThunder, true)) {
+    RefusePress(choice, boosters::kNotEnoughCoins);
+    return;
+  }
   SendEvent("Click:Booster:Lightning:", _gameModel->Level());
 
   SetShown(_interactionBlockerPanel, false);

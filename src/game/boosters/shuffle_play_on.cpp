@@ -15,6 +15,7 @@
 #include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
 #include "game/state/level_names.h"
+#include "game/ui/press_answer.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
@@ -24,8 +25,14 @@ constexpr float kPlayOnSettleDelay = 0.1f;
 }  // namespace
 
 void GridManager::ShuffleBooster() {
-  if (!touchEnabled()) return;
-  if (!PayForBooster(boosters::kUseShuffle, false)) return;
+  if (!touchEnabled()) {
+    RefusePress(_shuffleButton.get(), "");
+    return;
+  }
+  if (!PayForBooster(boosters::kUseShuffle, false)) {
+    RefusePress(_shuffleButton.get(), boosters::kNotEnoughCoins);
+    return;
+  }
   engine::Runtime::Current().analytics().DesignEvent(
       zu::tarn::game::LevelEventId("Click:Booster:Shuffle:", _gameModel->Level()));
   zu::tarn::framework::extensions::SetShown(_interactionBlockerPanel, false);
@@ -61,7 +68,10 @@ void GridManager::ShuffleBooster() {
 }
 
 void GridManager::ExplodeRows() {
-  if (!Charge(_playOnPrice)) return;
+  if (!Charge(_playOnPrice)) {
+    RefusePress(_explodeLastRows.get(), boosters::kNotEnoughCoins);
+    return;
+  }
   _isLevelEnd = false;
   if (_draggableItems) {
     engine::World& world = gameObject().world();
@@ -84,7 +94,10 @@ void GridManager::ExplodeRows() {
 }
 
 void GridManager::SetExtraMoveCount() {
-  if (!Charge(_playOnPrice)) return;
+  if (!Charge(_playOnPrice)) {
+    RefusePress(_extraMoveCountButton.get(), boosters::kNotEnoughCoins);
+    return;
+  }
   _isLevelEnd = false;
   UIManager* ui = _uiManager.get();
   if (ui) ui->SetMoveCounter(ui->MoveCounter() + _extraMoveCount);

@@ -54,9 +54,13 @@ void GridManager::FingerDown(const engine::Finger& finger) {
   // One container at a time: a second finger takes nothing.
   if (_selectedDraggableItemContainer) return;
   engine::GameObject* selected = FirstSelected(_fingerSelection.get());
-  if (!selected) return;
-  DraggableItem* item = selected->GetComponent<DraggableItem>();
-  if (!item || !item->Parent) return;
+  DraggableItem* item = selected ? selected->GetComponent<DraggableItem>() : nullptr;
+  if (!item || !item->Parent) {
+    // Only the tutorial keeps pieces from being taken; it answers such a press.
+    if (_gameModel && _gameModel->Tutorial() >= 1 && _gameModel->Tutorial() < kTutorialOver)
+      RefuseUntaughtPiece(finger);
+    return;
+  }
   DraggableItemContainer* container = item->Parent.get();
 
   _selectedDraggableItem = item;

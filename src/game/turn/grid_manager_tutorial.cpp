@@ -1,16 +1,29 @@
 // The first level's tutorial: which containers can be taken in each step and
 // the fixed room of the taught container. The drag input advances the steps.
 #include "engine/core/log.h"
+#include "engine/physics/collider_2d.h"
+#include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
 #include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
+#include "game/turn/refused_piece.h"
+#include "game/ui/refusal.h"
 
 namespace {
 
 // The taught containers: entries 0, 7 and 5 of the first level's list.
 constexpr std::size_t kTaught[] = {0, 7, 5};
 constexpr std::size_t kTutorialContainerCount = 8;
+
+// The room of the taught container's origin in steps 1 to 4.
+struct Room {
+  int min, max;
+};
+constexpr Room kRooms[] = {{1, 2}, {2, 3}, {3, 3}, {6, 7}};
+constexpr bool InSteps(int step) { return step >= 1 && step <= 4; }
+// The taught container of each step; step 3 taps a fuze instead.
+constexpr int kTaughtOfStep[] = {0, 1, -1, 2};
 
 }  // namespace
 
@@ -36,34 +49,15 @@ void GridManager::GetTutorialItems() {
 }
 
 int GridManager::GetTutorialMin() {
-  switch (_gameModel ? _gameModel->Tutorial() : zu::tarn::game::kTutorialOver) {
-    case 1:
-      return 1;
-    case 2:
-      DisableColliders(1);
-      return 2;
-    case 3:
-      return 3;
-    case 4:
-      return 6;
-    default:
-      return -1;
-  }
+  const int step = _gameModel ? _gameModel->Tutorial() : zu::tarn::game::kTutorialOver;
+  if (!InSteps(step)) return -1;
+  if (step == 2) DisableColliders(1);
+  return kRooms[step - 1].min;
 }
 
 int GridManager::GetTutorialMax() {
-  switch (_gameModel ? _gameModel->Tutorial() : zu::tarn::game::kTutorialOver) {
-    case 1:
-      return 2;
-    case 2:
-      return 3;
-    case 3:
-      return 3;
-    case 4:
-      return 7;
-    default:
-      return -1;
-  }
+  const int step = _gameModel ? _gameModel->Tutorial() : zu::tarn::game::kTutorialOver;
+  return InSteps(step) ? kRooms[step - 1].max : -1;
 }
 
 void GridManager::DisableColliders(int index) {
@@ -77,4 +71,51 @@ void GridManager::DisableColliders(int index) {
 void GridManager::ActivateAllColliders() {
   for (const auto& handle : _draggableItemContainers)
     if (DraggableItemContainer* c = handle.get()) c->ActivateCollider(true);
+}
+
+GridManager::TutorialFocus GridManager::TutorialPointer() const {
+  const int step = _gameModel ? _gameModel->Tutorial() : zu::tarn::game::kTutorialOver;
+  if (!InSteps(step) || !touchEnabled() || _isLevelEnd) return {};
+  const engine::Handle<engine::GameObject>* banners[] = {&_firstTutorialBG, &_secondTutorialBG, &_thirdTutorialBG,
+                                                         &_fourthTutorialBG};
+  const engine::GameObject* banner = banners[step - 1]->get();
+  if (!banner || !banner->activeInHierarchy()) return {};
+
+  TutorialFocus focus{.step = step, .held = static_cast<bool>(_selectedDraggableItemContainer)};
+  const int taught = kTaughtOfStep[step - 1];
+  if (taught < 0) {
+    for (const auto& handle : _draggableItemContainers)
+      if (DraggableItemContainer* c = handle.get(); c && c->IsFuze()) {
+        focus.piece = c;
+        break;
+      }
+  } else if (static_cast<std::size_t>(taught) < _tutorialDraggableItemContainers.size()) {
+    focus.piece = _tutorialDraggableItemContainers[static_cast<std::size_t>(taught)].get();
+    if (focus.piece) {
+      // The end of the room the piece does not stand on (stood on, while held).
+      const Room room = kRooms[step - 1];
+      const bool held = _selectedDraggableItemContainer.get() == focus.piece;
+      const float x = held ? focus.piece->StartPosition.x : focus.piece->gameObject().position().x;
+      const int at = static_cast<int>(engine::RoundHalfEven(x));
+      focus.toColumn = at == room.min ? room.max : room.min;
+    }
+  }
+  if (!focus.piece) return {};
+  return focus;
+}
+
+void GridManager::RefuseUntaughtPiece(const engine::Finger& finger) {
+  for (const auto& handle : _draggableItemContainers) {
+    const DraggableItemContainer* container = handle.get();
+    if (!container) continue;
+    for (const auto& item : container->DraggableItems()) {
+      const auto* collider = item ? item->gameObject().GetComponent<engine::Collider2D>() : nullptr;
+      if (!collider || !collider->OverlapPoint(finger.world)) continue;
+      const bool canTake = collider->enabled();
+      if (canTake) return;  // taken the ordinary way
+      AnswerRefusal(gameObject().world(), _gameModel->Tutorial() == 3 ? "Tap the fuze" : "Slide the lit piece");
+      ShakeRefusedPiece(*container);
+      return;
+    }
+  }
 }

@@ -9,11 +9,18 @@
 #include "game/board/board_keep_out.h"
 #include "game/board/grid_manager.h"
 #include "game/board/item_tables.h"
+#include "game/boosters/booster_keys.h"
+#include "game/boosters/free_use_tag.h"
 #include "game/ui/banner_room.h"
 #include "game/ui/centred_row_layout.h"
 #include "game/ui/coin_flights.h"
 #include "game/ui/confetti.h"
+#include "game/ui/covered_clicks.h"
+#include "game/ui/give_way.h"
 #include "game/ui/interface_parts.h"
+#include "game/ui/pointing_hand.h"
+#include "game/ui/press_answer.h"
+#include "game/ui/refusal_notice.h"
 #include "game/ui/save_problem_notice.h"
 #include "game/ui/sound_clips.h"
 #include "game/ui/sound_manager.h"
@@ -181,50 +188,6 @@ void BuildOutcomePanels(GameObject& canvas, GameInterface& ui) {
       &MakeButton(*full.card, "_restartButton_BoardFull", "Restart", DialogButton(0), kRestartColor);
 }
 
-// A pointing hand of the lightning tutorial: a fingertip ring over a palm.
-GameObject& HandGesture(GameObject& parent, const std::string& name, const Place& place) {
-  constexpr Color kSkin = Color::Hex(0xffd9b8);
-  GameObject& hand = Element(parent, name, place);
-  AddImage(Element(hand, "Palm", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 40}, .size = {70, 80}}),
-           Rounded(0.4f), kSkin);
-  AddImage(Element(hand, "Finger", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {26, 60}}), Rounded(0.5f), kSkin);
-  Sprite ring = Sprite::Of(SpriteShape::Ring);
-  ring.thickness = 0.25f;
-  AddImage(Element(hand, "Tap", {.anchor = {0.5f, 1}, .pivot = {0.5f, 0.5f}, .position = {0, 0}, .size = {64, 64}}),
-           ring, Color::White());
-  return hand;
-}
-
-void BuildThunderPanel(GameObject& canvas, GameInterface& ui) {
-  engine::Panel& backdrop = engine::Panel::Create(canvas, "ThunderPanelBg", kDim);
-  backdrop.gameObject().SetActive(false);
-  ui.ThunderPanelBg = &backdrop.gameObject();
-
-  GameObject& panel = Element(canvas, "ThunderPanel",
-                              {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -420}, .size = {960, 420}});
-  AddImage(panel, Rounded(0.1f), kCardColor).blocksTouches = true;
-  Label(panel, "Title", "Pick a colour to clear",
-        {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 44}, .size = {700, 90}}, 54, kInkColor, true);
-  ui._closeThunderBoosterPanel =
-      &MakeButton(panel, "_closeThunderBoosterPanel", "X",
-                  {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-24, 24}, .size = {96, 96}}, kMutedInk, 52);
-  GameObject& row =
-      Element(panel, "Colours", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -60}, .size = {900, 150}});
-  row.AddComponent<CentredRowLayout>().spacing = 36;
-  for (int i = 0; i < kGoalSlotCount; ++i) {
-    GameObject& button = ColourSquare(row, Indexed("_thunderSelectionButtons", i), i, 140);
-    ui._thunderSelectionButtons.emplace_back(&button.AddComponent<engine::Button>());
-    button.SetActive(false);  // the lightning shows the colours on the board
-  }
-  // The lightning tutorial's hand once the choice is open (hidden until then).
-  GameObject& hand = HandGesture(panel, "_thunderHandGesture2",
-                                 {.anchor = {0.5f, 1}, .pivot = {0.5f, 0}, .position = {0, -80}, .size = {90, 130}});
-  hand.SetActive(false);
-  ui._thunderHandGesture2 = &hand;
-  panel.SetActive(false);
-  ui.ThunderPanel = &panel;
-}
-
 // The bottom row, in reach of a thumb: the booster bar, and the settings
 // button at its right end. Placed from the bottom centre, so that on a wide
 // screen the row stays together under the board.
@@ -237,6 +200,11 @@ constexpr float kBarWidth = kRowWidth - kSettingsDiameter - kRowGap;
 constexpr float kBarCentreX = (kBarWidth - kRowWidth) / 2;
 constexpr float kSettingsCentreX = (kRowWidth - kSettingsDiameter) / 2;
 constexpr Color kBoosterFace = Color::Hex(0x2f3a5c);
+constexpr Color kFreeColor = Color::Hex(0xffc83a);
+constexpr Color kLockInk = Color::Hex(0xb9bfd3);
+
+// The centre of booster slot i across the bar, as a fraction of its width.
+constexpr float SlotX(int i) { return (1.f + 2.f * static_cast<float>(i)) / 6; }
 
 // A place over the bar's width: `height` tall, its bottom `lift` above the bar's bottom.
 Place OverBar(float width, float height, float lift) {
@@ -276,6 +244,7 @@ void BuildSettingsButton(GameObject& canvas, GameInterface& ui) {
   AddImage(o, Sprite::Of(SpriteShape::Circle), kBarColor);
   o.AddComponent<BoardKeepOut>();
   auto& button = o.AddComponent<engine::Button>();
+  AnswerPresses(button);
   GameObject& face = Element(o, "Face", {.size = {kSettingsDiameter - 24, kSettingsDiameter - 24}});
   button.targetGraphic = &AddImage(face, Sprite::Of(SpriteShape::Circle), kBoosterFace);
   GearIcon(Element(face, "Icon", {.size = {110, 110}}));
@@ -302,6 +271,67 @@ void BoosterIcon(GameObject& icon, int booster) {
   }
 }
 
+// A booster's price tag at the bottom right of its button: the coin and the
+// price (green while affordable, grey otherwise) and, over them while the next
+// use is the free first one, a "Free" face.
+void PriceTag(GameObject& booster, int i, GameInterface& ui) {
+  Sprite affordable = Rounded(0.4f);
+  affordable.color = kGoColor;
+  Sprite unaffordable = Rounded(0.4f);
+  unaffordable.color = Color::Hex(0x6b7086);
+  ui._availableButtonPriceList.push_back(affordable);
+  ui._unavailableButtonPriceList.push_back(unaffordable);
+  GameObject& tag = Element(booster, Indexed("_availableImages", i),
+                            {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-6, 6}, .size = {120, 54}});
+  ui._availableImages.emplace_back(&AddImage(tag, affordable, Color::White()));
+  AddImage(Element(tag, "Coin", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {8, 0}, .size = {30, 30}}),
+           Sprite::Of(SpriteShape::Circle), kCoinColor);
+  ui._boosterPriceTexts.emplace_back(
+      &Label(tag, "Price", "", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {40, 0}, .size = {76, 50}}, 34,
+             Color::White(), true));
+
+  GameObject& free = Element(tag, "Free", {.size = {120, 54}});
+  AddImage(free, Rounded(0.4f), kFreeColor);
+  Label(free, "Label", "Free", {.size = {116, 50}}, 36, kInkColor, true);
+  free.SetActive(false);
+  auto& freeTag = tag.AddComponent<FreeUseTag>();
+  freeTag.booster = i;
+  freeTag.face = &free;
+}
+
+// The cover of a booster not reached yet: the booster itself behind a dark
+// veil with a padlock on it, and a grey tag naming the level that unlocks it,
+// in the price tag's place (so it reads as this booster's tag, not as a stop
+// of the level road). A press on it is refused and says when it unlocks.
+GameObject& BoosterLock(GameObject& slot, int i) {
+  GameObject& lock = Element(slot, Indexed("_boosterButtonLockList", i), {.size = {260, 210}});
+  AddImage(lock, Rounded(0.18f), kBoosterFace);
+  BoosterIcon(Element(lock, "Icon", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 14}, .size = {110, 110}}),
+              i);
+  AddImage(Element(lock, "Veil", {.size = {260, 210}}), Rounded(0.18f), Color{0.05f, 0.06f, 0.1f, 0.6f});
+
+  // On the icon's lower right, as a badge.
+  GameObject& padlock =
+      Element(lock, "Padlock", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {46, 56}, .size = {80, 84}});
+  Sprite shackle = Sprite::Of(SpriteShape::Ring);
+  shackle.thickness = 0.3f;
+  AddImage(Element(padlock, "Shackle", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {50, 50}}), shackle, kLockInk);
+  AddImage(Element(padlock, "Body", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {68, 52}}), Rounded(0.2f),
+           kLockInk);
+
+  GameObject& tag =
+      Element(lock, "UnlockTag", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -10}, .size = {200, 54}});
+  AddImage(tag, Rounded(0.4f), Color::Hex(0x4a5068));
+  Label(tag, "Level", "Level " + std::to_string(boosters::UnlockLevel(i)), {.size = {196, 50}}, 34, kLockInk, true);
+
+  // Always refused: the lock answers with a shake and when it unlocks.
+  auto& button = lock.AddComponent<engine::Button>();
+  button.interactable = false;
+  button.disabledColor = button.normalColor;
+  AnswerPresses(button).reason = [i] { return "Unlocks at level " + std::to_string(boosters::UnlockLevel(i)); };
+  return lock;
+}
+
 void BuildBoosterBar(GameObject& canvas, GameInterface& ui) {
   // Behind the bar: it dims and blocks the rest of the screen while a first-use
   // tutorial points at one booster.
@@ -315,45 +345,23 @@ void BuildBoosterBar(GameObject& canvas, GameInterface& ui) {
   const char* labels[] = {"Hammer", "Shuffle", "Lightning"};
   const char* names[] = {"_hammerBoosterButton", "_shuffleButton", "_explodeBoosterButton"};
   engine::Handle<engine::Button>* fields[] = {&ui._hammerBoosterButton, &ui._shuffleButton, &ui._explodeBoosterButton};
-  for (int i = 0; i < 3; ++i) {
-    GameObject& slot = Element(bar, Indexed("BoosterSlot", i),
-                               {.anchor = {(1.f + 2.f * static_cast<float>(i)) / 6, 0.5f}, .size = {270, 220}});
+  for (int i = 0; i < boosters::kBoosterCount; ++i) {
+    GameObject& slot = Element(bar, Indexed("BoosterSlot", i), {.anchor = {SlotX(i), 0.5f}, .size = {270, 220}});
 
     GameObject& booster = Element(slot, names[i], {.size = {260, 210}});
     AddImage(booster, Rounded(0.18f), kBoosterFace);
-    *fields[i] = &booster.AddComponent<engine::Button>();
+    auto& button = booster.AddComponent<engine::Button>();
+    AnswerPresses(button);  // the board tells it why a press is refused
+    *fields[i] = &button;
     BoosterIcon(
         Element(booster, "Icon", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 14}, .size = {110, 110}}),
         i);
     Label(booster, "Label", labels[i],
           {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -14}, .size = {240, 56}}, 40, Color::White(), true);
     ui._boosterButtonList.emplace_back(&booster);
+    PriceTag(booster, i, ui);
 
-    // The price tag: green while affordable, grey otherwise.
-    Sprite affordable = Rounded(0.4f);
-    affordable.color = kGoColor;
-    Sprite unaffordable = Rounded(0.4f);
-    unaffordable.color = Color::Hex(0x6b7086);
-    ui._availableButtonPriceList.push_back(affordable);
-    ui._unavailableButtonPriceList.push_back(unaffordable);
-    GameObject& tag = Element(booster, Indexed("_availableImages", i),
-                              {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-6, 6}, .size = {120, 54}});
-    ui._availableImages.emplace_back(&AddImage(tag, affordable, Color::White()));
-    AddImage(Element(tag, "Coin", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {8, 0}, .size = {30, 30}}),
-             Sprite::Of(SpriteShape::Circle), kCoinColor);
-    ui._boosterPriceTexts.emplace_back(
-        &Label(tag, "Price", "", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {40, 0}, .size = {76, 50}}, 34,
-               Color::White(), true));
-
-    // The lock over a booster not reached yet: a padlock and its level.
-    GameObject& lock = Element(slot, Indexed("_boosterButtonLockList", i), {.size = {260, 210}});
-    AddImage(lock, Rounded(0.18f), Color{0.05f, 0.06f, 0.1f, 0.9f});
-    Sprite shackle = Sprite::Of(SpriteShape::Ring);
-    shackle.thickness = 0.3f;
-    AddImage(Element(lock, "Shackle", {.position = {0, -52}, .size = {60, 60}}), shackle, kMutedInk);
-    AddImage(Element(lock, "Body", {.position = {0, -16}, .size = {84, 64}}), Rounded(0.2f), kMutedInk);
-    Label(lock, "Level", "Level " + std::to_string(i + 2),
-          {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -14}, .size = {240, 56}}, 40, kMutedInk, true);
+    GameObject& lock = BoosterLock(slot, i);
     // Levels 1 to 4 set the bar; from level 5 on it stays as the scene shows
     // it: every booster unlocked.
     lock.SetActive(false);
@@ -361,23 +369,77 @@ void BuildBoosterBar(GameObject& canvas, GameInterface& ui) {
   }
 
   // The first-use tutorials, just above the bar and as wide (they leave the
-  // bar free; the board behind them is dimmed by the blocker).
+  // bar free; the board behind them is dimmed by the blocker); a hand on each
+  // points down at its booster.
   const char* texts[] = {"Tap the hammer to break every piece into single blocks",
                          "Tap shuffle to mix the colours on the board",
                          "Tap the lightning, then pick a colour to clear"};
-  for (int i = 0; i < 3; ++i) {
+  const char* hands[] = {"HammerHand", "ShuffleHand", "_thunderHandGesture1"};
+  for (int i = 0; i < boosters::kBoosterCount; ++i) {
     GameObject& panel =
         Element(canvas, Indexed("_boosterTutorialPanelList", i), OverBar(kBarWidth, 150, kBarHeight + 10));
-    AddImage(panel, Rounded(0.2f), kCardColor);
-    Label(panel, "Text", texts[i], {.size = {kBarWidth - 60, 140}}, 40, kInkColor, true).wrap = true;
-    if (i == 2)
-      // Points down at the lightning; shown with the panel.
-      ui._thunderHandGesture1 =
-          &HandGesture(panel, "_thunderHandGesture1",
-                       {.anchor = {5.f / 6, 1}, .pivot = {0.5f, 0}, .position = {0, -36}, .size = {90, 130}});
+    auto& card = AddImage(panel, Rounded(0.2f), kCardColor);
+    // The text keeps clear of the hand, on the side away from its booster.
+    const float textShift = i == 0 ? 50.f : i == 2 ? -50.f : 0.f;
+    engine::Text& text = Label(panel, "Text", texts[i], {.position = {textShift, 0}, .size = {kBarWidth - 150, 140}},
+                               38, kInkColor, true);
+    text.wrap = true;
+    // Down from under the banner's words, the fingertip on the booster's icon.
+    GameObject& hand = BuildPointingHand(
+        panel, hands[i], {.anchor = {SlotX(i), 1}, .pivot = {0.5f, 1}, .position = {0, 100}, .size = {80, 115}}, true);
+    if (i == boosters::kLightning) ui._thunderHandGesture1 = &hand;
     panel.SetActive(false);
     ui._boosterTutorialPanelList.emplace_back(&panel);
+    // The lightning's colour choice takes the banner's place (BuildThunderPanel).
+    if (i == boosters::kLightning) {
+      auto& giveWay = panel.AddComponent<GiveWay>();
+      giveWay.card = &card;
+      giveWay.content = {&text.gameObject()};
+      ui._lightningBannerGiveWay = &giveWay;
+    }
   }
+}
+
+// The lightning's colour choice: a dimmed screen, and the choice where the
+// lightning's tutorial banner stands, just above the bar (the banner makes way
+// for it), so it never sits over the banner.
+void BuildThunderPanel(GameObject& canvas, GameInterface& ui) {
+  engine::Panel& backdrop = engine::Panel::Create(canvas, "ThunderPanelBg", kDim);
+  backdrop.gameObject().SetActive(false);
+  ui.ThunderPanelBg = &backdrop.gameObject();
+
+  GameObject& aboveBanner = AddBannerRoom(canvas);
+  GameObject& panel = Element(aboveBanner, "ThunderPanel", OverBar(kBarWidth, 420, kBarHeight + 10));
+  AddImage(panel, Rounded(0.1f), kCardColor).blocksTouches = true;
+  // Left of centre, clear of the close button.
+  Label(panel, "Title", "Pick a colour to clear",
+        {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {-50, 44}, .size = {620, 90}}, 48, kInkColor, true);
+  ui._closeThunderBoosterPanel =
+      &MakeButton(panel, "_closeThunderBoosterPanel", "X",
+                  {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-24, 24}, .size = {96, 96}}, kMutedInk, 52);
+  GameObject& row =
+      Element(panel, "Colours", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -60}, .size = {820, 150}});
+  row.AddComponent<CentredRowLayout>().spacing = 24;
+  std::vector<engine::Handle<GameObject>> colours;
+  for (int i = 0; i < kGoalSlotCount; ++i) {
+    GameObject& button = ColourSquare(row, Indexed("_thunderSelectionButtons", i), i, 140);
+    auto& b = button.AddComponent<engine::Button>();
+    AnswerPresses(b);
+    ui._thunderSelectionButtons.emplace_back(&b);
+    button.SetActive(false);  // the lightning shows the colours on the board
+    colours.emplace_back(&button);
+  }
+  // The lightning tutorial's hand once the choice is open (hidden until then):
+  // its fingertip on the first colour shown.
+  GameObject& hand =
+      BuildPointingHand(panel, "_thunderHandGesture2",
+                        {.anchor = {0.5f, 1}, .pivot = {0.5f, 0}, .position = {0, -120}, .size = {90, 130}}, false);
+  hand.GetComponent<PointingHand>()->targets = colours;
+  hand.SetActive(false);
+  ui._thunderHandGesture2 = &hand;
+  panel.SetActive(false);
+  ui.ThunderPanel = &panel;
+  if (GiveWay* giveWay = ui._lightningBannerGiveWay.get()) giveWay->panel = &panel;
 }
 
 void BuildTutorialBackgrounds(GameObject& canvas, GameInterface& ui) {
@@ -396,6 +458,16 @@ void BuildTutorialBackgrounds(GameObject& canvas, GameInterface& ui) {
     bg.SetActive(false);
     *fields[i] = &bg;
   }
+  // The banners lie over the booster bar: while one is up, the locks under
+  // it do not answer presses meant for the banner.
+  GameObject* bar = nullptr;
+  for (GameObject* child : canvas.children())
+    if (child->name() == "BoosterBar") bar = child;
+  if (!bar) return;
+  auto& covered = bar->AddComponent<CoveredClicks>();
+  covered.covers = {ui._firstTutorialBG, ui._secondTutorialBG, ui._thirdTutorialBG, ui._fourthTutorialBG};
+  for (const auto& lock : ui._boosterButtonLockList)
+    if (lock) covered.clickables.emplace_back(lock->GetComponent<engine::Button>());
 }
 
 void BuildSound(engine::World& world, GameInterface& ui) {
@@ -424,6 +496,11 @@ GameInterface BuildGameInterface(engine::World& world, const GameInterfaceSettin
   // The bars follow the screen's top and bottom edges; the board takes the room between.
   canvas.AddComponent<engine::Canvas>().scaling = engine::CanvasScaling::Expand;
   ui.canvas = &canvas;
+
+  // First, so that everything else is drawn over it.
+  GameObject& guide = world.CreateObject("TutorialGuideLayer", &canvas);
+  guide.AddComponent<engine::UIRect>().StretchToParent();
+  ui.tutorialGuideLayer = &guide;
 
   BuildHud(canvas, ui);
   // The bottom row sits above the ad banner's band.
@@ -455,6 +532,8 @@ GameInterface BuildGameInterface(engine::World& world, const GameInterfaceSettin
   ui.home = BuildHomeScreen(canvas);
   ui.settings = BuildSettingsPanel(canvas);
   BuildSaveProblemNotice(canvas);  // over every panel
+  // Why a press was refused: under the goal row, clear of every dialog's card.
+  BuildRefusalNotice(canvas, {0, 400});
 
   BuildSound(world, ui);
   return ui;

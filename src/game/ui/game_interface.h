@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/state/level_data.h"
+#include "game/ui/give_way.h"
 #include "game/ui/home_screen_interface.h"
 #include "game/ui/settings_interface.h"
 
@@ -58,6 +59,10 @@ struct GameInterface {
   std::vector<engine::Handle<engine::Button>> _thunderSelectionButtons;  // per colour id
   engine::Handle<engine::Button> _closeThunderBoosterPanel;
 
+  // Under the rest of the interface, over the board: where the first level's
+  // tutorial dims the board and shows its hand (TutorialGuide).
+  engine::Handle<engine::GameObject> tutorialGuideLayer;
+
   // Tutorial backgrounds (hidden, they let touches through to the board).
   engine::Handle<engine::GameObject> _firstTutorialBG, _secondTutorialBG, _thirdTutorialBG, _fourthTutorialBG;
 
@@ -71,6 +76,8 @@ struct GameInterface {
   std::vector<engine::Handle<engine::Image>> _availableImages;
   std::vector<engine::Sprite> _availableButtonPriceList, _unavailableButtonPriceList;
   engine::Handle<engine::GameObject> _thunderHandGesture1, _thunderHandGesture2;
+  // The lightning's banner, which makes way for its colour choice.
+  engine::Handle<GiveWay> _lightningBannerGiveWay;
 
   engine::Handle<engine::Text> _levelErrorText;  // empty until a level cannot be built
   engine::Handle<engine::Button> Deneme;         // shown in level-maker mode only

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_rect.h"
+#include "game/ui/press_answer.h"
 
 namespace interface_parts {
 
@@ -52,6 +53,7 @@ engine::Button& MakeButton(GameObject& parent, const std::string& name, const st
   GameObject& o = Element(parent, name, place);
   AddImage(o, Rounded(0.3f), color);
   auto& button = o.AddComponent<engine::Button>();
+  AnswerPresses(button);
   engine::Text& text = Label(o, "Label", caption, {.size = place.size}, fontSize, Color::White(), true);
   if (label) *label = &text;
   return button;

@@ -4,6 +4,7 @@
 
 #include "game/ads/tarn_privacy_btn.h"
 #include "game/ui/interface_parts.h"
+#include "game/ui/press_answer.h"
 #include "game/ui/toggle_settings.h"
 
 namespace {
@@ -26,6 +27,7 @@ engine::Button& SwitchFace(GameObject& row, const std::string& name, bool on) {
       Element(row, name, {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-40, 0}, .size = {250, 110}});
   AddImage(o, Rounded(0.5f), on ? kGoColor : kOffColor);
   auto& button = o.AddComponent<engine::Button>();
+  AnswerPresses(button);
   const float knobX = on ? 70 : -70;
   AddImage(Element(o, "Knob", {.position = {knobX, 0}, .size = {86, 86}}), Sprite::Of(SpriteShape::Circle),
            Color::White());

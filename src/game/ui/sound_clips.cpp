@@ -8,7 +8,8 @@
 namespace {
 
 constexpr std::array<std::string_view, kSoundTypeCount> kClipNames = {
-    "match", "fuze", "success", "fail", "finger_down", "finger_up", "snap", "level_end", "stuck", "check_goal",
+    "match", "fuze",      "success", "fail",       "finger_down", "finger_up",
+    "snap",  "level_end", "stuck",   "check_goal", "refuse",      "button_click",
 };
 
 }  // namespace

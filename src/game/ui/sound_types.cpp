@@ -22,6 +22,10 @@ const char* SoundTypeName(SoundTypes type) {
       return "Stuck";
     case SoundTypes::CheckGoal:
       return "CheckGoal";
+    case SoundTypes::Refuse:
+      return "Refuse";
+    case SoundTypes::ButtonClick:
+      return "ButtonClick";
   }
   return "Unknown";
 }

@@ -12,7 +12,9 @@ enum class SoundTypes {
   LevelEnd = 7,
   Stuck = 8,
   CheckGoal = 9,
+  Refuse = 10,       // a press that cannot act now
+  ButtonClick = 11,  // a button that acts
 };
 
-inline constexpr int kSoundTypeCount = 10;
+inline constexpr int kSoundTypeCount = 12;
 const char* SoundTypeName(SoundTypes type);

@@ -13,6 +13,7 @@
 
 #include "app/options.h"
 #include "app/run_binary.h"
+#include "engine/audio/audio.h"
 #include "engine/services/temp_folder.h"
 #include "engine/tween/tween.h"
 #include "game/board/grid_manager.h"
@@ -47,6 +48,7 @@ class ScriptRunTest : public ::testing::Test {
     game.SetPref("Tutorial", 5);
     game.SetPref("UseHammer", 1);  // past the hammer's first-use tutorial, which covers the board
     game.StartInLevel();
+    game.runtime().audio().TakeRecords();  // the tick of Play, pressed before the script starts
   }
 
   int Run(const std::string& script) {

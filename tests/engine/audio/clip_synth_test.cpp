@@ -36,7 +36,7 @@ class AudioSynth : public ::testing::Test {
 
 TEST_F(AudioSynth, KnowsTheGameSoundsAndNothingElse) {
   for (const char* name : {"match", "fuze", "success", "fail", "finger_down", "finger_up", "snap", "level_end", "stuck",
-                           "check_goal", "music"}) {
+                           "check_goal", "refuse", "button_click", "music"}) {
     ASSERT_TRUE(clips.count(name)) << name;
     ASSERT_NE(clips[name], nullptr) << name;
     EXPECT_EQ(clips[name]->name, name);

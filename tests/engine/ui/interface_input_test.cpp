@@ -103,6 +103,7 @@ TEST_F(InterfaceInput, AButtonClicksOnlyWhenItCanAndTheFingerLiftsOverIt) {
     bool interactable, clickEnabled, active;
     Vec2 release;
     int clicks;
+    int refusals = 0;  // lifted over a button that is shown, on, but not interactable
   };
   const Vec2 onOther{100, 100};
   const Case cases[] = {
@@ -110,15 +111,18 @@ TEST_F(InterfaceInput, AButtonClicksOnlyWhenItCanAndTheFingerLiftsOverIt) {
       {"slid within it", true, true, true, {630, 1050}, 1},
       {"lifted outside", true, true, true, {900, 960}, 0},
       {"lifted over another button", true, true, true, onOther, 0},
-      {"not interactable", false, true, true, {540, 960}, 0},
+      {"not interactable", false, true, true, {540, 960}, 0, 1},
+      {"not interactable, lifted outside", false, true, true, {900, 960}, 0, 0},
       {"click component off", true, false, true, {540, 960}, 0},
       {"inactive", true, true, false, {540, 960}, 0},
   };
-  int otherClicks = 0;
+  int otherClicks = 0, accepted = 0, refused = 0;
   other.onClick.Add([&] { ++otherClicks; });
+  button.onAccepted.Add([&] { ++accepted; });
+  button.onRefused.Add([&] { ++refused; });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    clicks = 0;
+    clicks = accepted = refused = 0;
     journal.clear();
     select->DeselectAll();
     button.interactable = c.interactable;
@@ -131,6 +135,8 @@ TEST_F(InterfaceInput, AButtonClicksOnlyWhenItCanAndTheFingerLiftsOverIt) {
     rt.input().Release(0);
     rt.StepFrames(1);
     EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(accepted, c.clicks) << "every click is announced";
+    EXPECT_EQ(refused, c.refusals);
     EXPECT_EQ(otherClicks, 0);
     EXPECT_FALSE(button.pressed());
     EXPECT_EQ(journal.empty(), c.active);  // an inactive button lets the finger through to the item
@@ -138,6 +144,8 @@ TEST_F(InterfaceInput, AButtonClicksOnlyWhenItCanAndTheFingerLiftsOverIt) {
 }
 
 TEST_F(InterfaceInput, ButtonStateChangesWhileHeldDecideAtTheRelease) {
+  int refused = 0;
+  button.onRefused.Add([&] { ++refused; });
   rt.input().Press(0, centre);
   rt.StepFrames(1);
   EXPECT_TRUE(button.pressed());
@@ -145,6 +153,16 @@ TEST_F(InterfaceInput, ButtonStateChangesWhileHeldDecideAtTheRelease) {
   rt.input().Release(0);
   rt.StepFrames(1);
   EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(refused, 1);
+  // Pressed while it could not click: not shown pressed, refused at the release.
+  rt.input().Press(0, centre);
+  rt.StepFrames(1);
+  EXPECT_FALSE(button.pressed());
+  button.interactable = true;
+  rt.input().Release(0);
+  rt.StepFrames(1);
+  EXPECT_EQ(clicks, 1);
+  clicks = 0;
 
   // A finger that went down on the board does not click a button it slides onto.
   button.interactable = true;
@@ -163,10 +181,11 @@ TEST_F(InterfaceInput, PressFollowsTheClickRules) {
     const char* name;
     void (*prepare)(Button&);
     int clicks;
+    int refusals = 0;
   };
   const Case cases[] = {
       {"ready", [](Button&) {}, 1},
-      {"not interactable", [](Button& b) { b.interactable = false; }, 0},
+      {"not interactable", [](Button& b) { b.interactable = false; }, 0, 1},
       {"click component off", [](Button& b) { b.SetEnabled(false); }, 0},
       {"parent inactive", [](Button& b) { b.gameObject().parent()->SetActive(false); }, 0},
   };
@@ -174,11 +193,13 @@ TEST_F(InterfaceInput, PressFollowsTheClickRules) {
     SCOPED_TRACE(c.name);
     auto& holder = world.CreateObject("holder");
     Button& press = world.CreateObject("b", &holder).AddComponent<Button>();
-    int n = 0;
+    int n = 0, refused = 0;
     press.onClick.Add([&] { ++n; });
+    press.onRefused.Add([&] { ++refused; });
     c.prepare(press);
     press.Press();
     EXPECT_EQ(n, c.clicks);
+    EXPECT_EQ(refused, c.refusals);
     world.Destroy(&holder);
     rt.StepFrames(1);
   }

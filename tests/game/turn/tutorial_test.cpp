@@ -1,8 +1,10 @@
 // The first level's tutorial, played through from a fresh install: a guided
 // drag, a second one that makes a fuze, the fuze tap, and the last drag.
+#include "engine/camera/camera.h"
 #include "engine/physics/collider_2d.h"
 #include "game/turn/fuze.h"
 #include "game/turn/turn_fixture.h"
+#include "game/turn/tutorial_guide.h"
 
 namespace turn_test {
 namespace {
@@ -119,6 +121,87 @@ TEST_F(TutorialTest, TeachesFourStepsAndThenFreesEveryPiece) {
   EXPECT_TRUE(Takeable(filler)) << "every piece can be taken again";
   ASSERT_TRUE(h.Settle());
   EXPECT_TRUE(BoardConsistent());
+}
+
+// Cell (c, r) on the screen: world x c to c + 1, y r - 1 to r.
+engine::Rect CellOnScreen(int c, int r) {
+  const engine::Camera* camera = engine::Camera::main();
+  const engine::Vec2 a = camera->WorldToScreenPoint({static_cast<float>(c), static_cast<float>(r), 0});
+  const engine::Vec2 b = camera->WorldToScreenPoint({static_cast<float>(c + 1), static_cast<float>(r - 1), 0});
+  return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  constexpr float kEdge = 1;  // pixels shared along a border do not count
+  return a.x + kEdge < b.x + b.w && b.x + kEdge < a.x + a.w && a.y + kEdge < b.y + b.h && b.y + kEdge < a.y + a.h;
+}
+
+class TutorialGuideTest : public TutorialTest {
+ protected:
+  TutorialGuide& Guide() { return *rt().world().FindFirstObjectOfType<TutorialGuide>(); }
+  bool Lit(int c, int r) {
+    for (const engine::Rect& d : Guide().dimmed())
+      if (Overlap(d, CellOnScreen(c, r))) return false;
+    return true;
+  }
+  bool Dimmed(int c, int r) {
+    const engine::Rect cell = CellOnScreen(c, r);
+    const engine::Vec2 centre{cell.x + cell.w / 2, cell.y + cell.h / 2};
+    for (const engine::Rect& d : Guide().dimmed())
+      if (centre.x > d.x && centre.x < d.x + d.w && centre.y > d.y && centre.y < d.y + d.h) return true;
+    return false;
+  }
+  void ExpectColumnLit(int column) {
+    for (int r = 0; r < grid().height(); ++r) EXPECT_TRUE(Lit(column, r)) << "column " << column << " row " << r;
+  }
+};
+
+TEST_F(TutorialGuideTest, EachStepLightsItsPieceAndColumnAndAHandShowsTheGesture) {
+  PlayFreshInstall();
+  h.Frames(2);
+  // Step 1: the piece at (1, 4) goes to column 2; the rest of the board is dimmed.
+  EXPECT_TRUE(Guide().handShown());
+  EXPECT_TRUE(Lit(1, 4));
+  ExpectColumnLit(2);
+  for (const auto& [c, r] : {std::pair{0, 0}, {1, 0}, {3, 0}, {8, 2}, {1, 5}})
+    EXPECT_TRUE(Dimmed(c, r)) << c << "," << r;
+
+  // Held, the hand steps aside and the light stays; released, the board
+  // settles unlit, and the next step lights its own piece a second later.
+  h.Down(1, 4);
+  EXPECT_FALSE(Guide().handShown());
+  EXPECT_FALSE(Guide().dimmed().empty());
+  for (int i = 1; i <= 10; ++i) h.MoveTo(1.5f + 0.1f * static_cast<float>(i));
+  h.Up();
+  EXPECT_TRUE(Guide().dimmed().empty());
+  ASSERT_TRUE(h.Settle());
+  h.Seconds(1.1);
+  ASSERT_EQ(Tutorial(), 2);
+  EXPECT_TRUE(Guide().handShown());
+  EXPECT_TRUE(Lit(2, 0));
+  EXPECT_TRUE(Lit(2, 1));
+  ExpectColumnLit(3);
+  EXPECT_TRUE(Dimmed(1, 0));
+
+  // Step 3: only the fuze made at (3, 0) is lit, for a tap.
+  h.Drag(2, 0, 3);
+  h.Seconds(1.1);
+  ASSERT_EQ(Tutorial(), 3);
+  EXPECT_TRUE(Guide().handShown());
+  EXPECT_TRUE(Lit(3, 0));
+  EXPECT_TRUE(Dimmed(3, 1));
+  EXPECT_TRUE(Dimmed(2, 0));
+
+  // Past the tutorial nothing is dimmed any more.
+  h.Tap(3, 0);
+  h.Seconds(1.1);
+  ASSERT_EQ(Tutorial(), 4);
+  EXPECT_FALSE(Guide().dimmed().empty());
+  h.Drag(6, 0, 7);
+  ASSERT_EQ(Tutorial(), 5);
+  h.Seconds(1);
+  EXPECT_TRUE(Guide().dimmed().empty());
+  EXPECT_FALSE(Guide().handShown());
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ TEST_F(SoundTest, EveryTypePlaysItsOwnClipAndOnlyTheGoalSoundUsesTheGoalSource) 
       {SoundTypes::LevelEnd, "level_end"},
       {SoundTypes::Stuck, "stuck"},
       {SoundTypes::CheckGoal, "check_goal"},
+      {SoundTypes::Refuse, "refuse"},
+      {SoundTypes::ButtonClick, "button_click"},
   };
   for (const auto& c : cases) {
     sound->PlaySound(c.type);
