@@ -130,6 +130,7 @@ void GridManager::ExplodeItem(int index) {
     DraggableItem* item = handle.get();
     if (!item) continue;
     PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact, SoundTypes::Match);
+    SendCoins(*item, 1);
     if (ui) ui->UpdateGoalText(index, 1);
     item->DestroyParticle();
     FreeCellOf(item);
