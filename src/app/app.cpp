@@ -8,12 +8,14 @@
 #include <iostream>
 #include <thread>
 
+#include "app/audio_report.h"
 #include "app/bot/level_bot.h"
 #include "app/level_check/level_check.h"
 #include "app/options.h"
 #include "app/record/session_recorder.h"
 #include "app/scenes.h"
 #include "app/script/script_runner.h"
+#include "engine/audio/capture_output.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/startup_clock.h"
@@ -56,6 +58,19 @@ std::vector<std::string> LaunchToRecord(const std::vector<std::string>& args, en
   launch.push_back(runtime.haptics().SupportsVibration() ? "yes" : "no");
   AddPreferences(runtime.prefs(), launch);
   return launch;
+}
+
+// Ends a capture of the run's sound: the file is closed and what it holds
+// reported. 1 when the file could not be written in full.
+int FinishCapture(engine::Runtime& runtime, engine::CaptureOutput* capture, const std::string& path) {
+  if (!capture) return 0;
+  runtime.audio().SetOutput(nullptr);
+  std::string error;
+  const bool written = capture->Finish(error);
+  std::fprintf(stderr, "blockfuze: %s\n", CaptureReport(path, capture->summary(), runtime.audio().levels()).c_str());
+  if (written) return 0;
+  engine::ReportToUser("the audio capture is not complete: " + error);
+  return 1;
 }
 
 }  // namespace
@@ -161,8 +176,20 @@ int Main(int argc, char** argv) {
     }
   }
 
-  // Declared after the recorder, so it is torn down first.
+  // The sound goes to the file instead of a device: headless runs have none.
+  std::unique_ptr<engine::CaptureOutput> capture;
+  if (!o.captureAudio.empty()) {
+    std::string error;
+    capture = engine::CaptureOutput::Open(o.captureAudio, error);
+    if (!capture) {
+      std::fprintf(stderr, "blockfuze: --capture-audio: %s\n", error.c_str());
+      return 2;
+    }
+  }
+
+  // Declared after the recorder and the capture, so it is torn down first.
   engine::Runtime runtime(runtimeOptions, std::move(backend), std::move(prefs));
+  if (capture) runtime.audio().SetOutput(capture.get());
   if (recorder) recorder->Start(runtime, LaunchToRecord(args, runtime));
   // No level can be built without the pieces' shapes: stop at once, naming
   // the asset (its fault has been told already), rather than blame each level.
@@ -179,6 +206,7 @@ int Main(int argc, char** argv) {
   if (scriptReader) {
     int code = script::RunScript(runtime, *scriptReader, std::cout, std::cerr, recorder.get());
     if (recorder) recorder->Stop(/*finalState=*/false);
+    if (const int captured = FinishCapture(runtime, capture.get(), o.captureAudio); captured && !code) code = captured;
     if (!o.screenshot.empty() && !runtime.backend()->SaveScreenshot(o.screenshot)) {
       engine::ReportToUser("could not write the screenshot " + o.screenshot);
       code = code ? code : 1;
@@ -227,6 +255,8 @@ int Main(int argc, char** argv) {
     // frame's preference changes are written and the exit status is 0.
     exitCode = runtime.RunRealTime([] { return interrupted != 0; });
   }
+  if (const int captured = FinishCapture(runtime, capture.get(), o.captureAudio); captured && !exitCode)
+    exitCode = captured;
   return exitCode;
 }
 

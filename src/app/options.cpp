@@ -109,6 +109,8 @@ std::string UsageText() {
          "  --seed N             seed the global random generator\n"
          "  --script FILE        play the commands of FILE headless ('-': standard input)\n"
          "  --record FILE        write the session as a script that replays it frame for frame\n"
+         "  --capture-audio FILE headless: write the run's mixed sound as a WAV file and report its peak\n"
+         "                       level and clipped samples on standard error\n"
          "  --level-maker        show the level-export button\n"
          "  --showcase           show the platform showcase instead of the game\n"
          "  --check-levels DIR   check the level files of data folder DIR, then exit\n"
@@ -212,6 +214,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.vibration = v == "yes";
     } else if (a == "--record") {
       if (!value(o.record) || o.record.empty()) return fail("--record needs a file name");
+    } else if (a == "--capture-audio") {
+      if (!value(o.captureAudio) || o.captureAudio.empty()) return fail("--capture-audio needs a file name");
     } else if (a == "--showcase") {
       o.showcase = true;
     } else if (a == "--size") {
@@ -234,6 +238,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   if (o.memoryPrefs && !o.prefsFile.empty()) return fail("--memory-prefs and --prefs exclude each other");
   if (!o.record.empty() && (o.bot || !o.checkLevels.empty()))
     return fail("--record records a game session, not --bot or --check-levels");
+  if (!o.captureAudio.empty() && (o.bot || !o.checkLevels.empty()))
+    return fail("--capture-audio captures a game session, not --bot or --check-levels");
+  if (!o.captureAudio.empty() && !o.headless)
+    return fail("--capture-audio needs --headless or --script (a window plays its sound instead)");
   return r;
 }
 

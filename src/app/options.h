@@ -24,6 +24,7 @@ struct Options {
   std::optional<std::uint64_t> seed;               // seeds the global random generator
   std::string script;                              // --script FILE ("-": standard input); runs headless
   std::string record;                              // --record FILE: the session, as a replayable script
+  std::string captureAudio;                        // --capture-audio FILE: the run's sound as WAV (headless)
   bool levelMaker = false;                         // shows the level-export button
   bool showcase = false;                           // scene 1 shows the platform showcase
   std::string checkLevels;                         // --check-levels DIR: check the level files, then exit

@@ -93,6 +93,17 @@ TEST(Options, SimulatedAdsAndConsent) {
   EXPECT_DOUBLE_EQ(engine::AdsSimulation{}.latencySeconds, 0.8);
 }
 
+TEST(Options, AudioCaptureIsForHeadlessGameSessions) {
+  auto r = ParseOptions({"--headless", "--capture-audio", "play.wav"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.captureAudio, "play.wav");
+  EXPECT_EQ(ParseOptions({"--script", "s.txt", "--capture-audio", "play.wav"}).error, "");
+  EXPECT_NE(ParseOptions({"--capture-audio", "play.wav"}).error.find("needs --headless or --script"),
+            std::string::npos);
+  EXPECT_NE(ParseOptions({"--headless", "--capture-audio"}).error.find("needs a file name"), std::string::npos);
+  EXPECT_NE(ParseOptions({"--bot", "3", "--capture-audio", "x.wav"}).error.find("not --bot"), std::string::npos);
+}
+
 TEST(Options, RefusesBadInputWithOneMessage) {
   const std::vector<std::vector<std::string>> bad = {
       {"--frames"},        {"--frames", "x"},         {"--frames", "-1"},

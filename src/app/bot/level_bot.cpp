@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/bot/bot_moves.h"
+#include "app/bot/greedy_choice.h"
 #include "app/bot/model_setup.h"
 #include "app/script/script_runner.h"
 #include "app/script/state_line.h"
@@ -42,26 +43,6 @@ class NullBuffer : public std::streambuf {
  protected:
   int overflow(int c) override { return c; }
 };
-
-// The best move by the greedy rule; equal ones are drawn by `ties`.
-const BotMove* Choose(const board_rules::BoardModel& board, const std::vector<BotMove>& moves, engine::Random& ties,
-                      board_rules::MovePreview& preview) {
-  const BotMove* best = nullptr;
-  board_rules::MoveScore bestScore;
-  int equal = 0;
-  for (const BotMove& m : moves) {
-    const board_rules::MoveScore score =
-        m.column < 0 ? preview.Tap(board, m.piece) : preview.Drag(board, m.piece, m.column);
-    if (!best || board_rules::Better(score, bestScore)) {
-      best = &m;
-      bestScore = score;
-      equal = 1;
-    } else if (!board_rules::Better(bestScore, score) && ties.Range(0, ++equal) == 0) {
-      best = &m;  // each of the equal moves is kept with the same chance
-    }
-  }
-  return best;
-}
 
 std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 

@@ -12,6 +12,8 @@
 //   click NAME    press the button NAME, or entry i of a list as NAME[i]
 //   restart       restart the level
 //   state         print the game's state as one line of JSON
+//   autoplay S    the level bot plays on for at least S seconds of game time
+//                 (at most kMaxWaitSeconds; see app/bot/autoplay.h)
 // The lines a session recording is made of replay the raw input frame by
 // frame, with nothing waited for in between:
 //   launch OPTION...      before any other command: launch options of the
@@ -60,14 +62,15 @@ enum class CommandKind {
   Touch,
   Key,
   Shown,
-  Screen
+  Screen,
+  Autoplay
 };
 enum class TouchPhase { Down, Move, Up };
 
 struct Command {
   CommandKind kind = CommandKind::State;
   int line = 0;                         // 1-based line of the script
-  double seconds = 0;                   // wait
+  double seconds = 0;                   // wait, autoplay
   int column = 0;                       // down, drag, tap
   int row = 0;                          // down, drag, tap
   double x = 0;                         // move: world x

@@ -71,6 +71,7 @@ constexpr Spec kSpecs[] = {
     {"key", CommandKind::Key, "key escape"},
     {"shown", CommandKind::Shown, "shown 0|1"},
     {"screen", CommandKind::Screen, "screen WIDTH HEIGHT"},
+    {"autoplay", CommandKind::Autoplay, "autoplay SECONDS"},
 };
 
 bool ReadTouchPixel(std::string_view s, double& out) { return ReadNumber(s, out) && std::fabs(out) <= kMaxTouchPixels; }
@@ -127,10 +128,12 @@ ParsedLine ParseScriptLine(std::string_view text, int line) {
   bool ok = false;
   switch (c.kind) {
     case CommandKind::Wait:
+    case CommandKind::Autoplay:
       ok = t.size() == 2 && ReadNumber(t[1], c.seconds) && c.seconds >= 0;
       if (ok && c.seconds > kMaxWaitSeconds) {
-        result.error = where + "a wait is at most " + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
-                       " seconds, got 'wait " + std::string(t[1]) + "'";
+        result.error = where + "a" + (c.kind == CommandKind::Wait ? " wait" : "n autoplay") + " is at most " +
+                       std::to_string(static_cast<int>(kMaxWaitSeconds)) + " seconds, got '" + std::string(t[0]) + " " +
+                       std::string(t[1]) + "'";
         return result;
       }
       break;
@@ -194,6 +197,7 @@ std::string FormatCommand(const Command& c) {
   };
   switch (c.kind) {
     case CommandKind::Wait:
+    case CommandKind::Autoplay:
       add(Number(c.seconds));
       break;
     case CommandKind::Move:

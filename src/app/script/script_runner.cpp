@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/bot/autoplay.h"
 #include "app/record/session_recorder.h"
 #include "app/script/feedback_log.h"
 #include "app/script/state_line.h"
@@ -258,6 +259,8 @@ bool ScriptRunner::Run(const Command& c, std::string& error) {
     case CommandKind::State:
       PrintState();
       return true;
+    case CommandKind::Autoplay:
+      return bot::Autoplay(runtime_, *this, c.seconds, error);
     case CommandKind::Launch:
       error = "launch lines come first, before any other command";
       return false;

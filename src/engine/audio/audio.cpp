@@ -31,10 +31,14 @@ AudioClipPtr Audio::Clip(const std::string& name) {
   return clip;
 }
 
+void Audio::AfterFrame(double seconds) {
+  if (output_) output_->AfterFrame(seconds);
+}
+
 Audio::VoiceId Audio::StartVoice(SourceId source, AudioClipPtr clip, float gain, bool loop) {
   const VoiceId id = nextVoice_++;
   if (!output_ || !clip) return id;
-  if (clip->lengthSeconds() <= kLongClipSeconds)
+  if (clip->lengthSeconds() <= kLongClipSeconds || output_->KeepsGameTime())
     clip->samples.get();  // made here unless the maker got there first
   else
     maker_->Make(clip);  // a clip that did not come from the library

@@ -63,6 +63,11 @@ class Audio {
   void Mix(float* stereo, std::size_t frames) { mixer_.Mix(stereo, frames); }
   std::size_t voiceCount() const { return mixer_.voiceCount(); }
   std::uint64_t mixedFrames() const { return mixer_.mixedFrames(); }
+  // How loud the mix has been, before and after its limiter.
+  Mixer::Levels levels() const { return mixer_.levels(); }
+  // The runtime, once a frame is done: an output that keeps game time pulls
+  // this much sound now.
+  void AfterFrame(double seconds);
 
   AudioClipPtr Clip(const std::string& name);
 

@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds, made in code so that it ships no sound files: "match",
 // "fuze", "success", "fail", "finger_down", "finger_up", "snap", "level_end",
-// "stuck", "check_goal", "refuse", "button_click" and the looping "music".
+// "stuck", "check_goal", "refuse", "button_click", "hammer", "panel_open" and
+// the looping "music" (65 s before it repeats).
 #include <span>
 #include <string_view>
 

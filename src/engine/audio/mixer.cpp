@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace engine {
@@ -31,7 +32,63 @@ void Mixer::Clear() {
   applying_.clear();
   voices_.clear();
   sources_.clear();
+  limiter_.Reset();
   voiceCount_.store(0, std::memory_order_relaxed);
+}
+
+Mixer::Levels Mixer::levels() const {
+  return {.sumPeak = sumPeak_.load(std::memory_order_relaxed),
+          .sumOvers = sumOvers_.load(std::memory_order_relaxed),
+          .outputPeak = outputPeak_.load(std::memory_order_relaxed),
+          .clipped = clipped_.load(std::memory_order_relaxed),
+          .limitedFrames = limitedFrames_.load(std::memory_order_relaxed)};
+}
+
+void Mixer::ShareCoherentStarts() {
+  starting_.clear();
+  for (const Voice& v : voices_) {
+    if (v.sounded || !v.start.clip->samples.ready()) continue;
+    const AudioClip* clip = v.start.clip.get();
+    const auto it = std::find_if(starting_.begin(), starting_.end(), [clip](const auto& s) { return s.first == clip; });
+    if (it == starting_.end())
+      starting_.emplace_back(clip, 1);
+    else
+      ++it->second;
+  }
+  for (Voice& v : voices_) {
+    if (v.sounded || !v.start.clip->samples.ready()) continue;
+    const AudioClip* clip = v.start.clip.get();
+    const auto it = std::find_if(starting_.begin(), starting_.end(), [clip](const auto& s) { return s.first == clip; });
+    v.share = 1.0f / std::sqrt(static_cast<float>(it->second));
+  }
+}
+
+void Mixer::Master(float* stereo, std::size_t frames) {
+  const std::size_t n = frames * 2;
+  float sumPeak = 0;
+  std::uint64_t overs = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const float a = std::fabs(stereo[i]);
+    sumPeak = std::max(sumPeak, a);
+    if (a >= 1.0f) ++overs;
+  }
+  const std::uint64_t limitedBefore = limiter_.limitedFrames();
+  limiter_.Process(stereo, frames);
+  float outputPeak = 0;
+  std::uint64_t clipped = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const float a = std::fabs(stereo[i]);
+    outputPeak = std::max(outputPeak, a);
+    if (a >= 1.0f) ++clipped;
+    stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+  }
+  // Only this thread writes them: plain loads and stores will do.
+  if (sumPeak > sumPeak_.load(std::memory_order_relaxed)) sumPeak_.store(sumPeak, std::memory_order_relaxed);
+  if (outputPeak > outputPeak_.load(std::memory_order_relaxed))
+    outputPeak_.store(outputPeak, std::memory_order_relaxed);
+  sumOvers_.fetch_add(overs, std::memory_order_relaxed);
+  clipped_.fetch_add(clipped, std::memory_order_relaxed);
+  limitedFrames_.fetch_add(limiter_.limitedFrames() - limitedBefore, std::memory_order_relaxed);
 }
 
 void Mixer::Apply(const Command& c) {
@@ -61,6 +118,7 @@ void Mixer::Mix(float* stereo, std::size_t frames) {
   applying_.clear();  // keeps its capacity for the next swap
 
   std::fill(stereo, stereo + frames * 2, 0.0f);
+  ShareCoherentStarts();
   for (Voice& v : voices_) {
     // A clip still being made on its own thread holds its voice at the start
     // until the samples are there; reading them here must never make them.
@@ -68,7 +126,8 @@ void Mixer::Mix(float* stereo, std::size_t frames) {
     if (!samples) continue;
     const auto it = sources_.find(v.start.source);
     const SourceState state = it != sources_.end() ? it->second : SourceState{};
-    const float gain = state.mute ? 0.0f : v.start.gain * state.volume;
+    const float gain = state.mute ? 0.0f : v.start.gain * state.volume * v.share;
+    v.sounded = true;
     const auto ch = static_cast<std::size_t>(v.start.clip->channels);
     const std::size_t length = samples->size() / ch;
     if (length == 0) {
@@ -88,7 +147,7 @@ void Mixer::Mix(float* stereo, std::size_t frames) {
     v.ended = !v.start.loop && v.frame >= length;
   }
   std::erase_if(voices_, [](const Voice& v) { return v.ended; });
-  for (std::size_t i = 0; i < frames * 2; ++i) stereo[i] = std::clamp(stereo[i], -1.0f, 1.0f);
+  Master(stereo, frames);
 
   voiceCount_.store(voices_.size(), std::memory_order_relaxed);
   mixedFrames_.fetch_add(frames, std::memory_order_relaxed);

@@ -63,7 +63,14 @@ class Canvas {
   std::vector<float> Finish(float peak) const;
 
  private:
-  void Put(long long frame, double value, double pan);
+  struct PanGains {
+    double left, right;
+  };
+  PanGains GainsFor(double pan) const;
+  // The canvas frame of a frame of time: wrapped onto a loop; past the end
+  // of a one-shot (frames_) when outside it.
+  std::size_t Wrap(long long frame) const;
+  void Put(std::size_t frame, double value, PanGains pan);
 
   StopToken stop_;
   int channels_;

@@ -65,6 +65,7 @@ void Runtime::Frame(float unscaledDelta) {
   world_.FlushDestroyed();
   prefs_->FlushIfDirty();
   input_.EndFrame();
+  audio_.AfterFrame(time_.unscaledDeltaTime);
 }
 
 SdkScreen Runtime::sdkScreen() const {

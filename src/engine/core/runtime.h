@@ -16,7 +16,8 @@
 //  7. routines waiting for the end of the frame resume
 //  8. destroyed objects are torn down; a requested scene load happens
 //  9. preferences changed during the frame are written once; this frame's
-//     key presses are forgotten
+//     key presses are forgotten; a sound output that keeps game time (a
+//     capture) pulls the frame's length of sound
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -88,6 +88,7 @@ std::vector<std::uint8_t> RasterizeShape(const Sprite& sprite, int width, int he
           dist = RoundedBoxDistance(d, centre, cornerRadius);
           break;
         case SpriteShape::Circle:
+        case SpriteShape::Glow:
           dist = Vec2(d.x * sx, d.y * sy).Length() - outer;
           break;
         case SpriteShape::Ring: {
@@ -99,7 +100,12 @@ std::vector<std::uint8_t> RasterizeShape(const Sprite& sprite, int width, int he
           dist = PolygonDistance(p, poly.data(), polyCount);
           break;
       }
-      const float coverage = std::clamp(0.5f - dist, 0.f, 1.f);
+      float coverage = std::clamp(0.5f - dist, 0.f, 1.f);
+      if (sprite.shape == SpriteShape::Glow) {
+        // Smooth at both ends: no ring shows where the fade starts or stops.
+        const float t = std::clamp(1.f - Vec2(d.x * sx, d.y * sy).Length() / outer, 0.f, 1.f);
+        coverage = t * t * (3 - 2 * t);
+      }
       out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 + 3] =
           static_cast<std::uint8_t>(std::lround(coverage * 255.f));
     }

@@ -18,6 +18,7 @@ enum class SpriteShape {
   Triangle,     // pointing up
   Diamond,
   Star,
+  Glow,   // a disc fading smoothly from opaque at its centre to clear at its edge
   Image,  // the PNG at `path`, relative to the assets folder
 };
 

@@ -32,7 +32,7 @@ engine::Color ColorFromHex(const std::string& text, const json& j) {
   return {channels[0], channels[1], channels[2], channels[3]};
 }
 
-const std::array<std::pair<const char*, engine::SpriteShape>, 9> kShapes{{
+const std::array<std::pair<const char*, engine::SpriteShape>, 10> kShapes{{
     {"None", engine::SpriteShape::None},
     {"Square", engine::SpriteShape::Square},
     {"RoundedRect", engine::SpriteShape::RoundedRect},
@@ -41,6 +41,7 @@ const std::array<std::pair<const char*, engine::SpriteShape>, 9> kShapes{{
     {"Triangle", engine::SpriteShape::Triangle},
     {"Diamond", engine::SpriteShape::Diamond},
     {"Star", engine::SpriteShape::Star},
+    {"Glow", engine::SpriteShape::Glow},
     {"Image", engine::SpriteShape::Image},
 }};
 

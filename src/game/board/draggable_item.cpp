@@ -1,12 +1,14 @@
 #include "game/board/draggable_item.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/particles/particle_burst.h"
 #include "engine/tween/tween.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/item_look.h"
+#include "game/board/piece_outline.h"
 
 namespace {
 
@@ -40,6 +42,11 @@ void DraggableItem::SetColor() {
   const auto colors = LoadWrapperColor();
   if (const auto* color = At(colors->Colors, ID))
     if (auto* renderer = OwnRenderer()) renderer->color = *color;
+  if (auto* shadow = _shadowRenderer.get()) shadow->color = board_look::kShadowColor;
+  // How far connectors overlap depends on the neighbours' colours.
+  FitOutline();
+  for (const auto* n : {&_topNeighbor, &_bottomNeighbor, &_rightNeighbor, &_leftNeighbor})
+    if (DraggableItem* item = n->get()) item->FitOutline();
 }
 
 void DraggableItem::SetSprites() {
@@ -61,12 +68,55 @@ void DraggableItem::NeighbourSpriteController() {
   showIf(_bottomNeighbor, kBottomLayer);
   showIf(_rightNeighbor, kRightLayer);
   showIf(_leftNeighbor, kLeftLayer);
+  FitOutline();
 }
 
 void DraggableItem::CloseAllNeighbourSprites() {
   for (int layer : {kTopLayer, kBottomLayer, kRightLayer, kLeftLayer})
     if (static_cast<std::size_t>(layer) < SpriteRenderers.size())
       if (auto* renderer = SpriteRenderers[static_cast<std::size_t>(layer)].get()) renderer->SetEnabled(false);
+  FitOutline();
+}
+
+void DraggableItem::FitOutline() {
+  const auto shown = [this](int layer) {
+    const auto i = static_cast<std::size_t>(layer);
+    const engine::SpriteRenderer* renderer = i < SpriteRenderers.size() ? SpriteRenderers[i].get() : nullptr;
+    return renderer && renderer->enabled();
+  };
+  // The item across a corner, reached through a neighbour of this piece.
+  const auto across = [](const engine::Handle<DraggableItem>& side, engine::Handle<DraggableItem> DraggableItem::*up) {
+    const DraggableItem* n = side.get();
+    return n && (n->*up).get() != nullptr;
+  };
+  board_look::ItemJoins j;
+  j.top = shown(kTopLayer);
+  j.bottom = shown(kBottomLayer);
+  j.right = shown(kRightLayer);
+  j.left = shown(kLeftLayer);
+  j.topRight = j.top && j.right && across(_rightNeighbor, &DraggableItem::_topNeighbor);
+  j.bottomRight = j.bottom && j.right && across(_rightNeighbor, &DraggableItem::_bottomNeighbor);
+  j.topLeft = j.top && j.left && across(_leftNeighbor, &DraggableItem::_topNeighbor);
+  j.bottomLeft = j.bottom && j.left && across(_leftNeighbor, &DraggableItem::_bottomNeighbor);
+  const auto same = [this](const engine::Handle<DraggableItem>& n) { return n && n->ID == ID; };
+  j.sameTop = same(_topNeighbor);
+  j.sameBottom = same(_bottomNeighbor);
+  j.sameRight = same(_rightNeighbor);
+  j.sameLeft = same(_leftNeighbor);
+
+  const auto place = [](engine::SpriteRenderer* renderer, const board_look::LookRect& r) {
+    if (!renderer) return;
+    renderer->gameObject().SetLocalPosition({r.centre.x, r.centre.y, 0});
+    renderer->size = r.size;
+  };
+  const std::pair<int, board_look::Side> connectors[] = {{kTopLayer, board_look::Side::Top},
+                                                         {kBottomLayer, board_look::Side::Bottom},
+                                                         {kRightLayer, board_look::Side::Right},
+                                                         {kLeftLayer, board_look::Side::Left}};
+  for (const auto& [layer, side] : connectors)
+    if (static_cast<std::size_t>(layer) < SpriteRenderers.size())
+      place(SpriteRenderers[static_cast<std::size_t>(layer)].get(), board_look::ConnectorRect(side, j));
+  place(_shadowRenderer.get(), board_look::ShadowRect(j));
 }
 
 void DraggableItem::RemoveAllNeighbours() {

@@ -31,6 +31,8 @@ class DraggableItem : public engine::Component {
   // The renderer that SetColor tints (set by the template; it sits on a child
   // so that it covers the item's square, see item_look.h).
   engine::Handle<engine::SpriteRenderer> _ownRenderer;
+  // The piece's shadow under this item (set by the template).
+  engine::Handle<engine::SpriteRenderer> _shadowRenderer;
 
   void SetPos();
   void SetColor();
@@ -47,6 +49,9 @@ class DraggableItem : public engine::Component {
 
   // The item's own renderer, the one SetColor tints.
   engine::SpriteRenderer* OwnRenderer() const;
+  // Shapes the connectors and the shadow after the joins that are shown (see
+  // piece_outline.h); called whenever connectors are switched.
+  void FitOutline();
   const engine::TweenHandle& scaleTween() const { return _scaleTween; }
 
  protected:

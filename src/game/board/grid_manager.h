@@ -33,6 +33,7 @@ class GameModel;
 }
 class DraggableItem;
 class DraggableItemContainer;
+class EntryBand;
 struct BoardSnapshot;
 class Fuze;
 class HapticManager;
@@ -164,6 +165,11 @@ class GridManager : public engine::Component {
   // --- Board effects --------------------------------------------------------
   void CameraShake();
   void ExplodeAllItem();
+  // The entry rows' band warns while an item stands in them at a turn's end.
+  void ShowEntryRowsWarning();
+  // Sends the coins a cleared item earned flying to the coin counter.
+  void SendCoins(const DraggableItem& item, int coins, float delaySeconds = 0);
+  EntryBand* entryBand() const;
 
   // --- Read access for the interface, scripted play and tests --------------
   zu::tarn::game::GameModel& gameModel() const { return *_gameModel; }
@@ -274,6 +280,7 @@ class GridManager : public engine::Component {
   TileArrayRef _tiles;
   ItemArrayRef _draggableItems;
   engine::Handle<engine::GameObject> _currentLevel;
+  engine::Handle<EntryBand> _entryBand;  // made with the level
   std::shared_ptr<const WrapperContainerItem> _wrapperContainerItem;
   std::optional<zu::tarn::game::WrapperLevelData> _levelData;  // the current level's record, read at its start
   std::vector<engine::Handle<DraggableItemContainer>> _draggableItemContainers;

@@ -10,8 +10,10 @@
 #include "engine/touch/touch_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/board/board_backdrop.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
+#include "game/board/entry_band.h"
 #include "game/board/grid_manager.h"
 #include "game/board/layout_settings.h"
 #include "game/board/level_file_check.h"
@@ -217,6 +219,7 @@ void GridManager::CreateGrid() {
       tile->Y = r;
     }
   }
+  if (engine::GameObject* level = _currentLevel.get()) _entryBand = &BuildBoardBackdrop(*level, _width, _height);
   GetLevelItem();
 }
 

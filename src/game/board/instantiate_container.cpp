@@ -11,6 +11,7 @@
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/item_look.h"
+#include "game/board/piece_outline.h"
 #include "game/board/wrapper_container_item.h"
 #include "game/turn/fuze_prefab.h"
 
@@ -20,8 +21,6 @@ using engine::Vec2;
 using engine::Vec3;
 namespace look = board_look;
 
-constexpr float kBodySize = 0.9f;
-
 struct Layer {
   Vec2 centre, size;
   int sortingOrder;
@@ -29,16 +28,19 @@ struct Layer {
 };
 
 // Layer geometry in world units around the square's centre. The connectors
-// fill the item's half towards a neighbour across the body's width, so that
-// two neighbours' connectors meet at the seam and square off the rounded
-// corners between them.
-constexpr Layer kLayers[6] = {
-    {{0, 0}, {0.72f, 0.72f}, look::kItemShadingSortingOrder, true},             // 0 shading
-    {{0, 0}, {0.46f, 0.46f}, look::kItemSymbolSortingOrder, true},              // 1 symbol
-    {{0, 0.25f}, {kBodySize, 0.5f}, look::kItemConnectorSortingOrder, false},   // 2 above
-    {{0, -0.25f}, {kBodySize, 0.5f}, look::kItemConnectorSortingOrder, false},  // 3 below
-    {{0.25f, 0}, {0.5f, kBodySize}, look::kItemConnectorSortingOrder, false},   // 4 right
-    {{-0.25f, 0}, {0.5f, kBodySize}, look::kItemConnectorSortingOrder, false},  // 5 left
+// start unjoined; DraggableItem::FitOutline shapes them once their piece is known.
+Layer ConnectorLayer(look::Side side) {
+  const look::LookRect r = look::ConnectorRect(side, {});
+  return {r.centre, r.size, look::kItemConnectorSortingOrder, false};
+}
+
+const Layer kLayers[6] = {
+    {{0, 0}, {0.72f, 0.72f}, look::kItemShadingSortingOrder, true},  // 0 shading
+    {{0, 0}, {0.46f, 0.46f}, look::kItemSymbolSortingOrder, true},   // 1 symbol
+    ConnectorLayer(look::Side::Top),                                 // 2 above
+    ConnectorLayer(look::Side::Bottom),                              // 3 below
+    ConnectorLayer(look::Side::Right),                               // 4 right
+    ConnectorLayer(look::Side::Left),                                // 5 left
 };
 
 }  // namespace
@@ -61,7 +63,7 @@ engine::ParticleEffect StartExplodeEffect() {
 namespace {
 
 DraggableItem& BuildItem(engine::World& world, engine::GameObject& containerObject, DraggableItemContainer& container,
-                         const ContainerItemTemplate& t, bool fuze) {
+                         const ContainerItemTemplate& t) {
   engine::GameObject& object = world.CreateObject("DraggableItem", &containerObject);
   object.SetLocalPosition({static_cast<float>(t.X), static_cast<float>(t.Y), 0});
   object.SetLocalScale(Vec3::One() * look::kItemRestScale);
@@ -75,13 +77,21 @@ DraggableItem& BuildItem(engine::World& world, engine::GameObject& containerObje
   engine::GameObject& lookObject = world.CreateObject("Look", &object);
   lookObject.SetLocalPosition(look::kCellCentreOffset * (1 / look::kItemRestScale));
   lookObject.SetLocalScale(Vec3::One() * (1 / look::kItemRestScale));
-  engine::Sprite bodySprite = engine::Sprite::Of(fuze ? engine::SpriteShape::None : engine::SpriteShape::RoundedRect);
-  bodySprite.radius = 0.25f;
-  // Clear until the set-up colours it, so a piece never shows its template
-  // colours before the level's.
+  engine::Sprite rounded = engine::Sprite::Of(engine::SpriteShape::RoundedRect);
+  rounded.radius = look::RadiusFor(look::kBodySize);
+  engine::GameObject& shadowObject = world.CreateObject("Shadow", &lookObject);
+  const look::LookRect shadowRect = look::ShadowRect({});
+  shadowObject.SetLocalPosition({shadowRect.centre.x, shadowRect.centre.y, 0});
+  auto& shadow =
+      shadowObject.AddComponent<engine::SpriteRenderer>(rounded, engine::Color::Clear(), look::kItemShadowSortingOrder);
+  shadow.size = shadowRect.size;
+  item._shadowRenderer.Reset(&shadow);
+
+  // Clear (like the shadow) until the set-up colours it, so a piece never
+  // shows its template colours before the level's.
   auto& body =
-      lookObject.AddComponent<engine::SpriteRenderer>(bodySprite, engine::Color::Clear(), look::kItemBodySortingOrder);
-  body.size = {kBodySize, kBodySize};
+      lookObject.AddComponent<engine::SpriteRenderer>(rounded, engine::Color::Clear(), look::kItemBodySortingOrder);
+  body.size = {look::kBodySize, look::kBodySize};
   item._ownRenderer.Reset(&body);
 
   for (int i = 0; i < 6; ++i) {
@@ -132,7 +142,7 @@ DraggableItemContainer& InstantiateContainer(engine::World& world, const Contain
 
   std::vector<DraggableItem*> items;
   for (const ContainerItemTemplate& itemTemplate : t.Items) {
-    DraggableItem& item = BuildItem(world, object, container, itemTemplate, t.IsFuze);
+    DraggableItem& item = BuildItem(world, object, container, itemTemplate);
     items.push_back(&item);
     container._draggableItems.emplace_back(&item);
     container._draggableItemsIds.push_back(itemTemplate.ID);

@@ -15,9 +15,26 @@ inline constexpr engine::Vec3 kCellCentreOffset{0.5f, -0.5f, 0};
 // World units to the local units of a child of a resting item.
 constexpr float ItemLocal(float worldUnits) { return worldUnits / kItemRestScale; }
 
-// Draw order: tiles under everything, then the item: its tinted body, the
-// connectors that join it to its neighbours, the shading, the symbol on top.
+// The square an item shows leaves this much of its cell free on each side,
+// so that separate pieces stand apart. Every rounded square of the board
+// (tile, item body, shading, shadow) has the same corner radius in world
+// units, so their corners run parallel.
+inline constexpr float kBodySize = 0.9f;
+inline constexpr float kCornerRadius = 0.2f;
+// A rounded rect sprite's radius is a fraction of its shorter side.
+constexpr float RadiusFor(float side) { return kCornerRadius / side; }
+// The shadow under every piece: straight down, opaque so that the shadows of
+// one piece's items overlap without darkening.
+inline constexpr float kShadowDrop = 0.07f;
+inline constexpr engine::Color kShadowColor = engine::Color::Hex(0x0e111b);
+
+// Draw order: the board's backdrop, tiles, the entry rows' band, then the
+// pieces: shadows under every body, the tinted bodies, the connectors that
+// join an item to its neighbours, the shading, the symbol on top.
+inline constexpr int kBackdropSortingOrder = -10;
 inline constexpr int kTileSortingOrder = 0;
+inline constexpr int kEntryBandSortingOrder = 1;
+inline constexpr int kItemShadowSortingOrder = 5;
 inline constexpr int kItemBodySortingOrder = 10;
 inline constexpr int kItemConnectorSortingOrder = 11;
 inline constexpr int kItemShadingSortingOrder = 12;

@@ -48,6 +48,7 @@ void GridManager::HammerBooster() {
     return;
   }
   SendEvent("Click:Booster:Hammer:", _gameModel->Level());
+  PlayFeedback(_hapticManager.get(), _soundManager.get(), std::nullopt, SoundTypes::Hammer);
   CameraShake();
 
   // Splitting changes the board's list: walk a copy.
@@ -129,6 +130,7 @@ void GridManager::ExplodeItem(int index) {
     DraggableItem* item = handle.get();
     if (!item) continue;
     PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact, SoundTypes::Match);
+    SendCoins(*item, 1);
     if (ui) ui->UpdateGoalText(index, 1);
     item->DestroyParticle();
     FreeCellOf(item);

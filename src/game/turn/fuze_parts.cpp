@@ -63,6 +63,7 @@ void FuzeParts::FlightEnded() {
     gameObject().world().Destroy(&gameObject());
     return;
   }
-  for (engine::SpriteRenderer* renderer : gameObject().GetComponents<engine::SpriteRenderer>())
+  // The half's arrow may be drawn in several pieces.
+  for (engine::SpriteRenderer* renderer : gameObject().GetComponentsInChildren<engine::SpriteRenderer>())
     renderer->SetEnabled(false);
 }

@@ -86,9 +86,10 @@ void GridManager::FingerDown(const engine::Finger& finger) {
     PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact, SoundTypes::FingerDown);
 
   offsetX = PointerWorldX(_touchInput.get()) - container->gameObject().position().x;
-  // It is taken standing on its column: the first click is for the next
-  // column it comes to, not for the one it is lifted from.
-  _isSnapped = true;
+  // _isSnapped keeps what the last drag left: a piece taken after
+  // a release on a column (the flag set) makes no click as it is lifted; the
+  // first drag of a session, or one after a release between columns, clicks
+  // at its first drag step, where it stands on its column.
   TakeOffBoard(container);
 }
 
@@ -288,7 +289,6 @@ void GridManager::PutBackHeldContainer() {
   _selectedDraggableItem = nullptr;
   _selectedDraggableItemContainer = nullptr;
   _holdingFingerId = -1;
-  _isSnapped = false;
   if (_fingerSelection) _fingerSelection->DeselectAll();
   PutOnBoard(container);
 }

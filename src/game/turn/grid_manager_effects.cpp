@@ -1,11 +1,21 @@
-// Board effects: the camera shake of a fuze tap and the hammer, and the
-// level-end clear that empties the board after a win.
+// Board effects: the camera shake of a fuze tap and the hammer, the
+// level-end clear that empties the board after a win, the entry rows'
+// warning and the coins that fly from a clear.
+#include <algorithm>
+
 #include "engine/camera/camera.h"
+#include "engine/core/runtime.h"
+#include "engine/render/screen_projection.h"
 #include "engine/tween/tween.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
+#include "game/board/entry_band.h"
 #include "game/board/grid_manager.h"
+#include "game/board/item_look.h"
+#include "game/board/tile.h"
 #include "game/turn/effect_draws.h"
+#include "game/ui/coin_flights.h"
+#include "game/ui/ui_manager.h"
 
 namespace {
 
@@ -52,4 +62,27 @@ void GridManager::ExplodeAllItem() {
         },
         this);
   }
+}
+
+EntryBand* GridManager::entryBand() const { return _entryBand.get(); }
+
+void GridManager::ShowEntryRowsWarning() {
+  EntryBand* band = _entryBand.get();
+  if (!band) return;
+  // An item in either entry row: one more piece fed there may fill the top row.
+  bool taken = false;
+  for (int r = std::max(0, _height - 2); r < _height && !taken; ++r)
+    for (int c = 0; c < _width && !taken; ++c)
+      if (const Tile* tile = GetTileValue(c, r)) taken = tile->IsDirty;
+  band->SetWarning(taken);
+}
+
+void GridManager::SendCoins(const DraggableItem& item, int coins, float delaySeconds) {
+  const UIManager* ui = _uiManager.get();
+  CoinFlights* flights = ui ? ui->_coinFlights.get() : nullptr;
+  const engine::Camera* camera = engine::Camera::main();
+  if (!flights || !camera) return;
+  const engine::Vec3 at = item.gameObject().position() + board_look::kCellCentreOffset;
+  const auto view = engine::ScreenProjection::Of(*camera, engine::Runtime::Current().input().screenSize());
+  flights->Launch(view.ToScreen(at.xy()), coins, delaySeconds);
 }

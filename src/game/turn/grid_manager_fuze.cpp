@@ -10,6 +10,7 @@
 #include "game/board/tile.h"
 #include "game/state/game_model.h"
 #include "game/turn/fuze.h"
+#include "game/turn/turn_rules.h"
 #include "game/ui/play_feedback.h"
 #include "game/ui/ui_manager.h"
 
@@ -72,11 +73,16 @@ void GridManager::FireFuzeLine(int posX, int posY, Fuze* fuze, int dx, int dy) {
 
 void GridManager::DestroyFuzeTargets(const std::vector<DraggableItem*>& destroyList) {
   UIManager* ui = _uiManager.get();
-  for (DraggableItem* item : destroyList) {
+  for (std::size_t i = 0; i < destroyList.size(); ++i) {
+    DraggableItem* item = destroyList[i];
     if (!item) continue;
     PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact, std::nullopt);
-    // A fuze piece in the line is not credited: it fires in turn.
-    if (!item->gameObject().GetComponent<Fuze>() && ui) ui->UpdateGoalText(item->ID, 1);
+    // A fuze piece in the line is not credited: it fires in turn. The coins
+    // leave as the blast reaches the item, one step per item from the fuze.
+    if (!item->gameObject().GetComponent<Fuze>()) {
+      SendCoins(*item, 1, board_rules::turn_timing::kFuzeStepSeconds * static_cast<float>(i + 1));
+      if (ui) ui->UpdateGoalText(item->ID, 1);
+    }
     // Out of its container, so that it outlives it until its removal step.
     item->gameObject().SetParent(_currentLevel.get(), true);
     if (DraggableItemContainer* parent = item->Parent.get()) parent->RemoveDraggableItems(item);

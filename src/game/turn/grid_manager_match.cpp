@@ -63,7 +63,10 @@ void GridManager::DestroyMatchList() {
   UIManager* ui = _uiManager.get();
   std::vector<engine::Vec3> fuzePositions;
   for (const FuzeSpot& spot : _fuzeSpots) {
-    if (const DraggableItem* first = spot.first.get()) fuzePositions.push_back(first->gameObject().position());
+    if (const DraggableItem* first = spot.first.get()) {
+      fuzePositions.push_back(first->gameObject().position());
+      SendCoins(*first, spot.count);
+    }
     // A big clear counts twice towards its goal and its coins.
     if (ui) ui->UpdateGoalText(spot.colour, spot.count);
   }
@@ -73,6 +76,7 @@ void GridManager::DestroyMatchList() {
     DraggableItem* item = handle.get();
     if (!item) continue;
     PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::LightImpact, SoundTypes::Match);
+    SendCoins(*item, 1);
     if (ui) ui->UpdateGoalText(item->ID, 1);
     const int c = static_cast<int>(item->StartPositionX);
     const int r = static_cast<int>(item->StartPositionY);

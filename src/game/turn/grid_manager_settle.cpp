@@ -143,6 +143,7 @@ void GridManager::EndStep() {
     _isTap = false;
     ControlLockedBoard();
     SetTouch(true);
+    ShowEntryRowsWarning();
     return;
   }
   ControlUnderTenPercentage();

@@ -13,6 +13,8 @@
 #include "game/boosters/free_use_tag.h"
 #include "game/ui/banner_room.h"
 #include "game/ui/centred_row_layout.h"
+#include "game/ui/coin_flights.h"
+#include "game/ui/confetti.h"
 #include "game/ui/covered_clicks.h"
 #include "game/ui/give_way.h"
 #include "game/ui/interface_parts.h"
@@ -22,6 +24,7 @@
 #include "game/ui/save_problem_notice.h"
 #include "game/ui/sound_clips.h"
 #include "game/ui/sound_manager.h"
+#include "game/ui/success_reward.h"
 #include "game/ui/toggle_settings.h"
 #include "game/ui/ui_manager.h"
 
@@ -58,6 +61,14 @@ Sprite GoalSymbol(int colour) {
   return fallback;
 }
 
+// A coin: a gold disc with a rim and a glint, `size` reference pixels across.
+void CoinFace(GameObject& o, float size) {
+  AddImage(o, Sprite::Of(SpriteShape::Circle), Color::Hex(0xe0a020));
+  AddImage(Element(o, "Face", {.size = {size * 0.8f, size * 0.8f}}), Sprite::Of(SpriteShape::Circle), kCoinColor);
+  AddImage(Element(o, "Glint", {.position = {-size * 0.14f, -size * 0.14f}, .size = {size * 0.24f, size * 0.24f}}),
+           Sprite::Of(SpriteShape::Circle), Color{1, 1, 1, 0.6f});
+}
+
 // A coloured square with the colour's symbol: a goal slot or a colour button.
 GameObject& ColourSquare(GameObject& parent, const std::string& name, int colour, float size) {
   GameObject& o = Element(parent, name, {.size = {size, size}});
@@ -90,8 +101,10 @@ void BuildHud(GameObject& canvas, GameInterface& ui) {
                               Color::White(), true);
 
   GameObject& coins = box("CoinBox", 5.f / 6);
-  AddImage(Element(coins, "Coin", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {10, 0}, .size = {70, 70}}),
-           Sprite::Of(SpriteShape::Circle), kCoinColor);
+  GameObject& coin =
+      Element(coins, "Coin", {.anchor = {0, 0.5f}, .pivot = {0.5f, 0.5f}, .position = {45, 0}, .size = {70, 70}});
+  CoinFace(coin, 70);
+  ui._coinIcon = coin.GetComponent<engine::UIRect>();
   ui.TotalCoinText = &Label(coins, "TotalCoinText", "0",
                             {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {95, 0}, .size = {200, 90}}, 60,
                             Color::White(), true);
@@ -125,10 +138,37 @@ void BuildHud(GameObject& canvas, GameInterface& ui) {
   }
 }
 
+// The success panel's reward row: a coin and the coins the level earned,
+// and a shower of confetti in the board's colours that falls behind the card,
+// so it never hides the panel's words.
+void BuildSuccessReward(const Dialog& success, GameInterface& ui) {
+  GameObject& row = Element(*success.card, "Reward",
+                            {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 265}, .size = {520, 170}});
+  AddImage(row, Rounded(0.25f), Color::Hex(0xe8e2d4));
+  Label(row, "Caption", "Coins earned",
+        {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 12}, .size = {480, 46}}, 34, kMutedInk, true);
+  CoinFace(Element(row, "Coin", {.anchor = {0.5f, 1}, .pivot = {1, 1}, .position = {-14, -18}, .size = {84, 84}}), 84);
+  engine::Text& count =
+      Label(row, "_levelCoinsText", "+0",
+            {.anchor = {0.5f, 1}, .pivot = {0, 1}, .position = {4, -12}, .size = {220, 96}}, 76, kInkColor, true);
+  count.alignment = engine::TextAlign::Left;
+
+  GameObject& shower =
+      Element(*success.behind, "Confetti", {.anchor = {0.5f, 0.5f}, .position = {0, -340}, .size = {860, 10}});
+  auto& confetti = shower.AddComponent<Confetti>();
+  for (int i = 0; i < kGoalSlotCount; ++i) confetti._colors.push_back(GoalColor(i));
+  confetti._colors.push_back(kCoinColor);
+  auto& reward = success.panel->AddComponent<SuccessReward>();
+  reward._coinsText = &count;
+  reward._confetti = &confetti;
+  ui._successReward = &reward;
+}
+
 void BuildOutcomePanels(GameObject& canvas, GameInterface& ui) {
-  const Dialog success = MakeDialog(canvas, "_successPanel", "Level Complete!", "Every goal is met", 560);
+  const Dialog success = MakeDialog(canvas, "_successPanel", "Level Complete!", "Every goal is met", 700);
   ui._successPanel = success.panel;
   ui._nextLevelButton = &MakeButton(*success.card, "_nextLevelButton", "Next Level", DialogButton(0), kGoColor);
+  BuildSuccessReward(success, ui);
 
   const Dialog moves = MakeDialog(canvas, "_moveCountFailPanel", "Out of Moves", "Goals are still open", 730);
   ui._moveCountFailPanel = moves.panel;
@@ -480,6 +520,12 @@ GameInterface BuildGameInterface(engine::World& world, const GameInterfaceSettin
   ui.Deneme = export_.GetComponent<engine::Button>();
   ui.levelMaker = settings.levelMaker;
 
+  // Coins fly over everything but the panels, to the HUD's coin.
+  GameObject& flights = Element(canvas, "CoinFlights", {});
+  flights.GetComponent<engine::UIRect>()->stretchToScreen = true;
+  ui._coinFlights = &flights.AddComponent<CoinFlights>();
+  ui._coinFlights->_target = ui._coinIcon;
+
   // Dialogs last: they are drawn over everything else.
   BuildThunderPanel(canvas, ui);
   BuildOutcomePanels(canvas, ui);
@@ -511,6 +557,9 @@ void AssignInterface(const GameInterface& ui, UIManager& m) {
   m.ThunderPanel = ui.ThunderPanel;
   m.ThunderPanelBg = ui.ThunderPanelBg;
   m._checkGoalsImageList = ui._checkGoalsImageList;
+  m._coinFlights = ui._coinFlights;
+  m._successReward = ui._successReward;
+  if (CoinFlights* flights = ui._coinFlights.get()) flights->_counter = &m;
 }
 
 void AssignInterface(const GameInterface& ui, GridManager& g) {
@@ -549,4 +598,5 @@ void AssignInterface(const GameInterface& ui, ToggleSettings& s) {
   s.musicSource = ui.musicSource;
   s.soundSource = ui.effectsSource;
   s.goalSoundSource = ui.goalSource;
+  s._soundManager = ui.soundManager;
 }

@@ -15,13 +15,16 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/state/level_data.h"
 #include "game/ui/give_way.h"
 #include "game/ui/home_screen_interface.h"
 #include "game/ui/settings_interface.h"
 
+class CoinFlights;
 class GridManager;
 class SoundManager;
+class SuccessReward;
 class ToggleSettings;
 class UIManager;
 
@@ -46,6 +49,10 @@ struct GameInterface {
   // filled or no piece can move; offers and price tags show the board's prices.
   engine::Handle<engine::Text> _boardFullTitleText, _boardFullMessageText, _extraMoveCountLabel, _explodeLastRowsLabel;
   std::vector<engine::Handle<engine::Text>> _boosterPriceTexts;  // hammer, shuffle, lightning
+  // The coins flying to the HUD's coin, and the success panel's reward.
+  engine::Handle<engine::UIRect> _coinIcon;
+  engine::Handle<CoinFlights> _coinFlights;
+  engine::Handle<SuccessReward> _successReward;
 
   // The lightning's colour choice (hidden; the colour buttons too).
   engine::Handle<engine::GameObject> ThunderPanel, ThunderPanelBg;

@@ -62,6 +62,7 @@ engine::Button& MakeButton(GameObject& parent, const std::string& name, const st
 Dialog MakeDialog(GameObject& canvas, const std::string& name, const std::string& title, const std::string& message,
                   float cardHeight) {
   engine::Panel& panel = engine::Panel::Create(canvas, name, kDim);
+  GameObject& behind = Element(panel.gameObject(), "Behind", {.size = {0, 0}});
   GameObject& card = Element(panel.gameObject(), "Card", {.size = {860, cardHeight}});
   AddImage(card, Rounded(0.08f), kCardColor).blocksTouches = true;
   engine::Text& titleText =
@@ -71,7 +72,7 @@ Dialog MakeDialog(GameObject& canvas, const std::string& name, const std::string
       Label(card, "Message", message,
             {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 180}, .size = {780, 70}}, 44, kMutedInk);
   panel.gameObject().SetActive(false);
-  return {&panel.gameObject(), &card, &titleText, &messageText};
+  return {&panel.gameObject(), &behind, &card, &titleText, &messageText};
 }
 
 // The button at row `slot` of a dialog card, counted from the card's bottom.

@@ -50,6 +50,7 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, 
 // A full-screen dimmed panel (catching every touch) with a centred card.
 struct Dialog {
   engine::GameObject* panel;
+  engine::GameObject* behind;  // at the panel's centre, drawn under the card
   engine::GameObject* card;
   engine::Text* title;
   engine::Text* message;

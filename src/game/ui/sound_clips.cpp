@@ -8,8 +8,8 @@
 namespace {
 
 constexpr std::array<std::string_view, kSoundTypeCount> kClipNames = {
-    "match", "fuze",      "success", "fail",       "finger_down", "finger_up",
-    "snap",  "level_end", "stuck",   "check_goal", "refuse",      "button_click",
+    "match",     "fuze",  "success",    "fail",   "finger_down",  "finger_up", "snap",
+    "level_end", "stuck", "check_goal", "refuse", "button_click", "hammer",    "panel_open",
 };
 
 }  // namespace

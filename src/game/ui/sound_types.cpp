@@ -26,6 +26,10 @@ const char* SoundTypeName(SoundTypes type) {
       return "Refuse";
     case SoundTypes::ButtonClick:
       return "ButtonClick";
+    case SoundTypes::Hammer:
+      return "Hammer";
+    case SoundTypes::PanelOpen:
+      return "PanelOpen";
   }
   return "Unknown";
 }

@@ -14,7 +14,9 @@ enum class SoundTypes {
   CheckGoal = 9,
   Refuse = 10,       // a press that cannot act now
   ButtonClick = 11,  // a button that acts
+  Hammer = 12,       // the hammer booster breaks the pieces
+  PanelOpen = 13,    // the settings panel or the lightning's colour choice opens
 };
 
-inline constexpr int kSoundTypeCount = 12;
+inline constexpr int kSoundTypeCount = 14;
 const char* SoundTypeName(SoundTypes type);

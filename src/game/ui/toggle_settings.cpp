@@ -9,6 +9,7 @@
 #include "game/ads/tarn_google_ads_controller.h"
 #include "game/framework/extensions/shown.h"
 #include "game/ui/bind_click.h"
+#include "game/ui/sound_manager.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ void ToggleSettings::CloseJoystick() {
 }
 
 void ToggleSettings::OpenSettings() {
+  if (SoundManager* sounds = _soundManager.get()) sounds->PlaySound(SoundTypes::PanelOpen);
   zu::tarn::plugins::googleads::RequestInterstitial();
   SetShown(SettingsPanel, true);
   SetShown(SettingsButton, false);

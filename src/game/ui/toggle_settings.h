@@ -16,6 +16,7 @@ class Button;
 class Image;
 class Text;
 }  // namespace engine
+class SoundManager;
 
 class ToggleSettings : public engine::Component {
  public:
@@ -39,6 +40,9 @@ class ToggleSettings : public engine::Component {
   // The goal-met sound plays on a source of its own; the sound switch
   // silences it with the other effects.
   engine::Handle<engine::AudioSource> goalSoundSource;
+  // Plays the panel's opening sound (on the effects source, so the sound
+  // switch silences it).
+  engine::Handle<SoundManager> _soundManager;
   engine::Handle<engine::GameObject> _hapticObj;  // the vibration switch's row
 
   void OpenSound();

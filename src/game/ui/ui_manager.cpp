@@ -19,11 +19,13 @@
 #include "game/state/level_names.h"
 #include "game/turn/turn_rules.h"
 #include "game/ui/abbrevation_utility.h"
+#include "game/ui/coin_flights.h"
 #include "game/ui/haptic_manager.h"
 #include "game/ui/home_screen_manager.h"
 #include "game/ui/play_feedback.h"
 #include "game/ui/set_text.h"
 #include "game/ui/sound_manager.h"
+#include "game/ui/success_reward.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ void UIManager::UpdateLevelText(int level) { SetText(LevelText, std::to_string(l
 
 void UIManager::SetGoals(const std::vector<int>& goalCounters) {
   _goalCounters.clear();
+  _levelCoins = 0;  // a new level's count
   for (std::size_t i = 0; i < GoalTexts.size(); ++i) {
     // Level files hold one target per slot; a missing one counts as no goal.
     const int goal = i < goalCounters.size() ? goalCounters[i] : 0;
@@ -114,8 +117,10 @@ void UIManager::CloseAllPanels() {
 void UIManager::UpdateGoalText(int goalIndex, int goalCount) {
   if (_gameModel) {
     // A balance at the top stays there rather than wrapping round.
-    const std::int64_t balance = std::int64_t{_gameModel->TotalMoney()} + goalCount;
+    const int before = _gameModel->TotalMoney();
+    const std::int64_t balance = std::int64_t{before} + goalCount;
     _gameModel->SetTotalMoney(static_cast<int>(std::min<std::int64_t>(balance, zu::tarn::game::kMaxCoins)));
+    _levelCoins += _gameModel->TotalMoney() - before;
     UpdateTotalMoneyText();
   }
   if (goalIndex < 0 || goalIndex >= static_cast<int>(_goalCounters.size())) {
@@ -164,6 +169,7 @@ void UIManager::UpdateGoalText(int goalIndex, int goalCount) {
       [this] {
         PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Success, SoundTypes::Success);
         SetShown(_successPanel, true);
+        if (SuccessReward* reward = _successReward.get()) reward->Show(_levelCoins);
       },
       this);
   if (auto* touch = _touchInput.get()) touch->SetEnabled(false);
@@ -196,8 +202,10 @@ void UIManager::MovesOutCheck(int /*moveCounter*/) {
 
 void UIManager::UpdateTotalMoneyText() {
   if (!_gameModel) return;
-  SetText(TotalCoinText,
-          zu::tarn::game::AbbrevationUtility::AbbreviateNumber(static_cast<float>(_gameModel->TotalMoney())));
+  // Coins still flying from a clear are shown as they land.
+  const CoinFlights* flights = _coinFlights.get();
+  const int shown = std::max(0, _gameModel->TotalMoney() - (flights ? flights->Pending() : 0));
+  SetText(TotalCoinText, zu::tarn::game::AbbrevationUtility::AbbreviateNumber(static_cast<float>(shown)));
 }
 
 int UIManager::GetTotalGoal() const { return std::accumulate(_goalCounters.begin(), _goalCounters.end(), 0); }
@@ -208,6 +216,7 @@ int UIManager::GetGoalsWithIndex(int index) const {
 }
 
 void UIManager::OpenThunderPanel() {
+  if (SoundManager* sounds = _soundManager.get()) sounds->PlaySound(SoundTypes::PanelOpen);
   SetShown(ThunderPanelBg, true);
   SetShown(ThunderPanel, true);
 }

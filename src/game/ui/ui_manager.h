@@ -18,6 +18,8 @@ class GameModel;
 class HapticManager;
 class SoundManager;
 class GridManager;
+class CoinFlights;
+class SuccessReward;
 
 class UIManager : public engine::Component {
  public:
@@ -40,6 +42,8 @@ class UIManager : public engine::Component {
   std::vector<engine::Handle<engine::GameObject>> _checkGoalsImageList;
   engine::Handle<engine::Text> _boardFullTitleText, _boardFullMessageText, _extraMoveCountLabel, _explodeLastRowsLabel;
   std::vector<engine::Handle<engine::Text>> _boosterPriceTexts;  // hammer, shuffle, lightning
+  engine::Handle<CoinFlights> _coinFlights;                      // coins on their way to the counter
+  engine::Handle<SuccessReward> _successReward;                  // the success panel's coins and confetti
 
   void Inject(std::shared_ptr<zu::tarn::game::GameModel> gameModel);
   void Inject(std::shared_ptr<HapticManager> hapticManager);
@@ -72,6 +76,8 @@ class UIManager : public engine::Component {
   void NextLevel();  // the success panel's next-level button
 
   const std::vector<int>& goalCounters() const { return _goalCounters; }
+  // The coins credited since the level started.
+  int levelCoins() const { return _levelCoins; }
 
  protected:
   void Start() override;
@@ -82,6 +88,7 @@ class UIManager : public engine::Component {
 
   std::vector<int> _goalCounters;
   int _moveCounter = 0;
+  int _levelCoins = 0;
   std::vector<bool> _checkSoundList;
   std::shared_ptr<zu::tarn::game::GameModel> _gameModel;
   std::shared_ptr<HapticManager> _hapticManager;

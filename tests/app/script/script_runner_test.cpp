@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -14,9 +15,11 @@
 #include "app/options.h"
 #include "app/run_binary.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/wav_file.h"
 #include "engine/services/temp_folder.h"
 #include "engine/tween/tween.h"
 #include "game/board/grid_manager.h"
+#include "game/state/level_names.h"
 #include "game/support/game_harness.h"
 
 namespace {
@@ -119,7 +122,9 @@ TEST_F(ScriptRunTest, EachStateLineLogsOnlyWhatHappenedSinceThePreviousOne) {
   ASSERT_EQ(Run("down 3 0\nstate\nup\nsettle\nstate\nstate\n"), 0) << err.str();
   const auto states = States();
   ASSERT_EQ(states.size(), 3u);
-  EXPECT_EQ(states[0]["log"], json::parse(R"([{"haptic":"MediumImpact"},{"sound":"FingerDown"}])"));
+  // The session's first drag clicks as the piece is taken.
+  EXPECT_EQ(states[0]["log"], json::parse(R"([{"haptic":"MediumImpact"},{"sound":"FingerDown"},
+                                              {"haptic":"MediumImpact"},{"sound":"Snap"}])"));
   EXPECT_EQ(states[0]["touch"], true);
   EXPECT_EQ(states[0]["cells"][3][0], nullptr);  // held: off the board
   // Released where it was taken: no move is spent.
@@ -127,6 +132,46 @@ TEST_F(ScriptRunTest, EachStateLineLogsOnlyWhatHappenedSinceThePreviousOne) {
   EXPECT_EQ(states[1]["cells"][3][0], 0);
   EXPECT_EQ(states[1]["moves"], 10);
   EXPECT_EQ(states[2]["log"], json::array());
+}
+
+TEST_F(ScriptRunTest, APieceTakenAfterAReleaseOnAColumnMakesNoPickUpClick) {
+  // Put back on its column: snapped, so the next pick-up is silent; a release
+  // between columns leaves the flag clear, and the next pick-up clicks.
+  ASSERT_EQ(Run("down 3 0\nup\nsettle\nstate\ndown 3 0\nstate\nmove 3.15\nup\nsettle\nstate\n"
+                "down 3 0\nstate\n"),
+            0)
+      << err.str();
+  const auto states = States();
+  ASSERT_EQ(states.size(), 4u);
+  EXPECT_EQ(states[1]["log"], json::parse(R"([{"haptic":"MediumImpact"},{"sound":"FingerDown"}])"));
+  EXPECT_EQ(states[2]["cells"][3][0], 0) << "released at 2.65: back on column 3";
+  EXPECT_EQ(states[3]["log"], json::parse(R"([{"haptic":"MediumImpact"},{"sound":"FingerDown"},
+                                              {"haptic":"MediumImpact"},{"sound":"Snap"}])"));
+}
+
+TEST_F(ScriptRunTest, AutoplayPlaysOnThroughTheLevelsForTheTimeAsked) {
+  // The levels after this one play the same board.
+  for (int file = 2; file <= 12; ++file) {
+    std::string name = "LevelData_";
+    name += zu::tarn::game::PadDigits(file, 4);
+    game.WriteLevelFile(name, kLevel);
+  }
+  ASSERT_EQ(Run("autoplay 40\nstate\n"), 0) << err.str();
+  const auto states = States();
+  ASSERT_EQ(states.size(), 1u);
+  const json& s = states[0];
+  int drags = 0, clears = 0;
+  for (const json& entry : s["log"]) {
+    if (entry == json({{"sound", "FingerUp"}})) ++drags;
+    if (entry == json({{"sound", "Match"}})) ++clears;
+  }
+  EXPECT_GT(drags, 5) << s.dump();
+  EXPECT_GT(clears, 0) << s.dump();
+  // Past levels 3 and 4, whose boosters' first-use tutorials cover the board.
+  EXPECT_GE(s["level"].get<int>(), 5) << s.dump();
+  EXPECT_GE(game.runtime().time().unscaledTime, 40.0);
+  EXPECT_EQ(s["dirtyMismatch"], 0);
+  EXPECT_EQ(s["overlaps"], 0);
 }
 
 TEST_F(ScriptRunTest, ADragFarPastAnEdgeStopsWhereThePieceCanGo) {
@@ -248,6 +293,34 @@ TEST(ScriptOption, TheBinaryPlaysAScriptFileOrStandardInputHeadless) {
   const BinaryRun refused = RunBinary(common + " --script " + (folder / "bad.txt"));
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find("line 2: unknown command 'fly'"), std::string::npos) << refused.err;
+}
+
+// --capture-audio: the sound of a scripted run written as WAV and reported.
+TEST(ScriptOption, ACapturedRunWritesItsSoundAndReportsItsPeakAndClippedSamples) {
+  testing_support::TempFolder folder;
+  for (const char* file : {"1", "2", "3", "4", "5", "6"}) {
+    std::string path = "LevelDatas/LevelData_000";
+    path += file;
+    path += ".json";
+    testing_support::WriteText(folder / path, kLevel);
+  }
+  testing_support::WriteText(folder / "play.txt", "click PlayButton\nautoplay 20\n");
+  const std::string wav = folder / "play.wav";
+  const BinaryRun run = RunBinary("--data " + folder.path().string() +
+                                  " --pref Level=2 --pref Tutorial=5 --pref UseHammer=1 --consent obtained --seed 5" +
+                                  " --capture-audio " + wav + " --script " + (folder / "play.txt"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("blockfuze: audio capture " + wav + ": "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(" 0 clipped samples of "), std::string::npos) << run.err;
+  const auto clip = engine::LoadWavFile(wav, "play");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->channels, 2);
+  EXPECT_GE(clip->lengthSeconds(), 20.0);
+  EXPECT_LT(clip->lengthSeconds(), 40.0);
+  float peak = 0;
+  for (float v : clip->samples) peak = std::max(peak, std::fabs(v));
+  EXPECT_GT(peak, 0.05f) << "the music and the moves are heard";
+  EXPECT_LT(peak, 1.0f);
 }
 
 TEST(ScriptOption, AClickLandsOnlyWhereAFingerAtTheButtonsCentreWould) {

@@ -36,7 +36,7 @@ class AudioSynth : public ::testing::Test {
 
 TEST_F(AudioSynth, KnowsTheGameSoundsAndNothingElse) {
   for (const char* name : {"match", "fuze", "success", "fail", "finger_down", "finger_up", "snap", "level_end", "stuck",
-                           "check_goal", "refuse", "button_click", "music"}) {
+                           "check_goal", "refuse", "button_click", "hammer", "panel_open", "music"}) {
     ASSERT_TRUE(clips.count(name)) << name;
     ASSERT_NE(clips[name], nullptr) << name;
     EXPECT_EQ(clips[name]->name, name);
@@ -76,7 +76,7 @@ TEST_F(AudioSynth, MusicIsAStereoLoopWithoutASeam) {
   const auto& music = clips["music"];
   ASSERT_NE(music, nullptr);
   EXPECT_EQ(music->channels, 2);
-  EXPECT_GE(music->lengthSeconds(), 4.0) << "a few bars";
+  EXPECT_GE(music->lengthSeconds(), 60.0) << "at least a minute before it repeats";
   const std::size_t frames = music->frames();
   for (int ch = 0; ch < 2; ++ch) {
     auto at = [&](std::size_t f) { return static_cast<double>(music->samples[f * 2 + ch]); };
@@ -87,6 +87,34 @@ TEST_F(AudioSynth, MusicIsAStereoLoopWithoutASeam) {
     EXPECT_LE(std::abs(at(0) - at(frames - 1)), largestStep) << "channel " << ch;
     EXPECT_LT(largestStep, 0.05) << "channel " << ch << ": smooth, no jumps";
   }
+}
+
+TEST_F(AudioSynth, TheMusicDoesNotRepeatWithinItsLoop) {
+  const auto& music = clips["music"];
+  ASSERT_NE(music, nullptr);
+  const auto mono = Mono(*music);
+  // Every four bars (96 beats a minute) that start on a bar, the loop's seam
+  // included, against every other four: none comes back as it was before the
+  // loop does. (The same chords with other parts over them differ by a few
+  // hundredths; a literal repeat would be 0.)
+  const std::size_t bar = static_cast<std::size_t>(2.5 * engine::kAudioSampleRate);
+  const std::size_t span = 4 * bar;
+  const std::size_t bars = mono.size() / bar;
+  ASSERT_GE(bars, 24u);
+  double closest = 1;
+  for (std::size_t i = 0; i < bars; ++i) {
+    for (std::size_t j = i + 1; j < bars; ++j) {
+      double diff = 0, energy = 0;
+      for (std::size_t k = 0; k < span; k += 13) {
+        const double u = mono[(i * bar + k) % mono.size()], v = mono[(j * bar + k) % mono.size()];
+        diff += (u - v) * (u - v);
+        energy += u * u + v * v;
+      }
+      closest = std::min(closest, diff / energy);
+      EXPECT_GT(diff / energy, 0.03) << "bars from " << i << " and from " << j;
+    }
+  }
+  RecordProperty("closest", std::to_string(closest));
 }
 
 TEST_F(AudioSynth, SoundsDifferFromEachOther) {

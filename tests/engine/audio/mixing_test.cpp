@@ -2,11 +2,14 @@
 // a source's own looping clip, mute, and voices ending with their source.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "audio_test_support.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/limiter.h"
 #include "engine/core/runtime.h"
 
 namespace {
@@ -27,15 +30,15 @@ class AudioMixing : public ::testing::Test {
   engine::Runtime rt{{}, nullptr, nullptr};
 };
 
-TEST_F(AudioMixing, OverlappingOneShotsAddUpAndClamp) {
+TEST_F(AudioMixing, OverlappingOneShotsAddUp) {
   struct Case {
     float a, b, scaleB, sourceVolume, expected;
   };
   const Case cases[] = {
       {0.25f, 0.5f, 1, 1, 0.75f},
-      {0.75f, 0.5f, 1, 1, 1.0f},     // clamped at full scale
-      {-0.75f, -0.5f, 1, 1, -1.0f},  // and at negative full scale
+      {-0.25f, -0.5f, 1, 1, -0.75f},
       {0.5f, 0.5f, 0.5f, 0.5f, 0.375f},
+      {0.5f, -0.25f, 1, 1, 0.25f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << " + " << c.b << " x " << c.scaleB << " at volume " << c.sourceVolume);
@@ -43,10 +46,50 @@ TEST_F(AudioMixing, OverlappingOneShotsAddUpAndClamp) {
     source.SetVolume(c.sourceVolume);
     source.PlayOneShot(ConstantClip("a", c.a, 64));
     source.PlayOneShot(ConstantClip("b", c.b, 64), c.scaleB);
-    for (float v : output.Pull(64)) ASSERT_FLOAT_EQ(v, c.expected);
+    for (float v : output.Pull(64)) ASSERT_FLOAT_EQ(v, c.expected) << "below the limiter's threshold: untouched";
     EXPECT_EQ(rt.audio().voiceCount(), 0u) << "one-shots end with their clip";
     for (float v : output.Pull(8)) ASSERT_EQ(v, 0.0f);
   }
+  EXPECT_EQ(rt.audio().levels().limitedFrames, 0u);
+}
+
+TEST_F(AudioMixing, ALoudPileUpIsLimitedBelowFullScale) {
+  for (float sign : {1.0f, -1.0f}) {
+    SCOPED_TRACE(sign);
+    auto& source = MakeSource("Sounds");
+    for (int i = 0; i < 6; ++i) source.PlayOneShot(ConstantClip("hit" + std::to_string(i), sign * 0.5f, 4410));
+    const auto out = output.Pull(4410);  // 0.1 s of a sum of 3
+    for (float v : out) {
+      ASSERT_LT(std::fabs(v), engine::Limiter::kCeiling + 1e-6f) << "nothing reaches full scale";
+      ASSERT_EQ(v > 0, sign > 0) << "and nothing turns over";
+    }
+    EXPECT_NEAR(out.back(), sign * engine::Limiter::kThreshold, 0.01f) << "held at the threshold";
+    output.Pull(44100);  // the gain comes back
+  }
+  const engine::Mixer::Levels levels = rt.audio().levels();
+  EXPECT_FLOAT_EQ(levels.sumPeak, 3.0f);
+  EXPECT_EQ(levels.sumOvers, 2u * 2 * 4410) << "every sample of the sum was past full scale";
+  EXPECT_LT(levels.outputPeak, engine::Limiter::kCeiling + 1e-6f);
+  EXPECT_EQ(levels.clipped, 0u);
+  EXPECT_EQ(levels.limitedFrames, 2u * 4410) << "frames that came in above the threshold";
+}
+
+TEST_F(AudioMixing, OneClipStartedManyTimesAtOnceAddsUpLikeSeparatePlays) {
+  auto& source = MakeSource("Sounds");
+  const auto match = ConstantClip("match", 0.1f, 100);
+  for (int i = 0; i < 4; ++i) source.PlayOneShot(match);
+  // Four plays that start on the same sample: twice one, not four times.
+  for (float v : output.Pull(50)) ASSERT_FLOAT_EQ(v, 0.2f);
+  // One more in the next pull starts later: it adds in full.
+  source.PlayOneShot(match);
+  for (float v : output.Pull(50)) ASSERT_FLOAT_EQ(v, 0.3f);
+  EXPECT_EQ(rt.audio().records().size(), 5u) << "every play counts";
+
+  // Different clips started together add in full.
+  output.Pull(100);
+  source.PlayOneShot(ConstantClip("a", 0.1f, 10));
+  source.PlayOneShot(ConstantClip("b", 0.1f, 10));
+  for (float v : output.Pull(10)) ASSERT_FLOAT_EQ(v, 0.2f);
 }
 
 TEST_F(AudioMixing, OneShotDoesNotStopOrRestartTheClipPlaying) {

@@ -29,7 +29,10 @@ void Put32(Bytes& b, std::uint32_t v) {
   Put16(b, v & 0xFFFF);
   Put16(b, v >> 16);
 }
-void PutTag(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+// Byte by byte: GCC 12 warns falsely (-Wstringop-overflow) on inserting the four at -O2 and above.
+void PutTag(Bytes& b, const char* tag) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
+}
 void PutChunk(Bytes& b, const char* tag, const Bytes& body) {
   PutTag(b, tag);
   Put32(b, static_cast<std::uint32_t>(body.size()));
@@ -92,22 +95,27 @@ Bytes Float32(std::initializer_list<float> values) {
 TEST(AudioWav, DecodesTheFormatsThatPlay) {
   struct Case {
     const char* name;
-    Wav wav;
+    Bytes file;
     int channels;
     std::vector<float> samples;
   };
-  const Case cases[] = {
-      {"16-bit mono", {.data = Pcm16({0, 16384, -32768, 32767})}, 1, {0, 0.5f, -1, 32767 / 32768.0f}},
-      {"16-bit stereo", {.channels = 2, .data = Pcm16({16384, -16384, 0, 8192})}, 2, {0.5f, -0.5f, 0, 0.25f}},
-      {"float mono", {.format = 3, .bits = 32, .data = Float32({0.25f, -0.5f})}, 1, {0.25f, -0.5f}},
-      {"extensible 16-bit", {.extensible = true, .data = Pcm16({8192, -8192})}, 1, {0.25f, -0.25f}},
-      {"padded chunk before the format", {.oddChunkFirst = true, .data = Pcm16({16384})}, 1, {0.5f}},
-      {"a trailing half frame is dropped", {.channels = 2, .data = Pcm16({16384, 16384, 8192})}, 2, {0.5f, 0.5f}},
-      {"22050 Hz is resampled", {.rate = 22050, .data = Pcm16({0, 16384, -16384})}, 1, {0, 0.25f, 0.5f, 0, -0.5f}},
+  // Each file built apart and the cases added one by one: GCC 12 warns
+  // falsely (-Wmaybe-uninitialized) at -O3 on a list of cases that each hold
+  // a Wav made in place.
+  std::vector<Case> cases;
+  const auto add = [&cases](const char* name, const Wav& wav, int channels, std::vector<float> samples) {
+    cases.push_back({name, wav.Build(), channels, std::move(samples)});
   };
+  add("16-bit mono", {.data = Pcm16({0, 16384, -32768, 32767})}, 1, {0, 0.5f, -1, 32767 / 32768.0f});
+  add("16-bit stereo", {.channels = 2, .data = Pcm16({16384, -16384, 0, 8192})}, 2, {0.5f, -0.5f, 0, 0.25f});
+  add("float mono", {.format = 3, .bits = 32, .data = Float32({0.25f, -0.5f})}, 1, {0.25f, -0.5f});
+  add("extensible 16-bit", {.extensible = true, .data = Pcm16({8192, -8192})}, 1, {0.25f, -0.25f});
+  add("padded chunk before the format", {.oddChunkFirst = true, .data = Pcm16({16384})}, 1, {0.5f});
+  add("a trailing half frame is dropped", {.channels = 2, .data = Pcm16({16384, 16384, 8192})}, 2, {0.5f, 0.5f});
+  add("22050 Hz is resampled", {.rate = 22050, .data = Pcm16({0, 16384, -16384})}, 1, {0, 0.25f, 0.5f, 0, -0.5f});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto clip = engine::DecodeWav(c.wav.Build(), "sound");
+    const auto clip = engine::DecodeWav(c.file, "sound");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name, "sound");
     EXPECT_EQ(clip->channels, c.channels);

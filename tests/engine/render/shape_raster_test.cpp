@@ -70,6 +70,22 @@ TEST(ShapeRaster, EdgesAreAntiAliased) {
   EXPECT_LT(partial, 400);
 }
 
+TEST(ShapeRaster, AGlowFadesFromItsCentreToNothingAtItsEdgeWithoutSteps) {
+  constexpr int kSize = 128;
+  const auto px = engine::RasterizeShape(Sprite::Of(SpriteShape::Glow), kSize, kSize);
+  EXPECT_GE(AlphaAt(px, kSize, kSize, 0.5f, 0.5f), 250);
+  EXPECT_EQ(AlphaAt(px, kSize, kSize, 0.5f, 0.005f), 0);
+  EXPECT_EQ(AlphaAt(px, kSize, kSize, 0.05f, 0.05f), 0);
+  // Along a radius it only ever fades, a little at a time.
+  int last = 255;
+  for (int x = kSize / 2; x < kSize; ++x) {
+    const int a = AlphaAt(px, kSize, kSize, (static_cast<float>(x) + 0.5f) / kSize, 0.5f);
+    EXPECT_LE(a, last) << x;
+    EXPECT_LE(last - a, 12) << "a step at " << x;
+    last = a;
+  }
+}
+
 TEST(ShapeRaster, RoundedCornersStayRoundOnALongRect) {
   Sprite s = Sprite::Of(SpriteShape::RoundedRect);
   s.radius = 0.5f;  // a pill: ends are half circles of the height

@@ -64,8 +64,16 @@ Rect Bounds(Rect a, Vec2 p) {
 bool Overlap(Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
 
 std::string Describe(Rect r) {
-  return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.w) + " x " +
-         std::to_string(r.h);
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "(" + string at -O3.
+  std::string text = "(";
+  text += std::to_string(r.x);
+  text += ", ";
+  text += std::to_string(r.y);
+  text += ") ";
+  text += std::to_string(r.w);
+  text += " x ";
+  text += std::to_string(r.h);
+  return text;
 }
 
 // Where every cell of the board, entry rows included, lands on the screen:

@@ -26,9 +26,9 @@ TEST_F(DragTest, FollowsTheFingerWithinItsRoomAndClicksOncePerApproach) {
   DraggableItemContainer* piece = ContainerAt(2, 0);
   ASSERT_NE(piece, nullptr);
   h.Down(2, 0);
-  EXPECT_EQ(Haptics(HapticPreset::MediumImpact), 1);
+  EXPECT_EQ(Haptics(HapticPreset::MediumImpact), 2);
   EXPECT_EQ(Sounds(SoundTypes::FingerDown), 1);
-  EXPECT_EQ(Sounds(SoundTypes::Snap), 0) << "taken on its column, it has not come to one yet";
+  EXPECT_EQ(Sounds(SoundTypes::Snap), 1) << "the session's first drag clicks as the piece is taken";
   EXPECT_EQ(h.ItemAt(2, 0), nullptr) << "a held piece is off the board";
   EXPECT_EQ(h.ItemAt(4, 0), nullptr);
 
@@ -39,17 +39,17 @@ TEST_F(DragTest, FollowsTheFingerWithinItsRoomAndClicksOncePerApproach) {
     const char* why;
   };
   const Step steps[] = {
-      {3.3f, 2.8f, 0, "2.8 is 0.8 from the column it stood on"},
-      {3.35f, 3.0f, 1, "within 0.2 of column 3, the snap point of 2.8: one click"},
-      {3.45f, 3.0f, 1, "still near column 3: no second click"},
-      {3.8f, 3.3f, 1, "0.3 away: follows the finger again"},
-      {3.4f, 3.0f, 2, "back within 0.2: a new approach clicks again"},
-      {6.5f, 3.0f, 2, "past the room's right end (4): the frame is ignored"},
-      {4.3f, 3.8f, 2, "inside the room again"},
-      {4.45f, 4.0f, 3, "clicks onto column 4"},
-      {1.2f, 4.0f, 3, "left of the room (1): ignored"},
-      {0.3f, 4.0f, 3, "left of the board: ignored"},
-      {1.6f, 1.1f, 3, "inside the room"},
+      {3.3f, 2.8f, 1, "2.8 is 0.8 from the column it stood on"},
+      {3.35f, 3.0f, 2, "within 0.2 of column 3, the snap point of 2.8: one click"},
+      {3.45f, 3.0f, 2, "still near column 3: no second click"},
+      {3.8f, 3.3f, 2, "0.3 away: follows the finger again"},
+      {3.4f, 3.0f, 3, "back within 0.2: a new approach clicks again"},
+      {6.5f, 3.0f, 3, "past the room's right end (4): the frame is ignored"},
+      {4.3f, 3.8f, 3, "inside the room again"},
+      {4.45f, 4.0f, 4, "clicks onto column 4"},
+      {1.2f, 4.0f, 4, "left of the room (1): ignored"},
+      {0.3f, 4.0f, 4, "left of the board: ignored"},
+      {1.6f, 1.1f, 4, "inside the room"},
   };
   for (const Step& step : steps) {
     h.MoveTo(step.pointerX);
@@ -57,7 +57,65 @@ TEST_F(DragTest, FollowsTheFingerWithinItsRoomAndClicksOncePerApproach) {
     EXPECT_FLOAT_EQ(piece->gameObject().position().y, 0) << step.why;
     EXPECT_EQ(Sounds(SoundTypes::Snap), step.snaps) << step.why;
   }
-  EXPECT_EQ(Haptics(HapticPreset::MediumImpact), 1 + 3) << "every click comes with its preset";
+  EXPECT_EQ(Haptics(HapticPreset::MediumImpact), 1 + 4) << "every click comes with its preset";
+}
+
+// The pick-up click: _isSnapped keeps what the last drag left, so
+// a piece clicks as it is taken unless the previous drag ended snapped.
+class PickUpClick : public DragTest {
+ protected:
+  // The sounds since the feedback was last cleared, in order.
+  std::vector<std::string> SoundNames() {
+    std::vector<std::string> names;
+    for (const auto& record : rt().audio().records())
+      if (const auto type = SoundTypeOfClip(record.clip)) names.emplace_back(SoundTypeName(*type));
+    return names;
+  }
+};
+
+TEST_F(PickUpClick, TheFirstDragOfASessionClicksAsThePieceIsTaken) {
+  Play(RoomLevel());
+  h.Down(2, 0);
+  EXPECT_EQ(SoundNames(), (std::vector<std::string>{"FingerDown", "Snap"}));
+  EXPECT_EQ(Haptics(HapticPreset::MediumImpact), 2) << "each with its preset";
+  EXPECT_EQ(h.ItemAt(2, 0), nullptr) << "held off the board";
+  h.Up();
+  ASSERT_TRUE(h.Settle());
+  EXPECT_EQ(ui().MoveCounter(), 20) << "taken and put back: no move";
+}
+
+TEST_F(PickUpClick, AfterAReleaseOnAColumnThePieceIsTakenWithoutAClick) {
+  Play(RoomLevel());
+  h.Drag(2, 0, 3);  // ends standing on column 3: snapped
+  ClearFeedback();
+  h.Down(3, 0);
+  EXPECT_EQ(SoundNames(), std::vector<std::string>{"FingerDown"});
+  h.MoveTo(4.0f);   // the origin at 3.5: off its column
+  h.MoveTo(4.3f);   // at 3.8
+  h.MoveTo(4.45f);  // within 0.2 of column 4
+  EXPECT_EQ(SoundNames(), (std::vector<std::string>{"FingerDown", "Snap"})) << "the next column clicks";
+}
+
+TEST_F(PickUpClick, AfterAReleaseBetweenColumnsTheNextPickUpClicks) {
+  Play(RoomLevel());
+  h.Down(2, 0);
+  h.MoveTo(3.0f);  // the origin at 2.5: between columns 2 and 3
+  ASSERT_EQ(h.ItemAt(2, 0), nullptr) << "still held";
+  h.Up();  // lands on column 2 (halves go to the even column)
+  ASSERT_TRUE(h.Settle());
+  ASSERT_NE(ContainerAt(2, 0), nullptr);
+  ClearFeedback();
+  h.Down(2, 0);
+  EXPECT_EQ(SoundNames(), (std::vector<std::string>{"FingerDown", "Snap"}));
+}
+
+TEST_F(PickUpClick, AStuckPieceTakenFirstClicksAfterItsBuzz) {
+  LevelSpec level;
+  level.pieces = {Single(0, 0, 0), Single(1, 0, 1), Single(2, 0, 2)};
+  Play(level);
+  h.Down(1, 0);
+  EXPECT_EQ(SoundNames(), (std::vector<std::string>{"Stuck", "Snap"}))
+      << "it stands on its column all the same, and the flag is clear";
 }
 
 struct ReleaseCase {

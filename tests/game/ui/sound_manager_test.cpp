@@ -44,6 +44,8 @@ TEST_F(SoundTest, EveryTypePlaysItsOwnClipAndOnlyTheGoalSoundUsesTheGoalSource) 
       {SoundTypes::CheckGoal, "check_goal"},
       {SoundTypes::Refuse, "refuse"},
       {SoundTypes::ButtonClick, "button_click"},
+      {SoundTypes::Hammer, "hammer"},
+      {SoundTypes::PanelOpen, "panel_open"},
   };
   for (const auto& c : cases) {
     sound->PlaySound(c.type);

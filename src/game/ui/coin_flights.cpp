@@ -1,0 +1,118 @@
+#include "game/ui/coin_flights.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/runtime.h"
+#include "engine/core/world.h"
+#include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_rect.h"
+#include "game/ui/interface_parts.h"
+#include "game/ui/ui_manager.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using namespace interface_parts;
+
+constexpr float kFlightSeconds = 0.5f;
+constexpr float kStagger = 0.07f;     // between coins that leave together, so they land one by one
+constexpr int kMostCoinsPerSpot = 5;  // more are carried by these, several each
+constexpr float kCoinSize = 72;
+constexpr float kPopSeconds = 0.18f;
+
+// Screen pixels to this element's units (it stretches over the screen under
+// an expanding canvas, so one factor serves both axes).
+float UnitsPerPixel() {
+  const float s = engine::ReferenceScale(engine::Runtime::Current().input().screenSize());
+  return s > 0 ? 1 / s : 1;
+}
+
+}  // namespace
+
+void CoinFlights::Launch(Vec2 from, int coins, float delaySeconds) {
+  if (coins <= 0) return;
+  const float k = UnitsPerPixel();
+  const engine::UIRect* rect = gameObject().GetComponent<engine::UIRect>();
+  const engine::Rect mine = rect ? rect->ScreenRect() : engine::Rect{};
+  const Vec2 start{(from.x - mine.x) * k, (from.y - mine.y) * k};
+  const int flights = std::min(coins, kMostCoinsPerSpot);
+  // Coins sent in one frame (a whole clear) leave one after another.
+  const std::int64_t frame = engine::Runtime::Current().time().frameCount;
+  if (frame != _launchFrame) _launchedThisFrame = 0;
+  _launchFrame = frame;
+  for (int i = 0; i < flights; ++i) {
+    Flight f;
+    f.value = coins / flights + (i < coins % flights ? 1 : 0);
+    f.from = start;
+    // Each coin swings out to one side before it heads for the counter.
+    f.bend = {_random.Range(-260.f, 260.f), _random.Range(-160.f, 60.f)};
+    f.delay = delaySeconds + kStagger * static_cast<float>(_launchedThisFrame++);
+    GameObject& coin = Element(gameObject(), "Coin", {.anchor = {0, 0}, .size = {kCoinSize, kCoinSize}});
+    AddImage(coin, engine::Sprite::Of(engine::SpriteShape::Circle), kCoinColor);
+    AddImage(Element(coin, "Shine", {.position = {-8, -8}, .size = {kCoinSize * 0.4f, kCoinSize * 0.4f}}),
+             engine::Sprite::Of(engine::SpriteShape::Circle), Color{1, 1, 1, 0.55f});
+    coin.SetActive(false);  // until it leaves
+    f.coin = &coin;
+    _flights.push_back(f);
+    _pending += f.value;
+  }
+  if (UIManager* counter = _counter.get()) counter->UpdateTotalMoneyText();
+}
+
+void CoinFlights::Update() {
+  // Real time: the counter catches up with the balance even while paused.
+  const float dt = engine::Runtime::Current().time().unscaledDeltaTime;
+  const engine::UIRect* target = _target.get();
+  const engine::UIRect* rect = gameObject().GetComponent<engine::UIRect>();
+  if (target && rect) {
+    const float k = UnitsPerPixel();
+    const engine::Rect t = target->ScreenRect(), mine = rect->ScreenRect();
+    const Vec2 end{(t.x + t.w / 2 - mine.x) * k, (t.y + t.h / 2 - mine.y) * k};
+    for (Flight& f : _flights) {
+      f.age += dt;
+      GameObject* coin = f.coin.get();
+      const float u = std::clamp((f.age - f.delay) / kFlightSeconds, 0.f, 1.f);
+      if (!coin || f.age < f.delay) continue;
+      coin->SetActive(true);
+      // Eased in, so it leaves gently and lands fast, along a curve through
+      // the bend.
+      const float e = u * u;
+      const Vec2 mid = (f.from + end) * 0.5f + f.bend;
+      const Vec2 p = f.from * ((1 - e) * (1 - e)) + mid * (2 * (1 - e) * e) + end * (e * e);
+      if (auto* r = coin->GetComponent<engine::UIRect>()) r->anchoredPosition = p;
+      const float size = 1 - 0.35f * e;
+      coin->SetLocalScale({size, size, 1});
+    }
+  }
+  bool landed = false;
+  for (Flight& f : _flights)
+    if (f.age >= f.delay + kFlightSeconds || !target) {
+      Land(f);
+      landed = true;
+    }
+  std::erase_if(_flights, [](const Flight& f) { return f.value == 0; });
+  if (landed) {
+    _pop = 1;
+    if (UIManager* counter = _counter.get()) counter->UpdateTotalMoneyText();
+  }
+  _pop = std::max(0.f, _pop - dt / kPopSeconds);
+  if (engine::UIRect* t = _target.get()) {
+    const float s = 1 + 0.3f * _pop;
+    t->gameObject().SetLocalScale({s, s, 1});
+  }
+}
+
+void CoinFlights::Land(Flight& f) {
+  _pending -= f.value;
+  f.value = 0;
+  if (GameObject* coin = f.coin.get()) coin->world().Destroy(coin);
+}
+
+void CoinFlights::LandAll() {
+  if (_flights.empty()) return;
+  for (Flight& f : _flights) Land(f);
+  _flights.clear();
+  if (UIManager* counter = _counter.get()) counter->UpdateTotalMoneyText();
+}
