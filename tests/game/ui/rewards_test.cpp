@@ -99,7 +99,8 @@ TEST_P(SuccessCoins, ThePanelCountsUpTheCoinsTheLevelEarned) {
   EXPECT_EQ(piecesUnderTheCard, pieces) << "confetti drawn over the card";
 
   h.Seconds(1.5);
-  const std::string expected = "+" + std::to_string(win.earned);
+  std::string expected = std::to_string(win.earned);
+  expected.insert(expected.begin(), '+');
   EXPECT_EQ(reward._coinsText->text, expected);
   EXPECT_EQ(Coins() - start, win.earned) << "what the panel shows is what the level credited";
   h.Seconds(2);
