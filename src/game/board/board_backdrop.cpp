@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/board/entry_band.h"
 #include "game/board/item_look.h"
+#include "game/ui/interface_parts.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ using engine::Vec2;
 namespace look = board_look;
 
 constexpr Color kPlate = Color::Hex(0x232a40);
-constexpr Color kGlowCool = Color::Hex(0x3a5fa8);
-constexpr Color kGlowWarm = Color::Hex(0x8a4a8c);
 constexpr int kGlowSortingOrder = look::kBackdropSortingOrder - 5;
 constexpr float kPlateMargin = 0.14f;
 constexpr int kDashCount = 3;  // dashes per column
@@ -39,8 +38,8 @@ engine::Sprite RoundedWorld(float shorterSide, float radius) {
 
 // A faint light that fades out from `centre`.
 void Glow(engine::GameObject& parent, Vec2 centre, float radius, Color color) {
-  Box(parent, "Glow", centre, {2 * radius, 2 * radius}, engine::Sprite::Of(engine::SpriteShape::Glow),
-      color.WithAlpha(0.2f), kGlowSortingOrder);
+  Box(parent, "Glow", centre, {2 * radius, 2 * radius}, engine::Sprite::Of(engine::SpriteShape::Glow), color,
+      kGlowSortingOrder);
 }
 
 }  // namespace
@@ -51,8 +50,8 @@ EntryBand& BuildBoardBackdrop(engine::GameObject& level, int width, int rows) {
   // The cells cover x 0..w and y -1..h-1 (see item_look.h).
   const Vec2 middle{w / 2, h / 2 - 1};
   const float reach = std::max(w, h);
-  Glow(root, {middle.x - 0.25f * w, middle.y + 0.3f * h}, 0.8f * reach, kGlowCool);
-  Glow(root, {middle.x + 0.3f * w, middle.y - 0.35f * h}, 0.7f * reach, kGlowWarm);
+  Glow(root, {middle.x - 0.25f * w, middle.y + 0.3f * h}, 0.8f * reach, interface_parts::kGroundGlowCool);
+  Glow(root, {middle.x + 0.3f * w, middle.y - 0.35f * h}, 0.7f * reach, interface_parts::kGroundGlowWarm);
   const Vec2 plate{w + 2 * kPlateMargin, h + 2 * kPlateMargin};
   Box(root, "Plate", middle, plate, RoundedWorld(std::min(plate.x, plate.y), look::kCornerRadius + kPlateMargin),
       kPlate, look::kBackdropSortingOrder);

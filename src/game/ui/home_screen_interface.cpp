@@ -31,8 +31,12 @@ constexpr Color kTrackColor = Color::Hex(0x11152a);
 // in reference pixels from the top of the road's reference-sized box.
 constexpr float kRoadBottom = 1290;
 constexpr float kRoadStep = 215;
-constexpr std::array<float, kHomeRoadSlots> kRoadX = {0, -170, 0, 170, 0};
+constexpr std::array<float, kHomeRoadSlots> kRoadX = {0, -190, 0, 190, 0};
 constexpr float kSlotSize = 150, kCurrentSlotSize = 210;
+constexpr float kRingMargin = 50;  // the current slot's ring, beyond its circle
+// The road's dots: their size, the distance between two, and what they keep
+// from a slot's edge.
+constexpr float kDotSize = 22, kDotPitch = 32, kDotMargin = 10;
 
 // The title's top and height, from the top of the screen; "Level N"'s bottom
 // and height, from the bottom of the room above the banner.
@@ -75,16 +79,26 @@ class RoadFit : public ScreenFit {
   }
 };
 
-// Three dots from slot `from` towards the next slot, children of `parent`.
+// How far a slot's drawing reaches from its centre, the ring included.
+float SlotReach(int slot) { return slot == 1 ? (kCurrentSlotSize + kRingMargin) / 2 : kSlotSize / 2; }
+
+// Dots from slot `from` towards the next slot, children of `parent`: as many
+// as fit in the gap between the two slots' edges at the same pitch all along
+// the road (fewer beside the current level's ring), centred in it, so none
+// sits on a circle or under the ring.
 void RoadDots(GameObject& parent, int from, Color color) {
   const Vec2 a = SlotCentre(from), b = SlotCentre(from + 1);
-  // In the gap between the two circles, not under them.
-  for (int d = 1; d <= 3; ++d) {
-    const float t = 0.3f + 0.2f * static_cast<float>(d - 1);
-    AddImage(
-        Element(parent, "Dot" + std::to_string(d),
-                {.anchor = {0.5f, 0}, .position = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, .size = {26, 26}}),
-        Sprite::Of(SpriteShape::Circle), color);
+  const float length = engine::Distance(a, b);
+  const float start = SlotReach(from), gap = length - start - SlotReach(from + 1);
+  const int count = std::max(1, static_cast<int>((gap - 2 * kDotMargin - kDotSize) / kDotPitch) + 1);
+  const float first = start + (gap - kDotPitch * static_cast<float>(count - 1)) / 2;
+  for (int d = 0; d < count; ++d) {
+    const float t = (first + kDotPitch * static_cast<float>(d)) / length;
+    AddImage(Element(parent, "Dot" + std::to_string(d + 1),
+                     {.anchor = {0.5f, 0},
+                      .position = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t},
+                      .size = {kDotSize, kDotSize}}),
+             Sprite::Of(SpriteShape::Circle), color);
   }
 }
 
@@ -97,7 +111,7 @@ engine::Text& RoadSlot(GameObject& parent, const std::string& name, int slot) {
     // A ring around the current level, so it stands out without its colour.
     Sprite ring = Sprite::Of(SpriteShape::Ring);
     ring.thickness = 0.12f;
-    AddImage(Element(o, "Ring", {.size = {size + 50, size + 50}}), ring, Color::White());
+    AddImage(Element(o, "Ring", {.size = {size + kRingMargin, size + kRingMargin}}), ring, Color::White());
   }
   AddImage(o, Sprite::Of(SpriteShape::Circle), fill);
   if (slot == 0) {
@@ -116,6 +130,11 @@ HomeScreenInterface BuildHomeScreen(GameObject& canvas) {
   engine::Panel& panel = engine::Panel::Create(canvas, "HomeScreenPanel", kHomeGround);
   GameObject& home = panel.gameObject();
   ui.HomeScreenPanel = &home;
+  // The same soft lights as under a level's board, behind everything else.
+  AddImage(Element(home, "Glow", {.anchor = {0.25f, 0.3f}, .size = {1700, 1700}}), Sprite::Of(SpriteShape::Glow),
+           kGroundGlowCool);
+  AddImage(Element(home, "Glow", {.anchor = {0.8f, 0.75f}, .size = {1500, 1500}}), Sprite::Of(SpriteShape::Glow),
+           kGroundGlowWarm);
 
   // The balance, top right.
   GameObject& coins =

@@ -28,6 +28,10 @@ inline constexpr Color kTickColor = Color::Hex(0x2fae62);
 inline constexpr Color kCoinColor = Color::Hex(0xffc83a);
 inline constexpr Color kDim{0, 0, 0, 0.6f};
 inline constexpr Color kBackground = Color::Hex(0x1b1f2e);  // behind the board, and the screens' ground
+// Two faint lights on the ground under the board and the home screen's road,
+// a cool one and a warm one, so it is not flat.
+inline constexpr Color kGroundGlowCool = Color::Hex(0x3a5fa8, 0.2f);
+inline constexpr Color kGroundGlowWarm = Color::Hex(0x8a4a8c, 0.2f);
 
 // Interface coordinates: origin top-left, y down, in reference pixels.
 struct Place {

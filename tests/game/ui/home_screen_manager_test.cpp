@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/board/grid_manager.h"
 #include "game/support/game_harness.h"
 
@@ -124,6 +126,51 @@ TEST_F(HomeScreenTest, APlayPressedWhileTheBarFillsLeavesItEmptyForTheNextOpenin
   home().OpenHomeScreen();
   game.Seconds(0.5);
   EXPECT_NEAR(Fill(), 0.5f, 0.04f);
+}
+
+// Every object below `o` (itself included) whose name starts with `prefix`.
+void CollectNamed(const engine::GameObject& o, const std::string& prefix, std::vector<const engine::GameObject*>& out) {
+  if (o.name().starts_with(prefix)) out.push_back(&o);
+  for (const engine::GameObject* child : o.children()) CollectNamed(*child, prefix, out);
+}
+
+struct Circle {
+  engine::Vec2 centre;
+  float radius = 0;
+};
+
+Circle CircleOf(const engine::GameObject& o, engine::Vec2 screen) {
+  const engine::Rect r = o.GetComponent<engine::UIRect>()->ScreenRect(screen);
+  return {{r.x + r.w / 2, r.y + r.h / 2}, std::max(r.w, r.h) / 2};
+}
+
+TEST_F(HomeScreenTest, TheRoadsDotsSitApartBetweenTheLevelsNeverOnACircleOrTheCurrentRing) {
+  Launch(8, 5);
+  game.Seconds(2);
+  for (const engine::Vec2 screen : {engine::Vec2{540, 960}, engine::Vec2{390, 844}, engine::Vec2{1280, 720}}) {
+    SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+    std::vector<Circle> slots;
+    for (const auto& text : home().LevelTexts) {
+      // A slot's circle, and the ring around the current one.
+      std::vector<const engine::GameObject*> parts{text->gameObject().parent()};
+      CollectNamed(*text->gameObject().parent(), "Ring", parts);
+      for (const engine::GameObject* part : parts) slots.push_back(CircleOf(*part, screen));
+    }
+    std::vector<const engine::GameObject*> dots;
+    CollectNamed(*home().HomeScreenPanel, "Dot", dots);
+    ASSERT_GE(dots.size(), 4u);  // at least one between each two of the five levels
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+      const Circle d = CircleOf(*dots[i], screen);
+      for (const Circle& slot : slots)
+        EXPECT_GE(engine::Distance(d.centre, slot.centre), d.radius + slot.radius)
+            << dots[i]->name() << " at " << d.centre.x << ", " << d.centre.y << " overlaps a level's circle";
+      for (std::size_t j = i + 1; j < dots.size(); ++j) {
+        const Circle other = CircleOf(*dots[j], screen);
+        EXPECT_GT(engine::Distance(d.centre, other.centre), d.radius + other.radius)
+            << dots[i]->name() << " and " << dots[j]->name() << " touch";
+      }
+    }
+  }
 }
 
 TEST_F(HomeScreenTest, TheBalanceIsAbbreviatedAndNeverRoundedUp) {
