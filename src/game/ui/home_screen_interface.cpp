@@ -79,8 +79,12 @@ class RoadFit : public ScreenFit {
   }
 };
 
-// How far a slot's drawing reaches from its centre, the ring included.
-float SlotReach(int slot) { return slot == 1 ? (kCurrentSlotSize + kRingMargin) / 2 : kSlotSize / 2; }
+// Slot 0 is the level just played, slot 1 the one to play, the rest ahead.
+constexpr int kCurrentSlot = 1;
+float SlotSize(int slot) { return slot == kCurrentSlot ? kCurrentSlotSize : kSlotSize; }
+
+// How far a slot's drawing reaches from its centre, the current one's ring included.
+float SlotReach(int slot) { return (SlotSize(slot) + (slot == kCurrentSlot ? kRingMargin : 0)) / 2; }
 
 // Dots from slot `from` towards the next slot, children of `parent`: as many
 // as fit in the gap between the two slots' edges at the same pitch all along
@@ -103,8 +107,8 @@ void RoadDots(GameObject& parent, int from, Color color) {
 }
 
 engine::Text& RoadSlot(GameObject& parent, const std::string& name, int slot) {
-  const bool current = slot == 1;
-  const float size = current ? kCurrentSlotSize : kSlotSize;
+  const bool current = slot == kCurrentSlot;
+  const float size = SlotSize(slot);
   const Color fill = slot == 0 ? kDoneColor : current ? kCurrentColor : kAheadColor;
   GameObject& o = Element(parent, name, {.anchor = {0.5f, 0}, .position = SlotCentre(slot), .size = {size, size}});
   if (current) {
