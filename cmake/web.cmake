@@ -71,10 +71,12 @@ set_target_properties(blockfuze_web PROPERTIES OUTPUT_NAME blockfuze SUFFIX .js 
 find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(FONT_UNICODES "U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201D,U+2022,U+2026,U+20AC")
 set(WEB_FONTS)
+# FFTM (FontForge's timestamps) is named in the tables to drop, as the
+# subsetter drops it anyway but warns when it has to decide that itself.
 foreach(face DejaVuSans DejaVuSans-Bold)
   add_custom_command(OUTPUT ${BUNDLE}/${face}.woff2
     COMMAND ${DEBIAN_PYTHON} -m fontTools.subset /usr/share/fonts/truetype/dejavu/${face}.ttf --unicodes=${FONT_UNICODES}
-            --flavor=woff2 --layout-features=kern,liga --no-hinting --desubroutinize
+            --flavor=woff2 --layout-features=kern,liga --no-hinting --desubroutinize --drop-tables+=FFTM
             --output-file=${BUNDLE}/${face}.woff2
     DEPENDS /usr/share/fonts/truetype/dejavu/${face}.ttf
     COMMENT "Font subset ${face}.woff2")
