@@ -14,9 +14,10 @@ class MemoryFileLayer : public engine::FileLayer {
  public:
   std::map<std::string, std::string> files;
 
-  std::error_code Read(const std::string& path, std::string& text) override {
+  std::error_code Read(const std::string& path, std::string& text, std::size_t maxBytes) override {
     const auto it = files.find(path);
     if (it == files.end()) return std::make_error_code(std::errc::no_such_file_or_directory);
+    if (it->second.size() > maxBytes) return std::make_error_code(std::errc::file_too_large);
     text = it->second;
     return {};
   }

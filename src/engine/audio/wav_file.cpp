@@ -12,6 +12,8 @@
 namespace engine {
 namespace {
 
+// A clip of a few minutes; a file far past that is not one of the game's.
+constexpr std::size_t kMaxWavFileBytes = 64u << 20;
 constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
@@ -114,7 +116,7 @@ AudioClipPtr DecodeWav(std::span<const std::uint8_t> bytes, std::string name) {
 
 AudioClipPtr LoadWavFile(const std::string& path, std::string name) {
   std::string bytes;
-  if (DiskFileLayer()->Read(path, bytes)) return Refuse(name, "cannot open " + path);
+  if (DiskFileLayer()->Read(path, bytes, kMaxWavFileBytes)) return Refuse(name, "cannot open " + path);
   return DecodeWav({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, std::move(name));
 }
 

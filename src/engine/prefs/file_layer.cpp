@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,18 @@ namespace engine {
 namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
+
+class FileErrorCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "file"; }
+  std::string message(int code) const override {
+    switch (static_cast<FileError>(code)) {
+      case FileError::kNotRegular:
+        return "not a regular file";
+    }
+    return "unknown file error";
+  }
+};
 
 class DiskFile final : public WritableFile {
  public:
@@ -61,13 +74,25 @@ class DiskLock final : public FileLock {
 
 class Disk final : public FileLayer {
  public:
-  std::error_code Read(const std::string& path, std::string& text) override {
+  std::error_code Read(const std::string& path, std::string& text, std::size_t maxBytes) override {
     text.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so opening a pipe with no writer cannot hang before the
+    // check below refuses it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return LastError();
-    char buffer[8192];
     std::error_code error;
-    for (;;) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+      error = LastError();
+    } else if (S_ISDIR(info.st_mode)) {
+      error = std::make_error_code(std::errc::is_a_directory);
+    } else if (!S_ISREG(info.st_mode)) {
+      error = MakeErrorCode(FileError::kNotRegular);
+    } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+      error = std::make_error_code(std::errc::file_too_large);
+    }
+    char buffer[8192];
+    while (!error) {
       const ssize_t n = ::read(fd, buffer, sizeof buffer);
       if (n == 0) break;
       if (n < 0) {
@@ -75,9 +100,15 @@ class Disk final : public FileLayer {
         error = LastError();
         break;
       }
+      // The file may grow while it is read.
+      if (text.size() + static_cast<std::size_t>(n) > maxBytes) {
+        error = std::make_error_code(std::errc::file_too_large);
+        break;
+      }
       text.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
+    if (error) text.clear();
     return error;
   }
 
@@ -146,6 +177,11 @@ class Disk final : public FileLayer {
 };
 
 }  // namespace
+
+std::error_code MakeErrorCode(FileError error) {
+  static const FileErrorCategory category;
+  return {static_cast<int>(error), category};
+}
 
 std::shared_ptr<FileLayer> DiskFileLayer() {
   static const auto disk = std::make_shared<Disk>();

@@ -2,6 +2,7 @@
 // The few file operations the preference store needs, behind an interface so
 // tests can make any step fail (or stop the "process" right there) and check
 // what a crash at that point leaves on disk.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@
 #include <vector>
 
 namespace engine {
+
+// Refusals of the file layer that the system's own codes do not name.
+enum class FileError { kNotRegular = 1 };
+std::error_code MakeErrorCode(FileError error);
 
 // A file opened for writing. The destructor closes it if Close was not called.
 class WritableFile {
@@ -30,9 +35,12 @@ class FileLock {
 class FileLayer {
  public:
   virtual ~FileLayer() = default;
-  // The whole content of a file; std::errc::no_such_file_or_directory when
-  // there is none.
-  virtual std::error_code Read(const std::string& path, std::string& text) = 0;
+  // The whole content of a file of at most `maxBytes`:
+  // std::errc::no_such_file_or_directory when there is none,
+  // std::errc::file_too_large past the limit (nothing past it is read),
+  // std::errc::is_a_directory for a folder and FileError::kNotRegular for a
+  // device or a pipe, whose reads may never end.
+  virtual std::error_code Read(const std::string& path, std::string& text, std::size_t maxBytes) = 0;
   // True for any entry at `path`, file or folder.
   virtual bool Exists(const std::string& path) = 0;
   virtual std::error_code CreateFolders(const std::string& folder) = 0;

@@ -13,6 +13,9 @@
 namespace engine {
 namespace {
 
+// A save holds a few dozen keys; a file far past this is not one.
+constexpr std::size_t kMaxPrefsFileBytes = 1u << 20;
+
 std::string FolderOf(const std::string& path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
   return folder.empty() ? "." : folder;
@@ -63,7 +66,7 @@ std::optional<std::string> Parse(const std::string& text, std::map<std::string, 
 std::optional<std::string> Read(FileLayer& files, const std::string& path, std::map<std::string, int>& values) {
   values.clear();
   std::string text;
-  if (const auto error = files.Read(path, text)) {
+  if (const auto error = files.Read(path, text, kMaxPrefsFileBytes)) {
     if (error == std::errc::no_such_file_or_directory) return std::nullopt;
     return "cannot be read (" + error.message() + ")";
   }

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// The data tables are a few kilobytes; a file far past that is not one.
+constexpr std::size_t kMaxAssetTableBytes = 4u << 20;
+
 std::string Resources::PathOf(const std::string& relative) const { return JoinPath(assetsFolder_, relative); }
 
 std::string Resources::FileOf(const std::string& name) const { return PathOf(name + ".json"); }
@@ -14,7 +17,7 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& name) {
   auto& slot = cache_[name];
   const std::string file = FileOf(name);
   std::string text;
-  if (DiskFileLayer()->Read(file, text)) {
+  if (DiskFileLayer()->Read(file, text, kMaxAssetTableBytes)) {
     Log::Warning("asset '" + name + "' not found: cannot open '" + file + "'");
     return slot;
   }

@@ -8,6 +8,9 @@
 #include "engine/prefs/file_layer.h"
 
 namespace engine {
+
+// A file URL serves the data folder's files; nothing there is near this.
+constexpr std::size_t kMaxFileUrlBytes = 64u << 20;
 namespace {
 
 std::string Lower(std::string_view text) {
@@ -65,7 +68,7 @@ WebResponse WebRequest::Get(const std::string& url) {
   if (path->find('\0') != std::string::npos) return Fail("cannot fetch '" + url + "': the path holds a NUL byte");
 
   WebResponse response;
-  if (const auto error = DiskFileLayer()->Read(*path, response.bytes))
+  if (const auto error = DiskFileLayer()->Read(*path, response.bytes, kMaxFileUrlBytes))
     return Fail("cannot fetch '" + url + "': " + error.message());
   response.ok = true;
   return response;

@@ -103,8 +103,11 @@ class PageLock final : public FileLock {};
 
 class StorageFiles final : public FileLayer {
  public:
-  std::error_code Read(const std::string& path, std::string& text) override {
-    return Get(path, text) ? std::error_code() : std::make_error_code(std::errc::no_such_file_or_directory);
+  std::error_code Read(const std::string& path, std::string& text, std::size_t maxBytes) override {
+    if (!Get(path, text)) return std::make_error_code(std::errc::no_such_file_or_directory);
+    if (text.size() <= maxBytes) return {};
+    text.clear();
+    return std::make_error_code(std::errc::file_too_large);
   }
   bool Exists(const std::string& path) override {
     std::string ignored;

@@ -50,9 +50,9 @@ class FaultyFileLayer : public engine::FileLayer {
     return it == counts_.end() ? 0 : it->second;
   }
 
-  std::error_code Read(const std::string& path, std::string& text) override {
+  std::error_code Read(const std::string& path, std::string& text, std::size_t maxBytes) override {
     if (auto e = Check(FileOp::Read)) return e;
-    return disk_->Read(path, text);
+    return disk_->Read(path, text, maxBytes);
   }
   bool Exists(const std::string& path) override { return !crashed_ && disk_->Exists(path); }
   std::error_code CreateFolders(const std::string& folder) override {

@@ -13,6 +13,9 @@
 
 namespace zu::tarn::framework::io {
 
+// Level files are a few kilobytes; one past this holds no board the game can play.
+constexpr std::size_t kMaxTextFileBytes = 8u << 20;
+
 IoResult<std::string> FileSystem::ReadAllText(const std::string& filePath) { return ReadAllTextOnAndroid(filePath); }
 
 IoResult<std::string> FileSystem::ReadAllTextOnAndroid(const std::string& filePath) {
@@ -23,7 +26,7 @@ IoResult<std::string> FileSystem::ReadAllTextOnAndroid(const std::string& filePa
     return {true, std::move(response.bytes), {}};
   }
   std::string bytes;
-  if (const auto error = engine::DiskFileLayer()->Read(filePath, bytes))
+  if (const auto error = engine::DiskFileLayer()->Read(filePath, bytes, kMaxTextFileBytes))
     return {false, std::nullopt, "cannot read '" + filePath + "': " + error.message()};
   return {true, DecodeText(bytes), {}};
 }
