@@ -34,6 +34,9 @@ constexpr int kTweenCapacity = 10000;
 constexpr int kSequenceCapacity = 10000;
 constexpr int kTargetFrameRate = 60;
 constexpr int kExportMoveCount = 30;
+// Ten of each of the first three goal colours; a level file holds a count for
+// every goal colour, so the others are 0.
+constexpr int kExportGoalCount = 10, kExportGoalColours = 3;
 const char* const kExportFileName = "LevelData_0001";
 
 }  // namespace
@@ -277,7 +280,10 @@ void GridManager::ExportLevel() {
   record.Height = _height;
   record.Width = _width;
   record.MoveCount = kExportMoveCount;
-  record.TargetColorsCount = std::vector<int>{10, 10, 10};
+  std::vector<int> goals(zu::tarn::game::kGoalColorCount, 0);
+  for (int i = 0; i < kExportGoalColours && i < zu::tarn::game::kGoalColorCount; ++i)
+    goals[static_cast<std::size_t>(i)] = kExportGoalCount;
+  record.TargetColorsCount = std::move(goals);
   record.LevelDataList = std::vector<zu::tarn::game::LevelData>{};
   for (const auto& handle : _draggableItemContainers) {
     DraggableItemContainer* container = handle.get();

@@ -212,7 +212,8 @@ TEST_F(BoardLevelStart, ExportButtonWritesTheBoardInLevelMakerMode) {
   EXPECT_EQ(written.value->Height, 10);  // the board's rows, entry rows included
   EXPECT_EQ(written.value->Width, 7);
   EXPECT_EQ(written.value->MoveCount, 30);
-  EXPECT_EQ(written.value->TargetColorsCount, (std::vector<int>{10, 10, 10}));
+  // A count for each goal colour, as every level file holds.
+  EXPECT_EQ(written.value->TargetColorsCount, (std::vector<int>{10, 10, 10, 0, 0}));
   ASSERT_TRUE(written.value->LevelDataList);
   const std::vector<zu::tarn::game::LevelData> expected = {{0, std::vector<int>{4, 4, 4}, 0, 0},
                                                            {15, std::vector<int>{3}, 6, 0}};
