@@ -7,8 +7,10 @@
 #include "engine/services/sdk_screen.h"
 #include "engine/ui/button.h"
 #include "game/board/board_snapshot.h"
+#include "game/board/draggable_item.h"
 #include "game/board/grid_manager.h"
 #include "game/boosters/booster_keys.h"
+#include "game/state/game_model.h"
 #include "game/ui/home_screen_manager.h"
 #include "game/ui/toggle_settings.h"
 #include "game/ui/ui_manager.h"
@@ -19,6 +21,8 @@ namespace {
 // The bot's own draws, apart from the game's generator.
 constexpr std::uint64_t kAutoplayStream = 0xa070a070a070a070ull;
 constexpr double kMaxOvertimeSeconds = 60;
+// The first level's tutorial steps that teach a move (step 0: not begun).
+constexpr int kFirstTutorialStep = 1, kLastTutorialStep = 4;
 
 bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
 
@@ -89,6 +93,8 @@ class Player {
 
     const BoardSnapshot snapshot = ReadBoard(board->width(), board->height(), board->Tiles().get(),
                                              board->DraggableItems().get(), board->draggableItemContainers());
+    // The first level's tutorial takes only the move it teaches.
+    if (InTutorialSteps(*board)) return PlayTheTaughtMove(*board, snapshot, error);
     const std::vector<BotMove> moves = MovesOf(snapshot.model);
     if (const BotMove* move = Choose(snapshot.model, moves, ties_, preview_)) {
       hammersInARow_ = 0;
@@ -106,6 +112,31 @@ class Player {
   }
 
  private:
+  static bool InTutorialSteps(const GridManager& board) {
+    const int step = board.gameModel().Tutorial();
+    return step >= kFirstTutorialStep && step <= kLastTutorialStep;
+  }
+
+  // As a player follows the tutorial's hand: the lit piece slid to the
+  // column it points at, or the fuze tapped. Until the hand shows (its
+  // banner comes up after the board settles) the player waits.
+  bool PlayTheTaughtMove(const GridManager& board, const BoardSnapshot& snapshot, std::string& error) {
+    const GridManager::TutorialFocus focus = board.TutorialPointer();
+    for (std::size_t p = 0; focus.piece && p < snapshot.items.size(); ++p) {
+      const auto& items = snapshot.items[p];
+      const bool taught = !items.empty() && items.front() && items.front()->Parent.get() == focus.piece;
+      const board_rules::ModelPiece& piece = snapshot.model.pieces[p];
+      if (!taught || piece.items.empty()) continue;
+      script::Command move;
+      move.kind = focus.toColumn < 0 ? script::CommandKind::Tap : script::CommandKind::Drag;
+      move.column = piece.items.front().column;
+      move.row = piece.items.front().row;
+      move.targetColumn = focus.toColumn;
+      return runner_.Run(move, error);
+    }
+    return Wait(0.25, error);
+  }
+
   // The lightning's colour choice: the colour of an item on the board, else
   // the panel closed.
   bool ChooseColour(GridManager& board, std::string& error) {

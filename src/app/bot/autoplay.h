@@ -4,7 +4,9 @@
 // time, and then on until a player could move (the level on and settled,
 // nothing over it; at most a minute more), so that the script's next command
 // finds a level to act on. Each move is the bot's greedy choice on the board
-// as it stands (greedy_choice.h); a won level goes on through the
+// as it stands (greedy_choice.h), but in the first level's tutorial the
+// move the tutorial points at (the lit piece to its column, the fuze
+// tapped), as a player follows its hand; a won level goes on through the
 // next-level button and Play, a lost one is restarted from its panel, a
 // locked board gets the hammer when it can be used (else a restart), and
 // whatever covers the game is dealt with as a player would: the consent form
