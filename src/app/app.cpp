@@ -4,16 +4,18 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "app/audio_report.h"
 #include "app/bot/level_bot.h"
 #include "app/level_check/level_check.h"
 #include "app/options.h"
+#include "app/record/record_target.h"
 #include "app/record/session_recorder.h"
 #include "app/scenes.h"
+#include "app/script/script_input.h"
 #include "app/script/script_runner.h"
 #include "engine/audio/capture_output.h"
 #include "engine/core/log.h"
@@ -29,10 +31,11 @@ namespace {
 volatile std::sig_atomic_t interrupted = 0;
 void OnSignal(int) { interrupted = 1; }
 
-std::unique_ptr<engine::Preferences> OpenPreferences(const Options& o, const std::string& userFolder) {
+std::unique_ptr<engine::Preferences> OpenPreferences(const Options& o, const std::string& userFolder, bool replay) {
   // Headless runs are for tests and tools: they never touch a player's saves
-  // unless a file is named.
-  if (o.memoryPrefs || (o.headless && o.prefsFile.empty()) || (o.prefsFile.empty() && userFolder.empty()))
+  // unless a file is named. A replay plays on the preferences its launch
+  // lines give, never on a save.
+  if (replay || o.memoryPrefs || (o.headless && o.prefsFile.empty()) || (o.prefsFile.empty() && userFolder.empty()))
     return std::make_unique<engine::Preferences>();
   return engine::Preferences::OpenFile(o.prefsFile.empty() ? engine::JoinPath(userFolder, "prefs.json") : o.prefsFile);
 }
@@ -40,23 +43,30 @@ std::unique_ptr<engine::Preferences> OpenPreferences(const Options& o, const std
 // A recording replays on the preferences it started from: every key the
 // store holds, as a launch option. Keys no launch line can carry are left
 // out, with a word in the file.
-void AddPreferences(const engine::Preferences& prefs, std::vector<std::string>& launch) {
+void AddPreferences(const engine::Preferences& prefs, std::vector<std::string>& launch,
+                    std::vector<std::string>& notes) {
   for (const auto& [key, value] : prefs.values()) {
-    const bool plain = !key.empty() && key.find_first_of(" \t\r\n#=") == std::string::npos;
-    if (!plain) continue;
+    // A key of its own fills at most a quarter of a script line.
+    const bool plain =
+        !key.empty() && key.size() <= script::kMaxLineBytes / 4 && key.find_first_of(" \t\r\n#=") == std::string::npos;
+    if (!plain) {
+      notes.push_back("Not recorded: the preference '" + script::Quote(key) + "', whose name no launch line carries");
+      continue;
+    }
     launch.push_back("--pref");
     launch.push_back(key + "=" + std::to_string(value));
   }
 }
 
-std::vector<std::string> LaunchToRecord(const std::vector<std::string>& args, engine::Runtime& runtime) {
+std::vector<std::string> LaunchToRecord(const std::vector<std::string>& args, engine::Runtime& runtime,
+                                        std::vector<std::string>& notes) {
   std::vector<std::string> launch = LaunchOptionsToRecord(args);
   const engine::Vec2 screen = runtime.backend()->ScreenSize();
   launch.push_back("--size");
   launch.push_back(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
   launch.push_back("--vibration");
   launch.push_back(runtime.haptics().SupportsVibration() ? "yes" : "no");
-  AddPreferences(runtime.prefs(), launch);
+  AddPreferences(runtime.prefs(), launch, notes);
   return launch;
 }
 
@@ -85,17 +95,20 @@ int Main(int argc, char** argv) {
   }
 
   // A script's launch lines are read before the game is made, as if they
-  // followed the command line.
-  std::ifstream scriptFile;
+  // followed the command line. A file is read whole, within its bound;
+  // standard input line by line as it comes.
+  std::istringstream scriptFile;
   std::unique_ptr<script::ScriptReader> scriptReader;
   if (!parsed.options.script.empty()) {
     const std::string& path = parsed.options.script;
     if (path != "-") {
-      scriptFile.open(path);
-      if (!scriptFile) {
-        std::fprintf(stderr, "blockfuze: cannot read the script %s\n", path.c_str());
-        return 1;
+      std::string text;
+      bool refused = false;
+      if (const std::string why = script::ReadScriptFile(path, text, refused); !why.empty()) {
+        std::fprintf(stderr, "blockfuze: --script: %s\n", why.c_str());
+        return refused ? 2 : 1;
       }
+      scriptFile.str(std::move(text));
     }
     scriptReader = std::make_unique<script::ScriptReader>(path == "-" ? std::cin : scriptFile);
     if (std::string error; !scriptReader->ReadLaunch(error)) {
@@ -128,6 +141,19 @@ int Main(int argc, char** argv) {
     std::fprintf(stderr, "blockfuze: --prefs: '%s' is not a regular file\n", o.prefsFile.c_str());
     return 2;
   }
+  // What the session writes never lands on what it reads or keeps.
+  const std::pair<const char*, const std::string*> outputs[] = {
+      {"--record", &o.record}, {"--capture-audio", &o.captureAudio}, {"--screenshot", &o.screenshot}};
+  for (const auto& [option, path] : outputs) {
+    if (path->empty()) continue;
+    if (const std::string why = record::WhyNotWriteTo(option, *path, o.script, o.prefsFile); !why.empty()) {
+      std::fprintf(stderr, "blockfuze: %s\n", why.c_str());
+      return 2;
+    }
+  }
+  const bool replay = scriptReader && scriptReader->launched();
+  if (replay && !o.prefsFile.empty())
+    std::fprintf(stderr, "blockfuze: the replay uses its own preferences and leaves %s alone\n", o.prefsFile.c_str());
   // The data assets of the source tree unless told otherwise; the level files
   // sit with them unless a data folder is given.
   const std::string assetsFolder = o.assetsFolder.empty() ? BLOCKFUZE_DEFAULT_ASSETS : o.assetsFolder;
@@ -163,7 +189,7 @@ int Main(int argc, char** argv) {
   runtimeOptions.consent = o.consent;
   if (!o.headless) runtimeOptions.vibration = o.vibration;  // headless, the backend answers
 
-  auto prefs = OpenPreferences(o, runtimeOptions.userFolder);
+  auto prefs = OpenPreferences(o, runtimeOptions.userFolder, replay);
   for (const auto& [key, value] : o.prefs) prefs->SetInt(key, value);
 
   std::unique_ptr<record::SessionRecorder> recorder;
@@ -190,7 +216,15 @@ int Main(int argc, char** argv) {
   // Declared after the recorder and the capture, so it is torn down first.
   engine::Runtime runtime(runtimeOptions, std::move(backend), std::move(prefs));
   if (capture) runtime.audio().SetOutput(capture.get());
-  if (recorder) recorder->Start(runtime, LaunchToRecord(args, runtime));
+  if (recorder) {
+    std::vector<std::string> notes;
+    const std::vector<std::string> launch = LaunchToRecord(args, runtime, notes);
+    // A replay may write no file, so the export button cannot be in one.
+    if (o.levelMaker)
+      notes.insert(notes.begin(),
+                   "Not recorded: --level-maker; a replay has no level-export button, which writes a level file");
+    recorder->Start(runtime, launch, notes);
+  }
   // No level can be built without the pieces' shapes: stop at once, naming
   // the asset (its fault has been told already), rather than blame each level.
   if (!o.showcase && LoadWrapperContainerItem()->DraggableItemContainers.empty()) {

@@ -254,10 +254,12 @@ struct LaunchOption {
 };
 
 // What a recording's launch lines may set: how the session started, never
-// where it reads or writes files.
+// where it reads or writes files, nor anything that writes one. (The level
+// maker's export button writes a level file of the data folder; the
+// preferences a replay starts from stay in memory.)
 constexpr LaunchOption kLaunchOptions[] = {
-    {"--seed", true, true},         {"--consent", true, true}, {"--ads", true, true},        {"--social", true, true},
-    {"--level-maker", false, true}, {"--size", true, false},   {"--vibration", true, false}, {"--pref", true, false},
+    {"--seed", true, true},  {"--consent", true, true},    {"--ads", true, true},   {"--social", true, true},
+    {"--size", true, false}, {"--vibration", true, false}, {"--pref", true, false},
 };
 
 const LaunchOption* FindLaunchOption(const std::string& name) {

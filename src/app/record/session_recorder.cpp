@@ -52,14 +52,26 @@ SessionRecorder::~SessionRecorder() {
   std::fclose(file_);
 }
 
-void SessionRecorder::Start(engine::Runtime& runtime, const std::vector<std::string>& launchArgs) {
+void SessionRecorder::Start(engine::Runtime& runtime, const std::vector<std::string>& launchArgs,
+                            const std::vector<std::string>& notes) {
   runtime_ = &runtime;
   screen_ = runtime.backend() ? runtime.backend()->ScreenSize() : runtime.input().screenSize();
   Write("# A recorded Blockfuze session. Replay: blockfuze --script THIS_FILE");
+  for (const std::string& note : notes) Write("# " + note);
+  // As many launch lines as keep each within a script line's limit; the
+  // replay joins them.
   Command launch;
   launch.kind = CommandKind::Launch;
-  launch.launchArgs = launchArgs;
-  Write(script::FormatCommand(launch));
+  for (const std::string& arg : launchArgs) {
+    const bool full =
+        !launch.launchArgs.empty() && script::FormatCommand(launch).size() + 1 + arg.size() > script::kMaxLineBytes;
+    if (full) {
+      Write(script::FormatCommand(launch));
+      launch.launchArgs.clear();
+    }
+    launch.launchArgs.push_back(arg);
+  }
+  if (!launch.launchArgs.empty()) Write(script::FormatCommand(launch));
   runtime.input().SetObserver([this](const engine::InputCall& call) { OnInput(call); });
   runtime.SetFrameObserver([this](float delta) { OnFrame(delta); });
 }

@@ -18,7 +18,8 @@
 // frame, with nothing waited for in between:
 //   launch OPTION...      before any other command: launch options of the
 //                         recorded session (--seed, --size, --consent, --ads,
-//                         --social, --vibration, --level-maker, --pref)
+//                         --social, --vibration, --pref; nothing that
+//                         writes a file)
 //   frames N DT           N frames of DT seconds each (DT at most 0.1 s)
 //   touch down ID X Y     finger ID goes down at screen pixel (X, Y)
 //   touch move ID X Y     finger ID (or the hovering mouse, ID 0) moves
@@ -28,7 +29,10 @@
 //   screen W H            the screen became W x H pixels
 // A script that starts with a launch line is played from the first frame;
 // any other waits for the level (or the home screen's Play button) first.
-// Blank lines and everything after '#' are ignored.
+// down, drag and tap start from a cell of the board, or are refused
+// (board_cell.h). Blank lines and everything after '#' are ignored; a line
+// is at most kMaxLineBytes.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +49,11 @@ inline constexpr int kMaxFrames = 216000;
 // Far past any screen, near enough that a float holds it.
 inline constexpr double kMaxTouchPixels = 1e6;
 inline constexpr int kMinScreenSide = 64, kMaxScreenSide = 8192;
+// The longest line: a recording's lines are a few dozen bytes, a hand
+// written one no longer than a comment. A longer line stops the script.
+inline constexpr std::size_t kMaxLineBytes = 4096;
+// How much of a line a message quotes; past it the quote ends in "…".
+inline constexpr std::size_t kQuotedChars = 40;
 
 enum class CommandKind {
   Wait,
@@ -94,7 +103,14 @@ struct ParsedLine {
   std::string error;               // set for a malformed line; names the line
 };
 
+// A line longer than kMaxLineBytes is refused, quoting its start.
 ParsedLine ParseScriptLine(std::string_view text, int line);
+// Why line `line`, which starts with `start`, is not read: it is longer than
+// kMaxLineBytes.
+std::string TooLongLine(int line, std::string_view start);
+// `text` as a message quotes it: at most kQuotedChars, control and non-ASCII
+// bytes as '?', cut text ending in "…".
+std::string Quote(std::string_view text);
 // The line that ParseScriptLine reads back as `command` (its line number
 // aside). Numbers are written so that they read back exactly.
 std::string FormatCommand(const Command& command);

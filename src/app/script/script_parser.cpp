@@ -96,10 +96,28 @@ bool ReadScreenSide(std::string_view s, int& out) {
 // Shortest text that reads back as the same double.
 std::string Number(double value) { return engine::ShortestText(value); }
 
+std::string Where(int line) { return "line " + std::to_string(line) + ": "; }
+
 }  // namespace
+
+std::string Quote(std::string_view text) {
+  std::string out;
+  for (const char c : text.substr(0, kQuotedChars)) out += c >= ' ' && c <= '~' ? c : '?';
+  if (text.size() > kQuotedChars) out += "\u2026";
+  return out;
+}
+
+std::string TooLongLine(int line, std::string_view start) {
+  return Where(line) + "a line is at most " + std::to_string(kMaxLineBytes) + " bytes; this one starts '" +
+         Quote(start) + "'";
+}
 
 ParsedLine ParseScriptLine(std::string_view text, int line) {
   ParsedLine result;
+  if (text.size() > kMaxLineBytes) {
+    result.error = TooLongLine(line, text);
+    return result;
+  }
   if (const auto hash = text.find('#'); hash != std::string_view::npos) text = text.substr(0, hash);
   const std::vector<std::string_view> t = Tokens(text);
   if (t.empty()) return result;
@@ -107,9 +125,9 @@ ParsedLine ParseScriptLine(std::string_view text, int line) {
   const Spec* spec = nullptr;
   for (const Spec& s : kSpecs)
     if (s.word == t[0]) spec = &s;
-  const std::string where = "line " + std::to_string(line) + ": ";
+  const std::string where = Where(line);
   if (!spec) {
-    result.error = where + "unknown command '" + std::string(t[0]) + "'";
+    result.error = where + "unknown command '" + Quote(t[0]) + "'";
     return result;
   }
   const auto malformed = [&] {
@@ -118,7 +136,7 @@ ParsedLine ParseScriptLine(std::string_view text, int line) {
       if (!given.empty()) given += ' ';
       given += token;
     }
-    result.error = where + "expected '" + std::string(spec->usage) + "', got '" + given + "'";
+    result.error = where + "expected '" + std::string(spec->usage) + "', got '" + Quote(given) + "'";
     return result;
   };
 
@@ -132,8 +150,8 @@ ParsedLine ParseScriptLine(std::string_view text, int line) {
       ok = t.size() == 2 && ReadNumber(t[1], c.seconds) && c.seconds >= 0;
       if (ok && c.seconds > kMaxWaitSeconds) {
         result.error = where + "a" + (c.kind == CommandKind::Wait ? " wait" : "n autoplay") + " is at most " +
-                       std::to_string(static_cast<int>(kMaxWaitSeconds)) + " seconds, got '" + std::string(t[0]) + " " +
-                       std::string(t[1]) + "'";
+                       std::to_string(static_cast<int>(kMaxWaitSeconds)) + " seconds, got '" +
+                       Quote(std::string(t[0]) + " " + std::string(t[1])) + "'";
         return result;
       }
       break;

@@ -7,7 +7,9 @@
 
 #include "app/bot/autoplay.h"
 #include "app/record/session_recorder.h"
+#include "app/script/board_cell.h"
 #include "app/script/feedback_log.h"
+#include "app/script/script_input.h"
 #include "app/script/state_line.h"
 #include "engine/camera/camera.h"
 #include "engine/headless/headless_backend.h"
@@ -117,6 +119,16 @@ bool ScriptRunner::CameraReady(std::string& error) const {
   return false;
 }
 
+bool ScriptRunner::CellOnTheBoard(const Command& c, std::string& error) const {
+  const GridManager* board = Board();
+  if (!board) {
+    error = "there is no board yet to find cell (" + std::to_string(c.column) + ", " + std::to_string(c.row) + ") on";
+    return false;
+  }
+  error = CellOffTheBoard(c, board->width(), board->height());
+  return error.empty();
+}
+
 bool ScriptRunner::Down(int column, int row, std::string& error) {
   const engine::Vec2 at = CellCentre(column, row);
   if (!CameraReady(error)) return false;
@@ -160,7 +172,10 @@ bool ScriptRunner::Drag(const Command& c, std::string& error) {
   if (!Down(c.column, c.row, error)) return false;
   int frames = 1;
   const double target = targetColumn + offset;
-  while (std::fabs(target - finger_.x) > 1e-4) {
+  // From a cell of the board to a column of it: a bounded slide, whatever
+  // the float's rounding does on the way.
+  const int mostSteps = static_cast<int>(std::ceil(std::fabs(target - finger_.x) / kDragStep)) + 1;
+  for (int steps = 0; steps < mostSteps && std::fabs(target - finger_.x) > 1e-4; ++steps) {
     const double step = std::clamp(target - finger_.x, -kDragStep, kDragStep);
     if (!MoveTo(finger_.x + step, error)) return false;
     ++frames;
@@ -236,16 +251,16 @@ bool ScriptRunner::Run(const Command& c, std::string& error) {
       Settle();
       return true;
     case CommandKind::Down:
-      return Down(c.column, c.row, error);
+      return CellOnTheBoard(c, error) && Down(c.column, c.row, error);
     case CommandKind::Move:
       return MoveTo(c.x, error);
     case CommandKind::Up:
       Up();
       return true;
     case CommandKind::Drag:
-      return Drag(c, error);
+      return CellOnTheBoard(c, error) && Drag(c, error);
     case CommandKind::Tap:
-      if (!Down(c.column, c.row, error)) return false;
+      if (!CellOnTheBoard(c, error) || !Down(c.column, c.row, error)) return false;
       Up();
       Settle();
       return true;
@@ -274,10 +289,17 @@ bool ScriptRunner::Run(const Command& c, std::string& error) {
   return true;
 }
 
+bool ScriptReader::Read(std::string& text, std::string& error) {
+  const LineRead read = ReadBoundedLine(in_, text);
+  if (read == LineRead::End) return false;
+  ++line_;
+  if (read == LineRead::TooLong) error = TooLongLine(line_, text);
+  return read == LineRead::Line;
+}
+
 bool ScriptReader::ReadLaunch(std::string& error) {
   std::string text;
-  while (std::getline(in_, text)) {
-    ++line_;
+  while (Read(text, error)) {
     const ParsedLine parsed = ParseScriptLine(text, line_);
     if (!parsed.error.empty()) {
       error = parsed.error;
@@ -291,19 +313,19 @@ bool ScriptReader::ReadLaunch(std::string& error) {
     launched_ = true;
     launchArgs_.insert(launchArgs_.end(), parsed.command->launchArgs.begin(), parsed.command->launchArgs.end());
   }
-  return true;
+  return error.empty();
 }
 
-bool ScriptReader::NextLine(std::string& text, int& line) {
+bool ScriptReader::NextLine(std::string& text, int& line, std::string& error) {
   if (pending_) {
     text = std::move(*pending_);
     pending_.reset();
     line = line_;
     return true;
   }
-  if (!std::getline(in_, text)) return false;
-  line = ++line_;
-  return true;
+  const bool read = Read(text, error);
+  line = line_;
+  return read;
 }
 
 int RunScript(engine::Runtime& runtime, ScriptReader& script, std::ostream& out, std::ostream& err,
@@ -319,7 +341,8 @@ int RunScript(engine::Runtime& runtime, ScriptReader& script, std::ostream& out,
   }
   std::string text;
   int line = 0;
-  while (script.NextLine(text, line)) {
+  std::string unread;
+  while (script.NextLine(text, line, unread)) {
     const ParsedLine parsed = ParseScriptLine(text, line);
     std::string error = parsed.error;
     if (error.empty() && parsed.command && !runner.Run(*parsed.command, error))
@@ -328,6 +351,10 @@ int RunScript(engine::Runtime& runtime, ScriptReader& script, std::ostream& out,
       err << "blockfuze: script " << error << '\n';
       return 1;
     }
+  }
+  if (!unread.empty()) {
+    err << "blockfuze: script " << unread << '\n';
+    return 1;
   }
   return 0;
 }

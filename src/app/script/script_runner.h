@@ -55,6 +55,8 @@ class ScriptRunner {
   GridManager* Board() const;
   void Frame() { runtime_.Frame(engine::Runtime::kFixedStep); }
   bool CameraReady(std::string& error) const;
+  // Whether a finger command's cell is on the board (board_cell.h).
+  bool CellOnTheBoard(const Command& c, std::string& error) const;
   bool Down(int column, int row, std::string& error);
   bool MoveTo(double x, std::string& error);
   void Up();
@@ -85,10 +87,14 @@ class ScriptReader {
   bool ReadLaunch(std::string& error);
   const std::vector<std::string>& launchArgs() const { return launchArgs_; }
   bool launched() const { return launched_; }
-  // The next line after the launch lines; false at the end.
-  bool NextLine(std::string& text, int& line);
+  // The next line after the launch lines; false at the end, or, with the
+  // line named in `error`, at a line longer than kMaxLineBytes.
+  bool NextLine(std::string& text, int& line, std::string& error);
 
  private:
+  // One line, read within bounds (script_input.h).
+  bool Read(std::string& text, std::string& error);
+
   std::istream& in_;
   std::vector<std::string> launchArgs_;
   bool launched_ = false;

@@ -3,6 +3,7 @@
 // recording carries them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/run_binary.h"
@@ -75,6 +76,8 @@ TEST(SessionRecording, ALaunchLineTakesOnlyHowTheSessionStartedAndComesFirst) {
   } cases[] = {
       {"launch --prefs /tmp/elsewhere.json\nstate\n", 2, "'--prefs' cannot be set by a script's launch line"},
       {"launch --data /\nstate\n", 2, "'--data' cannot be set by a script's launch line"},
+      // Its export button writes a level file of the data folder.
+      {"launch --seed 1 --level-maker\nstate\n", 2, "'--level-maker' cannot be set by a script's launch line"},
       {"launch --seed\n", 2, "--seed needs a value"},
       {"launch --seed -1\n", 2, "launch line: --seed needs a non-negative integer"},
       {"# recorded\nlaunch --seed 1\nstate\nlaunch --seed 2\n", 1, "line 4: launch lines come first"},
@@ -87,6 +90,103 @@ TEST(SessionRecording, ALaunchLineTakesOnlyHowTheSessionStartedAndComesFirst) {
     const BinaryRun run = RunBinary("--script " + (folder / "play.txt"));
     EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+// A level maker's session is recorded without the export button, which a
+// replay may not have: the replay writes no level file.
+TEST(SessionRecording, ALevelMakersSessionRecordsNoExportButtonAndItsReplayWritesNoLevel) {
+  const TempFolder folder;
+  // Played at Level 3: a blue pair and a blue single with a gap between.
+  WriteText(folder / "LevelDatas/LevelData_0002.json",
+            R"({"Height":4,"Width":5,"MoveCount":10,"TargetColorsCount":[3,0,0,0,0],"LevelDataList":[)"
+            R"({"PrefabID":2,"ColorID":[0,0],"PositionX":0,"PositionY":0},)"
+            R"({"PrefabID":1,"ColorID":[0],"PositionX":3,"PositionY":0}]})");
+  WriteText(folder / "play.txt", "click PlayButton\nsettle\nclick Deneme\nstate\ndrag 3 0 2\nstate\n");
+  const std::string data = "--data " + folder.path().string();
+  const BinaryRun played = RunBinary(data +
+                                     " --seed 4 --pref Level=3 --pref Tutorial=5 --pref UseShuffle=1 --consent "
+                                     "obtained --level-maker --script " +
+                                     (folder / "play.txt") + " --record " + (folder / "rec.txt"));
+  ASSERT_EQ(played.status, 0) << played.err;
+  ASSERT_TRUE(std::filesystem::remove(folder / "LevelDatas/LevelData_0001.json")) << "the session exported";
+  const std::string recording = ReadText(folder / "rec.txt");
+  EXPECT_EQ(recording.find("--level-maker", recording.find("\nlaunch ")), std::string::npos) << recording;
+  EXPECT_NE(recording.find("\n# Not recorded: --level-maker; a replay has no level-export button, which writes a "
+                           "level file\n"),
+            std::string::npos)
+      << recording;
+
+  // The replay is the session but for the export's tick: its press finds no button.
+  const BinaryRun replayed = RunBinary(data + " --script " + (folder / "rec.txt"));
+  ASSERT_EQ(replayed.status, 0) << replayed.err;
+  std::string expected = played.out;
+  const std::string exportTick = R"(,{"sound":"ButtonClick"}]})";
+  ASSERT_NE(expected.find(exportTick), std::string::npos) << expected;
+  expected.erase(expected.find(exportTick), exportTick.size() - 2);
+  EXPECT_EQ(replayed.out, expected);
+  EXPECT_FALSE(std::filesystem::exists(folder / "LevelDatas/LevelData_0001.json"));
+}
+
+// A replay starts from the preferences its launch lines give and keeps them
+// in memory: the player's own save is neither read nor written.
+TEST(SessionRecording, AReplayPlaysOnItsOwnPreferencesAndLeavesThePreferenceFileAlone) {
+  const TempFolder folder;
+  const BinaryRun recorded = RunBinary(
+      "--headless --frames 30 --pref Level=7 --pref Coins=55 --pref Tutorial=5 "
+      "--record " +
+      (folder / "rec.txt"));
+  ASSERT_EQ(recorded.status, 0) << recorded.err;
+  const std::string save = R"({"Coins":3,"Level":2,"Tutorial":5})";
+  WriteText(folder / "prefs.json", save);
+  const BinaryRun replayed = RunBinary("--script " + (folder / "rec.txt") + " --prefs " + (folder / "prefs.json"));
+  ASSERT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_NE(replayed.out.find("{\"level\":7,"), std::string::npos) << replayed.out;
+  EXPECT_NE(replayed.err.find("blockfuze: the replay uses its own preferences and leaves " + (folder / "prefs.json") +
+                              " alone\n"),
+            std::string::npos)
+      << replayed.err;
+  EXPECT_EQ(ReadText(folder / "prefs.json"), save);
+}
+
+// What a session writes never replaces what it plays or keeps, however the
+// path is spelt: the same file is the same device and inode.
+TEST(SessionRecording, ARecordingNeverReplacesTheScriptOrThePreferenceFile) {
+  const TempFolder folder;
+  std::filesystem::create_directories(folder / "sub");
+  const std::string script = "state\n";
+  WriteText(folder / "play.txt", script);
+  WriteText(folder / "prefs.json", R"({"Level":4})");
+  std::filesystem::create_symlink(folder / "play.txt", folder / "link.txt");
+  const std::string play = folder / "play.txt";
+  const struct {
+    const char* name;
+    std::string arguments;
+    std::string message;
+  } cases[] = {
+      {"the same path", "--script " + play + " --record " + play,
+       "blockfuze: --record: '" + play + "' is the script being played, which a written session would replace"},
+      {"a link to it", "--script " + play + " --record " + (folder / "link.txt"), "is the script being played"},
+      {"another spelling", "--script " + play + " --record " + (folder / "sub/../play.txt"),
+       "is the script being played"},
+      {"standard input's file", "--script - --record /dev/stdin < " + play, "is the script being played"},
+      {"the audio capture over the script", "--script " + play + " --capture-audio " + play,
+       "blockfuze: --capture-audio: '" + play + "' is the script being played"},
+      {"the preference file",
+       "--script " + play + " --prefs " + (folder / "prefs.json") + " --record " + (folder / "sub/../prefs.json"),
+       "blockfuze: --record: '" + (folder / "sub/../prefs.json") + "' is the preference file (--prefs)"},
+      {"a preference file not written yet",
+       "--headless --frames 1 --prefs " + (folder / "new.json") + " --record " + (folder / "new.json"),
+       "is the preference file (--prefs)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BinaryRun run = RunBinary(c.arguments);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(ReadText(play), script);
+    EXPECT_EQ(ReadText(folder / "prefs.json"), R"({"Level":4})");
+    EXPECT_FALSE(std::filesystem::exists(folder / "new.json"));
   }
 }
 

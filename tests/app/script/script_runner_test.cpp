@@ -3,6 +3,7 @@
 #include "app/script/script_runner.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,11 +15,13 @@
 
 #include "app/options.h"
 #include "app/run_binary.h"
+#include "app/script/script_input.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/wav_file.h"
 #include "engine/services/temp_folder.h"
 #include "engine/tween/tween.h"
 #include "game/board/grid_manager.h"
+#include "game/board/level_file_check.h"
 #include "game/state/level_names.h"
 #include "game/support/game_harness.h"
 
@@ -182,6 +185,32 @@ TEST_F(ScriptRunTest, ADragFarPastAnEdgeStopsWhereThePieceCanGo) {
   ASSERT_EQ(states.size(), 2u);
   EXPECT_EQ(states[0]["cells"][4][1], 3);
   EXPECT_EQ(states[1]["cells"][2][0], 3);
+}
+
+TEST_F(ScriptRunTest, AFingerCommandFromACellOffTheBoardIsRefusedInWords) {
+  // The board: five columns, six rows with the entry rows.
+  const char* const board = "is off the board, which has 5 columns (0 to 4) and 6 rows (0 to 5)";
+  const struct {
+    const char* script;
+    const char* cell;
+  } cases[] = {
+      {"state\ndrag 100000000 0 2\n", "cell (100000000, 0) "},
+      {"state\ndrag 3 -2000000000 2\n", "cell (3, -2000000000) "},
+      {"state\ndown 5 0\n", "cell (5, 0) "},
+      {"state\ntap -1 0\n", "cell (-1, 0) "},
+      {"state\ntap 0 6\n", "cell (0, 6) "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    out.str("");
+    err.str("");
+    EXPECT_EQ(Run(c.script), 1);
+    EXPECT_EQ(States().size(), 1u);
+    EXPECT_NE(err.str().find(std::string("script line 2: ") + c.cell + board), std::string::npos) << err.str();
+  }
+  // The board's last cells are on it.
+  err.str("");
+  EXPECT_EQ(Run("tap 4 5\ndown 0 0\nup\n"), 0) << err.str();
 }
 
 TEST_F(ScriptRunTest, RestartBuildsTheLevelFromItsFileAgain) {
@@ -355,6 +384,28 @@ TEST(ScriptOption, TheExportButtonWorksOnlyInLevelMakerMode) {
   }
 }
 
+// The level export writes a file the game plays: the game's own level check
+// passes it, after a move on the board too.
+TEST(ScriptOption, AnExportedBoardPassesTheGamesLevelCheck) {
+  testing_support::TempFolder folder;
+  testing_support::WriteText(folder / "LevelDatas/LevelData_0002.json", kLevel);  // played at Level 3
+  testing_support::WriteText(folder / "export.txt", "click PlayButton\nsettle\ndrag 3 0 2\nclick Deneme\n");
+  const BinaryRun run = RunBinary("--data " + folder.path().string() +
+                                  " --pref Level=3 --pref Tutorial=5 --pref UseShuffle=1 --consent obtained" +
+                                  " --level-maker --script " + (folder / "export.txt"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string exported = folder / "LevelDatas/LevelData_0001.json";
+  ASSERT_TRUE(std::filesystem::exists(exported)) << run.err;
+  engine::RuntimeOptions options;
+  options.assetsFolder = BLOCKFUZE_DEFAULT_ASSETS;
+  const engine::Runtime runtime(options, nullptr, std::make_unique<engine::Preferences>());
+  zu::tarn::game::WrapperLevelData level;
+  EXPECT_EQ(CheckLevelFile(exported, *LoadWrapperContainerItem(), &level), "");
+  EXPECT_EQ(level.TargetColorsCount, (std::vector<int>{10, 10, 10, 0, 0}));
+  ASSERT_TRUE(level.LevelDataList);
+  EXPECT_EQ(level.LevelDataList->size(), 3u);  // the blue line cleared: what is left of the five pieces
+}
+
 TEST(ScriptOption, AnExportThatCannotBeWrittenSaysWhy) {
   testing_support::TempFolder folder;
   testing_support::WriteText(folder / "LevelDatas/LevelData_0002.json", kLevel);
@@ -368,6 +419,78 @@ TEST(ScriptOption, AnExportThatCannotBeWrittenSaysWhy) {
   EXPECT_EQ(run.status, 0) << run.err;  // the game goes on
   EXPECT_NE(run.err.find("blockfuze: the level could not be exported: "), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("LevelData_0001.json"), std::string::npos) << run.err;
+}
+
+// A script is a regular file of bounded size and lines; standard input
+// stays open to another program but its lines are bounded too.
+TEST(ScriptOption, AScriptIsReadWithinItsBounds) {
+  testing_support::TempFolder folder;
+  std::filesystem::create_directories(folder / "a folder");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  // Sparse: past the limit without writing it.
+  testing_support::WriteText(folder / "large.txt", "state\n");
+  std::filesystem::resize_file(folder / "large.txt", blockfuze::app::script::kMaxScriptBytes + 1);
+  testing_support::WriteText(folder / "long.txt", "state\nwait 1 " + std::string(5000000, '0') + "\n");
+  testing_support::WriteText(folder / "at the limit.txt",
+                             "state\n#" + std::string(blockfuze::app::script::kMaxLineBytes - 1, '#') + "\nstate\n");
+  const std::string longLine =
+      "script line 2: a line is at most 4096 bytes; this one starts 'wait 1 000000000000000000000000000000000\u2026'";
+  const struct {
+    const char* name;
+    std::string arguments;
+    int status;
+    std::string message;  // empty: none
+    int states;
+  } cases[] = {
+      {"a folder", "--script '" + (folder / "a folder") + "'", 2,
+       "blockfuze: --script: the script '" + (folder / "a folder") + "' is a folder, not a file of commands", 0},
+      {"a device", "--script /dev/zero", 2,
+       "blockfuze: --script: the script '/dev/zero' is not a regular file (a device or a pipe); '-' reads standard "
+       "input",
+       0},
+      {"a named pipe with no writer", "--script " + (folder / "pipe"), 2, "is not a regular file (a device or a pipe)",
+       0},
+      {"a file past the size limit", "--script " + (folder / "large.txt"), 2,
+       "blockfuze: --script: the script '" + (folder / "large.txt") +
+           "' is larger than 64 MiB, the most a script may "
+           "hold",
+       0},
+      {"a line past the limit", "--script " + (folder / "long.txt"), 1, longLine, 1},
+      {"standard input of zero bytes", "--script - < /dev/zero", 1,
+       "script line 1: a line is at most 4096 bytes; this one starts '????????????????????????????????????????\u2026'",
+       0},
+      {"a line of the limit", "--script '" + (folder / "at the limit.txt") + "'", 0, "", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const BinaryRun run = RunBinary("--pref Tutorial=5 --consent obtained " + c.arguments);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    if (!c.message.empty()) {
+      EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err.substr(0, 2000);
+    }
+    EXPECT_LT(run.err.size(), 20000u) << "the message quotes the line whole";
+    std::size_t states = 0;
+    for (std::size_t at = run.out.find("{\"level\""); at != std::string::npos; at = run.out.find("{\"level\"", at + 1))
+      ++states;
+    EXPECT_EQ(states, static_cast<std::size_t>(c.states)) << run.out.substr(0, 200);
+  }
+}
+
+// A fresh install's autoplay follows the first level's tutorial: the lit
+// piece to its column, the fuze tapped, the last slide; then it plays on.
+TEST(ScriptOption, AutoplayOnAFreshInstallPlaysThroughTheTutorial) {
+  const BinaryRun run = RunBinary("--seed 1 --script -", "printf 'click ConsentAccept\\nautoplay 60\\nstate\\n' |");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const json state = json::parse(run.out);
+  EXPECT_EQ(state["tutorial"], 5) << "still in the tutorial";
+  EXPECT_GE(state["level"].get<int>(), 2) << "the first level was not won";
+  int refused = 0, slides = 0;
+  for (const json& entry : state["log"]) {
+    if (entry == json({{"sound", "Refuse"}})) ++refused;
+    if (entry == json({{"sound", "FingerUp"}})) ++slides;
+  }
+  EXPECT_LE(refused, 2) << state["log"].dump();
+  EXPECT_GE(slides, 4);
 }
 
 TEST(ScriptOption, IsReadFromTheCommandLine) {

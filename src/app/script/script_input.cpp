@@ -1,0 +1,45 @@
+#include "app/script/script_input.h"
+
+#include <vector>
+
+#include "app/script/script_command.h"
+#include "engine/prefs/file_layer.h"
+
+namespace blockfuze::app::script {
+
+std::string ReadScriptFile(const std::string& path, std::string& text, bool& refused) {
+  refused = true;
+  const std::error_code error = engine::DiskFileLayer()->Read(path, text, kMaxScriptBytes);
+  if (!error) return {};
+  const std::string named = "the script '" + path + "' ";
+  if (error == std::errc::is_a_directory) return named + "is a folder, not a file of commands";
+  if (error == engine::MakeErrorCode(engine::FileError::kNotRegular))
+    return named + "is not a regular file (a device or a pipe); '-' reads standard input";
+  if (error == std::errc::file_too_large)
+    return named + "is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB, the most a script may hold";
+  refused = false;
+  return "cannot read " + named + "(" + error.message() + ")";
+}
+
+LineRead ReadBoundedLine(std::istream& in, std::string& text) {
+  // One byte more than a line may hold tells a line at the limit from a
+  // longer one; nothing past it is taken from the stream.
+  std::vector<char> buffer(kMaxLineBytes + 2);
+  in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  const auto taken = static_cast<std::size_t>(in.gcount());
+  if (in.bad() || (in.fail() && taken == 0)) {
+    text.clear();
+    return LineRead::End;
+  }
+  // The buffer filled before a newline came: the line is longer than it.
+  if (in.fail()) {
+    text.assign(buffer.data(), taken);
+    return LineRead::TooLong;
+  }
+  // The newline is counted but not stored; the last line may have none.
+  const std::size_t length = in.eof() ? taken : taken - 1;
+  text.assign(buffer.data(), length);
+  return length > kMaxLineBytes ? LineRead::TooLong : LineRead::Line;
+}
+
+}  // namespace blockfuze::app::script
