@@ -2,9 +2,9 @@
 // browser needs for the game (wasm, the manifest, fonts). Standalone:
 //   node scripts/serve-web.mjs DIR [PORT]     (PORT 0 or none: a free one)
 // or imported: serve(dir, port) resolves to the server once it listens.
-import {createReadStream, statSync} from "node:fs";
+import {createReadStream, realpathSync, statSync} from "node:fs";
 import {createServer} from "node:http";
-import {extname, join, normalize, resolve} from "node:path";
+import {extname, isAbsolute, relative, resolve, sep} from "node:path";
 import {fileURLToPath} from "node:url";
 
 const TYPES = {
@@ -20,15 +20,37 @@ const TYPES = {
   ".woff2": "font/woff2",
 };
 
+// The file a request names inside `root` (a real path, links resolved), or
+// null: a path that leaves the folder by "..", an encoded "%2e%2e", a link
+// pointing out, or a sibling folder that merely starts with the same name is
+// refused like a missing file.
+function fileInside(root, pathname) {
+  let path;
+  try {
+    path = decodeURIComponent(pathname);
+  } catch {
+    return null;  // a broken %-escape
+  }
+  if (path.includes("\0")) return null;
+  if (path.endsWith("/")) path += "index.html";
+  let file;
+  try {
+    file = realpathSync(resolve(root, "." + path));
+  } catch {
+    return null;
+  }
+  const inside = relative(root, file);
+  if (inside === "" || inside === ".." || inside.startsWith(".." + sep) || isAbsolute(inside)) return null;
+  return file;
+}
+
 export function serve(dir, port = 0) {
-  const root = resolve(dir);
+  const root = realpathSync(resolve(dir));
   const server = createServer((request, response) => {
-    let path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-    if (path.endsWith("/")) path += "index.html";
-    const file = normalize(join(root, path));
+    const file = fileInside(root, new URL(request.url, "http://localhost").pathname);
     let size = -1;
     try {
-      if (file.startsWith(root)) size = statSync(file).isFile() ? statSync(file).size : -1;
+      if (file) size = statSync(file).isFile() ? statSync(file).size : -1;
     } catch {
       size = -1;
     }

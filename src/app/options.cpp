@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/core/number_text.h"
+#include "game/state/game_model.h"
 
 namespace blockfuze::app {
 namespace {
@@ -181,7 +182,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.checkLevels) || o.checkLevels.empty()) return fail("--check-levels needs a data folder");
     } else if (a == "--bot") {
       int n = 0;
-      if (!value(v) || !ParseNumber(v, n) || n < 1) return fail("--bot needs a stored level number, 1 or more");
+      // The game keeps a stored level within this range: a larger one would be
+      // brought back to its end, and the bot would name one level and play another.
+      if (!value(v) || !ParseNumber(v, n) || n < 1 || n > zu::tarn::game::kMaxStoredLevel)
+        return fail("--bot needs a stored level number, 1 to " + std::to_string(zu::tarn::game::kMaxStoredLevel));
       o.bot = n;
     } else if (a == "--games") {
       int n = 0;

@@ -1,6 +1,9 @@
 // The level file reader and the rule every built level meets, on any bytes:
-// never a crash, a hang or a sanitizer report; a refusal always says why;
-// and what is accepted is what the level maker's export writes back.
+// never a crash, a hang or a sanitizer report; a refusal always says why, in
+// words and never in the JSON reader's codes; what is accepted is what the
+// level maker's export writes back. Every input that holds a list of pieces
+// is also grown past the piece limit, and every accepted one padded past the
+// size limit: both are refused, naming the file and the limit.
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include "fuzz/fuzz_check.h"
 #include "game/board/level_file_check.h"
 #include "game/board/wrapper_container_item.h"
+#include "game/state/level_data.h"
 #include "game/state/level_data_json.h"
 
 namespace {
@@ -46,19 +50,58 @@ struct Fixture {
   const std::string path = ScratchFile();
 };
 
+void CheckRefusalWords(const std::string& refused, const std::string& path) {
+  FUZZ_CHECK(refused.find(path) != std::string::npos, "a refusal names the file");
+  FUZZ_CHECK(refused.find("json.exception") == std::string::npos, "a refusal holds no code of the JSON reader");
+  FUZZ_CHECK(refused.find(" a object") == std::string::npos && refused.find(" a array") == std::string::npos,
+             "a refusal says \"an object\" and \"an array\"");
+}
+
+// The input's list of pieces, repeated until it is one past the most any
+// board holds: refused by count before a piece is read, whatever the pieces.
+void CheckGrownPastThePieceLimit(const Fixture& fixture, const std::string& bytes, bool accepted) {
+  auto json = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
+  if (!json.is_object()) return;
+  const auto list = json.find("LevelDataList");
+  if (list == json.end() || !list->is_array() || list->empty()) return;
+  const nlohmann::json pieces = *list;
+  while (list->size() <= static_cast<std::size_t>(zu::tarn::game::kMaxLevelPieces))
+    list->push_back(pieces[list->size() % pieces.size()]);
+  WriteFile(fixture.path, json.dump());
+  const std::string refused = CheckLevelFile(fixture.path, *fixture.templates);
+  FUZZ_CHECK(!refused.empty(), "more pieces than any board holds are refused");
+  CheckRefusalWords(refused, fixture.path);
+  if (accepted)
+    FUZZ_CHECK(refused.find("no board holds more than") != std::string::npos, "the refusal says why: the count");
+}
+
+// An accepted text padded with spaces to one byte past the size limit is
+// refused unread (the level checker's test reads one at the limit).
+void CheckPaddedPastTheSizeLimit(const Fixture& fixture, std::string bytes) {
+  if (bytes.size() > zu::tarn::game::kMaxLevelFileBytes) return;
+  bytes.resize(zu::tarn::game::kMaxLevelFileBytes + 1, ' ');
+  WriteFile(fixture.path, bytes);
+  const std::string refused = CheckLevelFile(fixture.path, *fixture.templates);
+  FUZZ_CHECK(refused.find("larger than 4 MiB") != std::string::npos, "a file past the size limit is refused");
+  CheckRefusalWords(refused, fixture.path);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static Fixture fixture;
-  WriteFile(fixture.path, std::string(reinterpret_cast<const char*>(data), size));
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  WriteFile(fixture.path, bytes);
 
   zu::tarn::game::WrapperLevelData level;
   const std::string refused = CheckLevelFile(fixture.path, *fixture.templates, &level);
+  CheckGrownPastThePieceLimit(fixture, bytes, refused.empty());
   if (!refused.empty()) {
-    FUZZ_CHECK(refused.find(fixture.path) != std::string::npos, "a refusal names the file");
+    CheckRefusalWords(refused, fixture.path);
     return 0;
   }
   FUZZ_CHECK(LevelFaults(level, *fixture.templates).empty(), "an accepted level breaks no rule");
+  CheckPaddedPastTheSizeLimit(fixture, bytes);
 
   nlohmann::ordered_json exported = level;
   WriteFile(fixture.path, exported.dump());

@@ -285,6 +285,13 @@ BotReport RunGames(const BotSettings& settings) {
 }
 
 int RunBot(const BotSettings& settings, std::ostream& out, std::ostream& err) {
+  // The game would bring a level past its range back into it and play another
+  // level than the one the summary names.
+  if (settings.storedLevel < 1 || settings.storedLevel > zu::tarn::game::kMaxStoredLevel) {
+    err << "blockfuze: --bot: stored level " << settings.storedLevel << " is outside 1 to "
+        << zu::tarn::game::kMaxStoredLevel << "\n";
+    return 1;
+  }
   const auto start = std::chrono::steady_clock::now();  // for the speed report only
   const BotReport report = RunGames(settings);
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -89,13 +89,17 @@ LevelCheckReport CheckLevelFolder(const std::string& levelFolder, const WrapperC
   LevelCheckReport report;
   std::vector<std::string> names;
   std::error_code ec;
+  // Every entry named like a level file, be it a folder, a pipe or a link to a
+  // device: the reader refuses those in words rather than the checker passing
+  // over them without a word.
   for (const auto& f : fs::directory_iterator(levelFolder, ec))
-    if (f.path().extension() == ".json" && f.is_regular_file(ec)) names.push_back(f.path().filename().string());
+    if (f.path().extension() == ".json") names.push_back(f.path().filename().string());
   std::sort(names.begin(), names.end());
 
   for (const std::string& name : names) {
     ++report.filesChecked;
-    const auto loaded = io::FileSystem::Load<WrapperLevelData>((fs::path(levelFolder) / name).string());
+    const auto loaded = io::FileSystem::Load<WrapperLevelData>((fs::path(levelFolder) / name).string(),
+                                                               zu::tarn::game::kMaxLevelFileBytes);
     if (!loaded.ok) {
       // The reader's message starts with the quoted path: the line names the file already.
       std::string reason = loaded.error;

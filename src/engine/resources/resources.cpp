@@ -1,6 +1,7 @@
 #include "engine/resources/resources.h"
 
 #include "engine/prefs/file_layer.h"
+#include "engine/resources/json_words.h"
 #include "engine/services/app_info.h"
 
 namespace engine {
@@ -17,17 +18,24 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& name) {
   auto& slot = cache_[name];
   const std::string file = FileOf(name);
   std::string text;
-  if (DiskFileLayer()->Read(file, text, kMaxAssetTableBytes)) {
-    Log::Warning("asset '" + name + "' not found: cannot open '" + file + "'");
-    return slot;
+  if (const std::error_code error = DiskFileLayer()->Read(file, text, kMaxAssetTableBytes)) {
+    problems_[name] = "cannot be read: " + (error == std::errc::file_too_large
+                                                ? std::string("it is larger than the 4 MiB a data table may hold")
+                                                : error.message());
+  } else {
+    try {
+      slot = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+      problems_[name] = "is not valid JSON: " + JsonParseErrorWords(e, text);
+    }
   }
-  auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded()) {
-    Log::Warning("asset '" + name + "' is not valid JSON: '" + file + "'");
-    return slot;
-  }
-  slot = std::move(json);
+  if (!slot) Log::Warning("asset '" + name + "' (" + file + ") " + problems_[name]);
   return slot;
+}
+
+std::string Resources::ProblemOf(const std::string& name) const {
+  const auto it = problems_.find(name);
+  return it == problems_.end() ? std::string() : it->second;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/resources/json_words.h"
 
 namespace engine {
 
@@ -21,6 +22,9 @@ class Resources {
   std::string PathOf(const std::string& relative) const;
 
   std::optional<nlohmann::json> LoadJson(const std::string& name);
+  // Why LoadJson gave nothing for `name`, in words ("is not valid JSON: at
+  // line 3, column 7: unexpected '}'"); empty when it gave a value or was not asked.
+  std::string ProblemOf(const std::string& name) const;
 
   // A table made once per runtime from a JSON asset and shared: `make` gets the
   // asset's JSON (nothing when it is missing or unreadable) and gives the
@@ -41,7 +45,7 @@ class Resources {
     try {
       return json->get<T>();
     } catch (const nlohmann::json::exception& e) {
-      Log::Warning("asset '" + FileOf(name) + "' does not fit the expected record: " + e.what());
+      Log::Warning("asset '" + FileOf(name) + "' does not fit the expected record: " + JsonErrorWords(e));
       return std::nullopt;
     }
   }
@@ -51,6 +55,7 @@ class Resources {
 
   std::string assetsFolder_;
   std::map<std::string, std::optional<nlohmann::json>> cache_;  // failures too: reported once
+  std::map<std::string, std::string> problems_;                 // why a failure failed
   std::map<std::string, std::shared_ptr<const void>> tables_;
 };
 

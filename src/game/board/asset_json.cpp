@@ -10,7 +10,7 @@ namespace {
 using nlohmann::json;
 
 [[noreturn]] void Refuse(const std::string& what, const json& j) {
-  throw json::other_error::create(501, what + ": " + j.dump(), &j);
+  throw json::other_error::create(501, what + ", not " + engine::JsonValueWords(j), &j);
 }
 
 int HexDigit(char c) {
@@ -60,7 +60,7 @@ engine::FloatRange ReadRange(const json& j) {
 
 template <class T, class Read>
 void ReadIf(const json& j, const char* key, T& out, Read read) {
-  if (const auto it = j.find(key); it != j.end()) out = read(*it);
+  if (const auto it = j.find(key); it != j.end()) out = Within(key, [&] { return read(*it); });
 }
 
 }  // namespace

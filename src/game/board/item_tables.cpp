@@ -5,14 +5,8 @@
 
 namespace {
 
+using board_assets::ReadList;
 using nlohmann::json;
-
-template <class T, class Read>
-std::vector<T> ReadList(const json& j, const char* key, Read read) {
-  std::vector<T> out;
-  for (const json& entry : j.at(key)) out.push_back(read(entry));
-  return out;
-}
 
 WrapperColor ReadWrapperColor(const json& j) { return {ReadList<engine::Color>(j, "Colors", board_assets::ReadColor)}; }
 

@@ -1,9 +1,8 @@
 #include "game/board/level_file_check.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <map>
-#include <set>
 #include <utility>
 
 #include "game/board/draggable_item.h"
@@ -76,10 +75,22 @@ std::vector<LevelRuleFault> LevelFaults(const WrapperLevelData& level, const Wra
         fault(-1, std::move(f));
   }
 
-  const std::int64_t rows = level.Height + 2;                  // two entry rows on top of the playing area
-  std::map<std::pair<std::int64_t, std::int64_t>, int> owner;  // cell -> first entry standing there
+  const std::int64_t rows = level.Height + 2;  // two entry rows on top of the playing area
   const std::vector<LevelData> none;
   const auto& entries = level.LevelDataList ? *level.LevelDataList : none;
+  // Each piece holds an item and no two share a cell: more pieces than cells
+  // cannot all stand, and the file is not looked at further.
+  const std::int64_t cells = std::int64_t{level.Width} * rows;
+  if (static_cast<std::int64_t>(entries.size()) > cells) {
+    fault(-1, std::to_string(entries.size()) + " pieces cannot fit on a board of " + std::to_string(cells) +
+                  " cells (Width " + std::to_string(level.Width) + ", Height " + std::to_string(level.Height) +
+                  " and the two entry rows)");
+    return faults;
+  }
+  // The first entry standing on each cell (column-major), -1 for none: one
+  // look per item, however many pieces the board holds.
+  std::vector<int> owner(static_cast<std::size_t>(cells), -1);
+  std::vector<int> overlapped;  // entries this one was reported on, a few at most
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const LevelData& e = entries[i];
     const int index = static_cast<int>(i);
@@ -88,7 +99,7 @@ std::vector<LevelRuleFault> LevelFaults(const WrapperLevelData& level, const Wra
       continue;  // no shape to look at
     const ContainerTemplate& t = templates.DraggableItemContainers[static_cast<std::size_t>(e.PrefabID)];
     bool outside = false;
-    std::set<int> overlapped;
+    overlapped.clear();
     for (const ContainerItemTemplate& item : t.Items) {
       // Wide enough that a position near the 32-bit limits cannot wrap.
       const std::int64_t c = std::int64_t{e.PositionX} + item.X;
@@ -100,9 +111,13 @@ std::vector<LevelRuleFault> LevelFaults(const WrapperLevelData& level, const Wra
         outside = true;
         continue;
       }
-      const auto [it, fresh] = owner.try_emplace({c, r}, index);
-      if (!fresh && overlapped.insert(it->second).second)
-        fault(index, "overlaps entry " + std::to_string(it->second) + " at " + Cell(c, r));
+      int& first = owner[static_cast<std::size_t>(c * rows + r)];
+      if (first < 0) {
+        first = index;
+      } else if (std::find(overlapped.begin(), overlapped.end(), first) == overlapped.end()) {
+        overlapped.push_back(first);
+        fault(index, "overlaps entry " + std::to_string(first) + " at " + Cell(c, r));
+      }
     }
   }
   return faults;
@@ -113,7 +128,7 @@ std::string CheckLevelFile(const std::string& path, const WrapperContainerItem& 
   const bool isUrl = path.find("://") != std::string::npos;
   std::error_code ignored;
   if (!isUrl && !std::filesystem::exists(path, ignored)) return Quoted(path) + " is missing; the level is not built.";
-  const auto loaded = io::FileSystem::Load<WrapperLevelData>(path);
+  const auto loaded = io::FileSystem::Load<WrapperLevelData>(path, zu::tarn::game::kMaxLevelFileBytes);
   if (!loaded.ok) {
     // The reader's message names the file too; say it once.
     std::string reason = loaded.error;

@@ -3,7 +3,8 @@
 // level checker, so that neither plays nor passes what the other refuses.
 //
 // LevelFaults lists everything in a level record that would index outside the
-// board or the tables: a board of 0 or over kMaxBoardSide cells a side,
+// board or the tables: a board of 0 or over kMaxBoardSide cells a side, more
+// pieces than the board has cells (then nothing else is looked at),
 // MoveCount or a goal count outside 0..kMaxCount, a TargetColorsCount list
 // that is not one count per goal colour, a PrefabID that names no template, a
 // ColorID list longer than its template's items or holding a colour the
@@ -20,7 +21,7 @@
 #include "game/board/wrapper_container_item.h"
 #include "game/state/level_data.h"
 
-inline constexpr int kMaxBoardSide = 100;
+using zu::tarn::game::kMaxBoardSide;
 inline constexpr int kMaxCount = 9999;
 
 struct LevelRuleFault {

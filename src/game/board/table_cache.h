@@ -10,22 +10,26 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/resources/json_words.h"
 
 namespace board_assets {
 
 template <class T, class Read>
 std::shared_ptr<const T> CachedTable(const std::string& name, Read read) {
-  return engine::Runtime::Current().resources().Table<T>(name, [&](const std::optional<nlohmann::json>& json) {
+  engine::Resources& resources = engine::Runtime::Current().resources();
+  return resources.Table<T>(name, [&](const std::optional<nlohmann::json>& json) {
     auto table = std::make_shared<T>();
     if (!json) {
-      engine::ReportToUser("asset '" + name + ".json' is missing or not valid JSON; its table is empty");
+      engine::ReportToUser("asset '" + name + ".json' is missing or not valid JSON (" + resources.ProblemOf(name) +
+                           "); its table is empty");
       return table;
     }
     try {
       *table = read(*json);
     } catch (const nlohmann::json::exception& e) {
       *table = T{};
-      engine::ReportToUser("asset '" + name + ".json' does not fit the " + name + " table: " + e.what());
+      engine::ReportToUser("asset '" + name + ".json' does not fit the " + name +
+                           " table: " + engine::JsonErrorWords(e));
     }
     return table;
   });

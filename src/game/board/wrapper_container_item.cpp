@@ -10,9 +10,11 @@ namespace {
 using nlohmann::json;
 
 using board_assets::ReadIf;
+using board_assets::ReadList;
 
 void RequireObject(const json& j, const char* what) {
-  if (!j.is_object()) throw json::type_error::create(302, std::string(what) + " must be an object", &j);
+  if (!j.is_object())
+    throw json::type_error::create(302, std::string(what) + " must be an object, not " + engine::JsonValueWords(j), &j);
 }
 
 ContainerItemTemplate ReadItem(const json& j) {
@@ -33,16 +35,12 @@ ContainerTemplate ReadTemplate(const json& j) {
   ReadIf(j, "Height", t.Height);
   ReadIf(j, "IsFuze", t.IsFuze);
   ReadIf(j, "FuzeHorizontal", t.FuzeHorizontal);
-  if (const auto it = j.find("Items"); it != j.end())
-    for (const json& item : *it) t.Items.push_back(ReadItem(item));
+  if (j.contains("Items")) t.Items = ReadList<ContainerItemTemplate>(j, "Items", ReadItem);
   return t;
 }
 
 WrapperContainerItem ReadWrapper(const json& j) {
-  WrapperContainerItem wrapper;
-  for (const json& entry : j.at("DraggableItemContainers"))
-    wrapper.DraggableItemContainers.push_back(ReadTemplate(entry));
-  return wrapper;
+  return {ReadList<ContainerTemplate>(j, "DraggableItemContainers", ReadTemplate)};
 }
 
 }  // namespace

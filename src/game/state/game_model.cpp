@@ -50,7 +50,7 @@ std::string GameModel::GetLevelFilePath(int levelID) const {
 
 std::optional<WrapperLevelData> GameModel::GetLevelData(int levelID) const {
   // Quiet by design: the level start reports a missing level itself.
-  auto loaded = framework::io::FileSystem::Load<WrapperLevelData>(GetLevelFilePath(levelID));
+  auto loaded = framework::io::FileSystem::Load<WrapperLevelData>(GetLevelFilePath(levelID), kMaxLevelFileBytes);
   if (!loaded.ok) return std::nullopt;
   return std::move(loaded.value);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The level file records.
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,16 @@ inline constexpr int kGoalColorCount = 5;
 // Colour ids an item can have: the rows of the colour and sprite tables. They
 // all match; the fuze piece's reserved id is outside them.
 inline constexpr int kItemColourCount = 10;
+
+// The limits of a level file, shared by the game and the level checker. A
+// board is at most this many cells a side.
+inline constexpr int kMaxBoardSide = 100;
+// Every piece holds at least one item and no two share a cell, so no board
+// holds more pieces than the largest one has cells (its two entry rows count).
+inline constexpr int kMaxLevelPieces = kMaxBoardSide * (kMaxBoardSide + 2);
+// Room for that many pieces written out with indentation (about 400 bytes
+// each); the shipped files are a few kilobytes. A larger file is not read.
+inline constexpr std::size_t kMaxLevelFileBytes = std::size_t{4} << 20;
 
 struct LevelData {
   int PrefabID = 0;

@@ -6,9 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/resources/json_words.h"
+
 namespace zu::tarn::game {
 namespace {
 
+// Thrown the way the JSON reader reports its own type errors and caught with
+// them; the reader's code is left out where the message is shown
+// (engine::JsonErrorWords).
 [[noreturn]] void Refuse(const nlohmann::json& j, const std::string& what) {
   throw nlohmann::json::type_error::create(302, what, &j);
 }
@@ -25,7 +30,7 @@ int StrictInt(const nlohmann::json& j, const std::string& name) {
     }
     Refuse(j, name + " " + j.dump() + " is outside the integer range");
   }
-  Refuse(j, name + " must be a whole number, not " + (j.is_number() ? j.dump() : std::string(j.type_name())));
+  Refuse(j, name + " must be a whole number, not " + engine::JsonValueWords(j));
 }
 
 void ReadInt(const nlohmann::json& j, const char* name, int& out) {
@@ -35,7 +40,7 @@ void ReadInt(const nlohmann::json& j, const char* name, int& out) {
 void ReadIntList(const nlohmann::json& j, const char* name, std::optional<std::vector<int>>& out) {
   auto it = j.find(name);
   if (it == j.end() || it->is_null()) return;
-  if (!it->is_array()) Refuse(*it, std::string(name) + " must be a list, not " + it->type_name());
+  if (!it->is_array()) Refuse(*it, std::string(name) + " must be a list, not " + engine::JsonValueWords(*it));
   std::vector<int> list;
   for (std::size_t i = 0; i < it->size(); ++i)
     list.push_back(StrictInt((*it)[i], std::string(name) + "[" + std::to_string(i) + "]"));
@@ -50,11 +55,9 @@ nlohmann::ordered_json OptionalList(const std::optional<std::vector<T>>& v) {
   return arr;
 }
 
-// A record must be a JSON object; anything else is not a level file. Thrown
-// the way the JSON reader reports its own type errors, and caught with them.
+// A record must be a JSON object; anything else is not a level file.
 void RequireObject(const nlohmann::json& j, const char* record) {
-  if (!j.is_object())
-    throw nlohmann::json::type_error::create(302, std::string(record) + " must be an object, not " + j.type_name(), &j);
+  if (!j.is_object()) Refuse(j, std::string(record) + " must be an object, not " + engine::JsonValueWords(j));
 }
 
 }  // namespace
@@ -68,7 +71,7 @@ void to_json(nlohmann::ordered_json& j, const LevelData& d) {
 }
 
 void from_json(const nlohmann::json& j, LevelData& d) {
-  RequireObject(j, "LevelData");
+  RequireObject(j, "the entry");
   d = {};
   ReadInt(j, "PrefabID", d.PrefabID);
   ReadIntList(j, "ColorID", d.ColorID);
@@ -86,24 +89,27 @@ void to_json(nlohmann::ordered_json& j, const WrapperLevelData& d) {
 }
 
 void from_json(const nlohmann::json& j, WrapperLevelData& d) {
-  RequireObject(j, "WrapperLevelData");
+  RequireObject(j, "the level");
   d = {};
   ReadInt(j, "Height", d.Height);
   ReadInt(j, "Width", d.Width);
   ReadInt(j, "MoveCount", d.MoveCount);
   ReadIntList(j, "TargetColorsCount", d.TargetColorsCount);
   if (auto it = j.find("LevelDataList"); it != j.end() && !it->is_null()) {
-    if (!it->is_array()) Refuse(*it, std::string("LevelDataList must be a list, not ") + it->type_name());
+    if (!it->is_array()) Refuse(*it, "LevelDataList must be a list, not " + engine::JsonValueWords(*it));
+    // Refused before any entry is read: no board could hold them all.
+    if (it->size() > static_cast<std::size_t>(kMaxLevelPieces))
+      Refuse(*it, "LevelDataList has " + std::to_string(it->size()) + " pieces; no board holds more than " +
+                      std::to_string(kMaxLevelPieces) + " (" + std::to_string(kMaxBoardSide) + " x " +
+                      std::to_string(kMaxBoardSide + 2) + " cells with the entry rows)");
     std::vector<LevelData> entries;
+    entries.reserve(it->size());
     for (std::size_t i = 0; i < it->size(); ++i) {
       try {
         entries.push_back((*it)[i].get<LevelData>());
       } catch (const nlohmann::json::type_error& e) {
         // The entry's place, then what the reader found wrong with it.
-        const std::string why = e.what();
-        const auto cut = why.find("] ");
-        Refuse((*it)[i], "LevelDataList entry " + std::to_string(i) + ": " +
-                             (cut == std::string::npos ? why : why.substr(cut + 2)));
+        Refuse((*it)[i], "LevelDataList entry " + std::to_string(i) + ": " + engine::JsonErrorWords(e));
       }
     }
     d.LevelDataList = std::move(entries);

@@ -3,6 +3,7 @@
 #include "app/level_check/level_check.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/temp_folder.h"
+#include "game/state/level_data.h"
 
 namespace {
 
@@ -69,13 +71,56 @@ TEST_F(LevelCheck, NamesEachFaultWithItsFileAndEntry) {
     std::string file;  // written over the clean set's file; empty text removes it
     std::string text;
     std::vector<std::string> faults;
-    bool readerWords = false;  // the reader's message follows the one expected line
   };
   const std::string l7 = "LevelData_0007.json";
   const std::vector<Case> cases = {
       {"clean set", l7, kLevel, {}},
-      {"invalid JSON", l7, R"({"Height":8,"Width":)", {l7 + ": unreadable or not a level record: "}, true},
-      {"not a level record", l7, R"({"Height":"tall"})", {l7 + ": unreadable or not a level record: "}, true},
+      // What the reader refuses, in words: where a text stops being JSON, and
+      // which field holds what instead of what it needs.
+      {"invalid JSON",
+       l7,
+       R"({"Height":8,"Width":)",
+       {l7 + ": unreadable or not a level record: is not valid JSON: at line 1, column 21: the text ends before the "
+             "JSON is complete"}},
+      {"a stray word on line 3",
+       l7,
+       "{\n \"Height\": 8,\n \"Width\": x\n}",
+       {l7 + ": unreadable or not a level record: is not valid JSON: at line 3, column 11: unexpected 'x'"}},
+      {"a missing colon",
+       l7,
+       R"({"Height" 8})",
+       {l7 + ": unreadable or not a level record: is not valid JSON: at line 1, column 11: unexpected '8' where ':' "
+             "belongs"}},
+      {"text after the record",
+       l7,
+       R"({"Height":8}x)",
+       {l7 + ": unreadable or not a level record: is not valid JSON: at line 1, column 13: unexpected 'x' after the "
+             "end of the JSON"}},
+      {"not a level record",
+       l7,
+       R"({"Height":"tall"})",
+       {l7 + ": unreadable or not a level record: does not hold the expected record: Height must be a whole number, "
+             "not the string \"tall\""}},
+      {"a list for a record",
+       l7,
+       "[1, 2]",
+       {l7 + ": unreadable or not a level record: does not hold the expected record: the level must be an object, not "
+             "an array"}},
+      {"an object for a list",
+       l7,
+       R"({"Height":8,"Width":7,"TargetColorsCount":{"0":3}})",
+       {l7 + ": unreadable or not a level record: does not hold the expected record: TargetColorsCount must be a "
+             "list, not an object"}},
+      {"a list for an entry",
+       l7,
+       Entries("[1]"),
+       {l7 + ": unreadable or not a level record: does not hold the expected record: LevelDataList entry 0: the "
+             "entry must be an object, not an array"}},
+      {"a whole number written as a fraction",
+       l7,
+       R"({"Height":8,"Width":7.0})",
+       {l7 + ": unreadable or not a level record: does not hold the expected record: Width must be a whole number, "
+             "not 7.0"}},
       {"empty file", l7, "  ", {l7 + ": empty"}},
       {"missing file",
        "LevelData_0023.json",
@@ -125,12 +170,12 @@ TEST_F(LevelCheck, NamesEachFaultWithItsFileAndEntry) {
        l7,
        R"({"Height":8,"Width":true})",
        {l7 + ": unreadable or not a level record: does not hold the expected record: "
-             "[json.exception.type_error.302] Width must be a whole number, not boolean"}},
+             "Width must be a whole number, not true"}},
       {"a fractional width",
        l7,
        R"({"Height":8,"Width":7.5})",
        {l7 + ": unreadable or not a level record: does not hold the expected record: "
-             "[json.exception.type_error.302] Width must be a whole number, not 7.5"}},
+             "Width must be a whole number, not 7.5"}},
       {"a key given twice",
        l7,
        R"({"Height":8,"Width":7,"Width":9})",
@@ -139,8 +184,7 @@ TEST_F(LevelCheck, NamesEachFaultWithItsFileAndEntry) {
        l7,
        Entries(R"({"PrefabID":1,"ColorID":[0],"PositionX":99999999999,"PositionY":0})"),
        {l7 + ": unreadable or not a level record: does not hold the expected record: "
-             "[json.exception.type_error.302] LevelDataList entry 0: PositionX 99999999999 is outside the integer "
-             "range"}},
+             "LevelDataList entry 0: PositionX 99999999999 is outside the integer range"}},
       {"a position at the integer limit",
        l7,
        Entries(R"({"PrefabID":0,"ColorID":[0,1,2],"PositionX":2147483647,"PositionY":0})"),
@@ -155,6 +199,16 @@ TEST_F(LevelCheck, NamesEachFaultWithItsFileAndEntry) {
        R"({"PrefabID":1,"ColorID":[0],"PositionX":0,"PositionY":0}]})",
        {l7 + ": MoveCount is -1, outside 0..9999", l7 + ": TargetColorsCount entry 0 is 2147483647, outside 0..9999",
         l7 + ": TargetColorsCount entry 4 is -2, outside 0..9999"}},
+      // Each piece holds an item and the board has 7 x (8 + 2) cells.
+      {"more pieces than cells",
+       l7,
+       Entries([] {
+         std::string list;
+         for (int i = 0; i < 71; ++i)
+           list += std::string(i ? "," : "") + R"({"PrefabID":1,"ColorID":[0],"PositionX":0,"PositionY":0})";
+         return list;
+       }()),
+       {l7 + ": 71 pieces cannot fit on a board of 70 cells (Width 7, Height 8 and the two entry rows)"}},
       {"goals not one per colour",
        l7,
        Entries(R"({"PrefabID":1,"ColorID":[0],"PositionX":0,"PositionY":0})", "[3,0]"),
@@ -188,14 +242,80 @@ TEST_F(LevelCheck, NamesEachFaultWithItsFileAndEntry) {
     else
       testing_support::WriteText(path, c.text);
     const auto lines = Lines(folder / "LevelDatas");
-    if (c.readerWords) {
-      ASSERT_EQ(lines.size(), 1u);
-      EXPECT_EQ(lines[0].rfind(c.faults[0], 0), 0u) << lines[0];
-      EXPECT_GT(lines[0].size(), c.faults[0].size());
-    } else {
-      EXPECT_EQ(lines, c.faults);
-    }
+    EXPECT_EQ(lines, c.faults);
   }
+}
+
+// What no board can hold is refused before it is looked at piece by piece:
+// a file past the size limit is not read, and a list past the piece limit is
+// not turned into records (generated here: no such file is kept).
+TEST_F(LevelCheck, RefusesWhatNoBoardCanHoldInWords) {
+  const std::string l7 = "LevelData_0007.json";
+  std::string manyPieces = R"({"Height":8,"Width":7,"MoveCount":10,"LevelDataList":[)";
+  for (int i = 0; i < 200000; ++i) manyPieces += std::string(i ? "," : "") + R"({"PrefabID":1})";
+  manyPieces += "]}";
+  std::string oneTooMany = R"({"Height":100,"Width":100,"LevelDataList":[)";
+  for (int i = 0; i <= zu::tarn::game::kMaxLevelPieces; ++i) oneTooMany += std::string(i ? "," : "") + "{}";
+  oneTooMany += "]}";
+  // A clean level padded with spaces to one byte past the limit.
+  std::string tooLarge = kLevel;
+  tooLarge.resize(zu::tarn::game::kMaxLevelFileBytes + 1, ' ');
+  std::string largest = kLevel;
+  largest.resize(zu::tarn::game::kMaxLevelFileBytes, ' ');
+  const struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"200,000 pieces",
+       manyPieces,
+       {l7 + ": unreadable or not a level record: does not hold the expected record: LevelDataList has 200000 "
+             "pieces; no board holds more than 10200 (100 x 102 cells with the entry rows)"}},
+      {"one piece past the largest board",
+       oneTooMany,
+       {l7 + ": unreadable or not a level record: does not hold the expected record: LevelDataList has 10201 "
+             "pieces; no board holds more than 10200 (100 x 102 cells with the entry rows)"}},
+      {"a byte past the size limit",
+       tooLarge,
+       {l7 + ": unreadable or not a level record: cannot be read: it is larger than 4 MiB (4194304 bytes), the "
+             "most it may hold"}},
+      {"a file at the size limit", largest, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TempFolder folder;
+    WriteCleanSet(folder);
+    testing_support::WriteText(folder / ("LevelDatas/" + l7), c.text);
+    EXPECT_EQ(Lines(folder / "LevelDatas"), c.faults);
+  }
+}
+
+// A folder, a pipe or a link to a device named like a level file is no level
+// file: the checker says so for each (and never waits on the pipe) instead of
+// passing over it and calling the file missing.
+TEST_F(LevelCheck, SaysWhenALevelFileIsAFolderAPipeOrADevice) {
+  testing_support::TempFolder folder;
+  WriteCleanSet(folder);
+  const std::string levels = folder / "LevelDatas";
+  std::filesystem::remove(levels + "/LevelData_0007.json");
+  std::filesystem::create_directory(levels + "/LevelData_0007.json");
+  std::filesystem::remove(levels + "/LevelData_0008.json");
+  ASSERT_EQ(::mkfifo((levels + "/LevelData_0008.json").c_str(), 0644), 0);
+  std::filesystem::remove(levels + "/LevelData_0009.json");
+  std::filesystem::create_symlink("/dev/zero", levels + "/LevelData_0009.json");
+  const std::vector<std::string> expected = {
+      "LevelData_0007.json: unreadable or not a level record: cannot be read: it is a folder, not a file",
+      "LevelData_0008.json: unreadable or not a level record: cannot be read: it is a device or a pipe, not a "
+      "regular file",
+      "LevelData_0009.json: unreadable or not a level record: cannot be read: it is a device or a pipe, not a "
+      "regular file",
+  };
+  EXPECT_EQ(Lines(levels), expected);
+
+  const testing_support::BinaryRun run = testing_support::RunBinary("--check-levels " + folder.path().string());
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  for (const std::string& line : expected) EXPECT_NE(run.out.find(line + "\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("24 level files checked in " + levels + ": 3 faults"), std::string::npos) << run.out;
 }
 
 TEST_F(LevelCheck, TheShippedLevelFilesAreClean) {

@@ -207,7 +207,7 @@ TEST_F(BoardLevelStart, ExportButtonWritesTheBoardInLevelMakerMode) {
   exportButton->Press();
 
   const auto written = zu::tarn::framework::io::FileSystem::Load<zu::tarn::game::WrapperLevelData>(
-      data / "LevelDatas/LevelData_0001.json");
+      data / "LevelDatas/LevelData_0001.json", zu::tarn::game::kMaxLevelFileBytes);
   ASSERT_TRUE(written.ok && written.value) << written.error;
   EXPECT_EQ(written.value->Height, 10);  // the board's rows, entry rows included
   EXPECT_EQ(written.value->Width, 7);

@@ -148,7 +148,7 @@ TEST_F(LevelFilesTest, SaveDataWritesALevelFileThatLoadsBack) {
   EXPECT_EQ(ReadText(path), R"({"Height":8,"Width":6,"MoveCount":20,"TargetColorsCount":[3,0,5,0,0],"LevelDataList":[)"
                             R"({"PrefabID":2,"ColorID":[1,4],"PositionX":0,"PositionY":3},)"
                             R"({"PrefabID":15,"ColorID":null,"PositionX":5,"PositionY":1}]})");
-  const auto loaded = FileSystem::Load<WrapperLevelData>(path);
+  const auto loaded = FileSystem::Load<WrapperLevelData>(path, zu::tarn::game::kMaxLevelFileBytes);
   ASSERT_TRUE(loaded.ok) << loaded.error;
   EXPECT_EQ(loaded.value, record);
 }

@@ -13,50 +13,109 @@
 
 namespace zu::tarn::framework::io {
 
-// Level files are a few kilobytes; one past this holds no board the game can play.
-constexpr std::size_t kMaxTextFileBytes = 8u << 20;
+namespace {
 
-IoResult<std::string> FileSystem::ReadAllText(const std::string& filePath) { return ReadAllTextOnAndroid(filePath); }
+// "4 MiB (4194304 bytes)", or the bytes alone when they are no whole MiB.
+std::string SizeWords(std::size_t bytes) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  const std::string exact = std::to_string(bytes) + " bytes";
+  return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " MiB (" + exact + ")" : exact;
+}
 
-IoResult<std::string> FileSystem::ReadAllTextOnAndroid(const std::string& filePath) {
+// Why the file layer refused a file, in words.
+std::string ReadRefusal(const std::error_code& error, std::size_t maxBytes) {
+  if (error == std::errc::no_such_file_or_directory) return "there is no such file";
+  if (error == std::errc::is_a_directory) return "it is a folder, not a file";
+  if (error == engine::MakeErrorCode(engine::FileError::kNotRegular))
+    return "it is a device or a pipe, not a regular file";
+  if (error == std::errc::file_too_large) return "it is larger than " + SizeWords(maxBytes) + ", the most it may hold";
+  if (error == std::errc::permission_denied) return "permission denied";
+  std::string words = error.message();
+  if (!words.empty()) words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
+  return words;
+}
+
+}  // namespace
+
+IoResult<std::string> FileSystem::ReadAllText(const std::string& filePath, std::size_t maxBytes) {
+  return ReadAllTextOnAndroid(filePath, maxBytes);
+}
+
+IoResult<std::string> FileSystem::ReadAllTextOnAndroid(const std::string& filePath, std::size_t maxBytes) {
   if (filePath.find("://") != std::string::npos) {
     // The fetched bytes are the text as they are: UTF-8, every byte kept.
     auto response = engine::WebRequest::Get(filePath);
     if (!response.ok) return {false, std::nullopt, std::move(response.error)};
+    if (response.bytes.size() > maxBytes)
+      return {false, std::nullopt,
+              "'" + filePath + "' cannot be read: it is larger than " + SizeWords(maxBytes) + ", the most it may hold"};
     return {true, std::move(response.bytes), {}};
   }
   std::string bytes;
-  if (const auto error = engine::DiskFileLayer()->Read(filePath, bytes, kMaxTextFileBytes))
-    return {false, std::nullopt, "cannot read '" + filePath + "': " + error.message()};
+  if (const auto error = engine::DiskFileLayer()->Read(filePath, bytes, maxBytes))
+    return {false, std::nullopt, "'" + filePath + "' cannot be read: " + ReadRefusal(error, maxBytes)};
   return {true, DecodeText(bytes), {}};
 }
+
+namespace {
+
+// Reads a parsed text once more, event by event, for a key given twice in one
+// object. A reader of its own: the JSON reader's parse with a callback looks
+// through the whole enclosing list at the end of every object, so a list of
+// many pieces would take time in the square of its length.
+class RepeatedKeyWatch final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  std::string repeated;  // the first key given twice, empty when none
+
+  bool start_object(std::size_t) override {
+    keys_.emplace_back();
+    return true;
+  }
+  bool end_object() override {
+    keys_.pop_back();
+    return true;
+  }
+  bool key(string_t& key) override {
+    if (!keys_.back().insert(key).second) repeated = key;
+    return repeated.empty();  // the first one is enough: stop there
+  }
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
+
+ private:
+  std::vector<std::set<std::string>> keys_;  // per open object
+};
+
+}  // namespace
 
 IoResult<nlohmann::json> FileSystem::ParseJson(const std::string& text, const std::string& filePath) {
   const bool blank = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
   if (blank) return {true, std::nullopt, {}};
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    return {false, std::nullopt, "'" + filePath + "' is not valid JSON: " + engine::JsonParseErrorWords(e, text)};
+  } catch (const nlohmann::json::exception& e) {
+    return {false, std::nullopt, "'" + filePath + "' is not valid JSON: " + engine::JsonErrorWords(e)};
+  }
   // A key given twice in one object would silently keep its last value: which
   // one the author meant is unknown, so the text is refused.
-  std::vector<std::set<std::string>> keys;  // per open object
-  std::string repeated;
-  const auto watch = [&keys, &repeated](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-    using Event = nlohmann::json::parse_event_t;
-    if (event == Event::object_start) keys.emplace_back();
-    if (event == Event::object_end && !keys.empty()) keys.pop_back();
-    if (event == Event::key && !keys.empty() && !keys.back().insert(parsed.get<std::string>()).second &&
-        repeated.empty())
-      repeated = parsed.get<std::string>();
-    return true;
-  };
-  try {
-    auto json = nlohmann::json::parse(text, watch);
-    if (!repeated.empty())
-      return {false, std::nullopt,
-              "'" + filePath + "' is not valid JSON: key \"" + repeated + "\" appears twice in one object"};
-    if (json.is_null()) return {true, std::nullopt, {}};
-    return {true, std::move(json), {}};
-  } catch (const nlohmann::json::exception& e) {
-    return {false, std::nullopt, "'" + filePath + "' is not valid JSON: " + e.what()};
-  }
+  RepeatedKeyWatch watch;
+  nlohmann::json::sax_parse(text, &watch);
+  if (!watch.repeated.empty())
+    return {false, std::nullopt,
+            "'" + filePath + "' is not valid JSON: key \"" + watch.repeated + "\" appears twice in one object"};
+  if (json.is_null()) return {true, std::nullopt, {}};
+  return {true, std::move(json), {}};
 }
 
 IoStatus FileSystem::WriteAllText(const std::string& filePath, const std::string& text) {

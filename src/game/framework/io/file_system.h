@@ -2,10 +2,12 @@
 // Reading and writing JSON records and whole text files. A path containing
 // "://" is a URL (how the app's data folder is reached on phones) and is read
 // through the platform's web request, synchronously.
+#include <cstddef>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/resources/json_words.h"
 #include "game/framework/io/io_result.h"
 
 namespace zu::tarn::framework::io {
@@ -14,11 +16,12 @@ class FileSystem {
  public:
   FileSystem() = delete;
 
-  // The record in the JSON text at `filePath`. An empty (or blank) text, or a
-  // JSON null, succeeds without a value; a text that does not parse or does
-  // not fit T fails with the reader's message.
+  // The record in the JSON text at `filePath`, a file of at most `maxBytes`.
+  // An empty (or blank) text, or a JSON null, succeeds without a value; a
+  // file that cannot be read, a text that does not parse or does not fit T
+  // fails with one message in plain words that starts with the quoted path.
   template <class T>
-  static IoResult<T> Load(const std::string& filePath);
+  static IoResult<T> Load(const std::string& filePath, std::size_t maxBytes);
 
   // Writes `value` as JSON (members in the record's order, no indentation),
   // UTF-8 without a byte-order mark. Missing folders are made. The file is
@@ -28,26 +31,29 @@ class FileSystem {
   static IoStatus Save(const std::string& filePath, const T& value);
 
   // The whole text, as UTF-8 (a byte-order mark selects UTF-16 or UTF-32 and is
-  // dropped).
-  static IoResult<std::string> ReadAllText(const std::string& filePath);
+  // dropped), of a regular file of at most `maxBytes`: a folder, a device, a
+  // pipe or a larger file is refused in words.
+  static IoResult<std::string> ReadAllText(const std::string& filePath, std::size_t maxBytes);
 
  private:
   // One path for every platform: phones reach the data folder by URL.
-  static IoResult<std::string> ReadAllTextOnAndroid(const std::string& filePath);
+  static IoResult<std::string> ReadAllTextOnAndroid(const std::string& filePath, std::size_t maxBytes);
   // Parses `text`; a blank text or a JSON null gives no value.
   static IoResult<nlohmann::json> ParseJson(const std::string& text, const std::string& filePath);
   static IoStatus WriteAllText(const std::string& filePath, const std::string& text);
 };
 
 template <class T>
-IoResult<T> FileSystem::Load(const std::string& filePath) {
-  auto text = ReadAllText(filePath);
+IoResult<T> FileSystem::Load(const std::string& filePath, std::size_t maxBytes) {
+  auto text = ReadAllText(filePath, maxBytes);
   if (!text.ok) return {false, std::nullopt, std::move(text.error)};
   auto parsed = ParseJson(*text.value, filePath);
   if (!parsed.ok) return {false, std::nullopt, std::move(parsed.error)};
   if (!parsed.value) return {true, std::nullopt, {}};
   try {
     return {true, parsed.value->template get<T>(), {}};
+  } catch (const nlohmann::json::exception& e) {
+    return {false, std::nullopt, "'" + filePath + "' does not hold the expected record: " + engine::JsonErrorWords(e)};
   } catch (const std::exception& e) {
     return {false, std::nullopt, "'" + filePath + "' does not hold the expected record: " + e.what()};
   }
@@ -59,6 +65,8 @@ IoStatus FileSystem::Save(const std::string& filePath, const T& value) {
   try {
     const nlohmann::ordered_json json = value;
     text = json.dump();
+  } catch (const nlohmann::json::exception& e) {
+    return {false, "cannot write '" + filePath + "' as JSON: " + engine::JsonErrorWords(e)};
   } catch (const std::exception& e) {
     return {false, "cannot write '" + filePath + "' as JSON: " + e.what()};
   }

@@ -17,6 +17,8 @@ using testing_support::WriteText;
 using zu::tarn::framework::io::FileSystem;
 using zu::tarn::game::WrapperLevelData;
 
+constexpr std::size_t kLimit = zu::tarn::game::kMaxLevelFileBytes;
+
 std::string Bytes(std::initializer_list<int> values) {
   std::string out;
   for (const int v : values) out += static_cast<char>(v);
@@ -45,7 +47,7 @@ TEST(FileSystemReadAllText, AByteOrderMarkSelectsTheEncodingAndIsDropped) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     WriteText(folder / "text.txt", c.bytes);
-    const auto read = FileSystem::ReadAllText(folder / "text.txt");
+    const auto read = FileSystem::ReadAllText(folder / "text.txt", kLimit);
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(*read.value, c.text);
   }
@@ -55,10 +57,10 @@ TEST(FileSystemReadAllText, AUrlIsFetchedAndItsBytesKeptAsTheyAre) {
   TempFolder folder;
   WriteText(folder / "level 1.json", "\xEF\xBB\xBF{\"Width\":4}");
   const std::string url = "file://" + (folder / "level%201.json");
-  const auto read = FileSystem::ReadAllText(url);
+  const auto read = FileSystem::ReadAllText(url, kLimit);
   ASSERT_TRUE(read.ok) << read.error;
   EXPECT_EQ(*read.value, "\xEF\xBB\xBF{\"Width\":4}");
-  const auto loaded = FileSystem::Load<WrapperLevelData>(url);
+  const auto loaded = FileSystem::Load<WrapperLevelData>(url, kLimit);
   ASSERT_TRUE(loaded.ok) << loaded.error;
   EXPECT_EQ(loaded.value->Width, 4);
 }
@@ -67,12 +69,13 @@ TEST(FileSystemReadAllText, FailuresComeBackWithAMessage) {
   TempFolder folder;
   const std::string cases[] = {folder / "missing.txt", folder.path().string(), "http://example.com/x.json"};
   for (const auto& path : cases) {
-    const auto read = FileSystem::ReadAllText(path);
+    const auto read = FileSystem::ReadAllText(path, kLimit);
     EXPECT_FALSE(read.ok) << path;
     EXPECT_FALSE(read.value.has_value());
     EXPECT_FALSE(read.error.empty());
   }
-  EXPECT_NE(FileSystem::ReadAllText("http://example.com/x.json").error.find("not supported"), std::string::npos);
+  EXPECT_NE(FileSystem::ReadAllText("http://example.com/x.json", kLimit).error.find("not supported"),
+            std::string::npos);
 }
 
 TEST(FileSystemLoad, EmptyTextsHaveNoValueAndBadOnesFail) {
@@ -93,12 +96,12 @@ TEST(FileSystemLoad, EmptyTextsHaveNoValueAndBadOnesFail) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     WriteText(folder / "level.json", c.text);
-    const auto loaded = FileSystem::Load<WrapperLevelData>(folder / "level.json");
+    const auto loaded = FileSystem::Load<WrapperLevelData>(folder / "level.json", kLimit);
     EXPECT_EQ(loaded.ok, c.ok);
     EXPECT_EQ(loaded.value.has_value(), c.hasValue);
     EXPECT_EQ(loaded.error.empty(), c.ok) << loaded.error;
   }
-  const auto missing = FileSystem::Load<WrapperLevelData>(folder / "none.json");
+  const auto missing = FileSystem::Load<WrapperLevelData>(folder / "none.json", kLimit);
   EXPECT_FALSE(missing.ok);
   EXPECT_NE(missing.error.find("none.json"), std::string::npos);
 }
