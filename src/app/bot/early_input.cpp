@@ -132,7 +132,10 @@ EarlyInputResult PlayEarlyInput(engine::Runtime& runtime, script::ScriptRunner& 
       pressed = Press(runtime, board._shuffleButton);
       break;
     case EarlyInput::Kind::Lightning:
-      if (Press(runtime, board._explodeBoosterButton) && !board._thunderSelectionButtons.empty()) {
+      // The colour in the same frame as the button, both before the board is final.
+      if (engine::Button* lightning = board._explodeBoosterButton.get();
+          lightning && lightning->gameObject().activeInHierarchy() && !board._thunderSelectionButtons.empty()) {
+        lightning->Press();
         pressed = Press(runtime, board._thunderSelectionButtons.front());
         // A refused colour leaves the choice open; the player closes it.
         Press(runtime, board._closeThunderBoosterPanel);
