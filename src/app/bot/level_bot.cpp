@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/bot/bot_moves.h"
+#include "app/bot/early_input.h"
 #include "app/bot/greedy_choice.h"
 #include "app/bot/model_setup.h"
 #include "app/script/script_runner.h"
@@ -21,11 +22,13 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
+#include "engine/ui/button.h"
 #include "game/board/board_preview.h"
 #include "game/board/grid_manager.h"
 #include "game/boosters/booster_keys.h"
 #include "game/game_scene.h"
 #include "game/state/game_model.h"
+#include "game/ui/home_screen_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace blockfuze::app::bot {
@@ -47,9 +50,10 @@ class NullBuffer : public std::streambuf {
 std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 // The game scene on a runtime of its own, on the stored level, as a player
-// who has seen every tutorial opens it.
+// who has seen every tutorial opens it. With `settle` false, Play has just
+// built the level and no frame has run since.
 struct SceneGame {
-  explicit SceneGame(const BotSettings& settings, std::uint64_t seed)
+  explicit SceneGame(const BotSettings& settings, std::uint64_t seed, bool settle = true)
       : runtime(Options(settings, seed), nullptr, Prefs(settings)) {
     runtime.scenes().Register(1, [](engine::World& w) { zu::tarn::game::BuildGameScene(w); });
     runtime.scenes().LoadSceneImmediate(1);
@@ -57,7 +61,13 @@ struct SceneGame {
     board = runtime.world().FindFirstObjectOfType<GridManager>();
     ui = runtime.world().FindFirstObjectOfType<UIManager>();
     ready = runner->WaitForGameScene() && board && ui && board->levelError().empty();
-    if (ready) runner->LeaveHomeScreen();  // Play rebuilds the level: the board and referee stay the same objects
+    if (!ready) return;
+    // Play rebuilds the level: the board and referee stay the same objects.
+    if (settle) {
+      runner->LeaveHomeScreen();
+    } else if (const auto* home = runtime.world().FindFirstObjectOfType<HomeScreenManager>()) {
+      if (engine::Button* play = home->PlayButton.get()) play->Press();
+    }
   }
 
   static engine::RuntimeOptions Options(const BotSettings& settings, std::uint64_t seed) {
@@ -147,20 +157,36 @@ GameResult PlayGame(const BotSettings& settings, std::uint64_t seed, std::string
   return PlayInModel(level.setup, seed).result;
 }
 
-std::string ReplayCheck(const BotSettings& settings, std::uint64_t seed) {
+std::string ReplayCheck(const BotSettings& settings, std::uint64_t seed, bool* earlyInputPlayed) {
   const LevelForModel level = ReadLevel(settings);
   if (level.levelFile.empty()) return "the level could not be played";
   const ModelPlay play = PlayInModel(level.setup, seed);
-  SceneGame scene(settings, seed);
+  SceneGame scene(settings, seed, false);
   if (!scene.ready) return "the game scene did not come up";
   board_rules::ModelGame model(level.setup, seed);
+
+  // A quick player's input in the level's first frames, refused while the
+  // board is not final: the level then is the model's, as built.
+  const EarlyInput input = EarlyInputOf(seed);
+  const EarlyInputResult early = PlayEarlyInput(scene.runtime, *scene.runner, *scene.board, input);
+  if (earlyInputPlayed) *earlyInputPlayed = early.played;
+  if (!early.fault.empty()) return "at the level's start, " + early.fault;
+  std::string error;
+  script::Command settle;
+  settle.kind = script::CommandKind::Settle;
+  scene.runner->Run(settle, error);
+  std::string start = Disagreement(*scene.board, *scene.ui, model);
+  if (start.empty() && (script::DirtyMismatch(*scene.board) != 0 || script::Overlaps(*scene.board) != 0))
+    start = "the scene's board broke";
+  if (!start.empty())
+    return std::string("at the level's start, after ") + NameOf(input.kind) + " at frame " +
+           std::to_string(input.frame) + ": " + start;
   for (std::size_t i = 0; i < play.moves.size(); ++i) {
     const BotMove& move = play.moves[i];
     if (move.column < 0)
       model.Tap(move.piece);
     else
       model.Drag(move.piece, move.column);
-    std::string error;
     if (!scene.runner->Run(move.command, error))
       return "move " + std::to_string(i + 1) + " (" + script::FormatCommand(move.command) + ") was refused: " + error;
     std::string d = Disagreement(*scene.board, *scene.ui, model);
@@ -329,15 +355,21 @@ int RunBot(const BotSettings& settings, std::ostream& out, std::ostream& err) {
   if (stuck > 0) out << "games locked (no piece could move; counted as lost) " << stuck << "\n";
   out << "turns " << turns << "\n";
   const int checks = std::min(settings.replayCheck, n);
+  int earlyInputs = 0;
   for (int i = 0; i < checks; ++i) {
     const std::uint64_t seed = settings.seed + static_cast<std::uint64_t>(i);
-    if (const std::string d = ReplayCheck(settings, seed); !d.empty()) {
+    bool early = false;
+    if (const std::string d = ReplayCheck(settings, seed, &early); !d.empty()) {
       err << "blockfuze: replay check: game " << i << " (seed " << seed << "), " << d << "\n";
       return 1;
     }
+    earlyInputs += early;
   }
-  if (checks > 0)
+  if (checks > 0) {
     out << "replay check: " << checks << (checks == 1 ? " game agrees" : " games agree") << " with the game scene\n";
+    out << "early input refused in " << earlyInputs << " of " << checks
+        << " (the others came once the board was final and were not played)\n";
+  }
   out << "games per second " << (wall > 0 ? n / wall : 0) << "\n";
   out << "simulated time over wall time " << (wall > 0 ? simulated / wall : 0) << "\n";
   return 0;

@@ -46,8 +46,11 @@ GameResult PlayGame(const BotSettings& settings, std::uint64_t seed, std::string
 // Plays the game of `seed` in the model, then its moves through the game
 // scene: where they first disagree (the move and what differs), or where the
 // scene's board breaks (a tile that disagrees with its item, two items on one
-// cell); empty when neither happens.
-std::string ReplayCheck(const BotSettings& settings, std::uint64_t seed);
+// cell); empty when neither happens. First, in the level's first frames, an
+// input chosen from the seed (early_input.h) must be refused while the board
+// is not final and leave the level as the model starts it;
+// `earlyInputPlayed` tells whether the input came before the board was final.
+std::string ReplayCheck(const BotSettings& settings, std::uint64_t seed, bool* earlyInputPlayed = nullptr);
 BotReport RunGames(const BotSettings& settings);
 // All cores of the machine, at least 1.
 int DefaultJobs();

@@ -38,6 +38,8 @@ void DraggableItemContainer::SetupItem() {
             SetPositions(0);
           }
         }
+        _isSetUp = true;
+        OnSetUp.Invoke(this);
       },
       this);
 }

@@ -20,6 +20,8 @@ class DraggableItemContainer : public engine::Component {
 
   engine::Event<DraggableItemContainer*> OnDraggableItemContainerDestroy;
   engine::Event<DraggableItemContainer*> OnAddNewDraggableItemContainer;
+  // Raised once its setup has registered its items on the board.
+  engine::Event<DraggableItemContainer*> OnSetUp;
   engine::Vec3 StartPosition{};
   int Width = 1;
   int Height = 1;
@@ -43,6 +45,7 @@ class DraggableItemContainer : public engine::Component {
   void SetMaxX(int v) { _maxX = v; }
   void SetMinX(int v) { _minX = v; }
   int StartDraggableItemsCount() const { return _startDraggableItemsCount; }
+  bool IsSetUp() const { return _isSetUp; }
   const engine::TweenHandle& FallTween() const { return _tween; }
 
   // The board's arrays it registers its items in.
@@ -94,6 +97,7 @@ class DraggableItemContainer : public engine::Component {
   int _maxX = 0;
   int _minX = 0;
   int _startDraggableItemsCount = 0;
+  bool _isSetUp = false;
   engine::TweenHandle _tween;
   std::vector<std::array<int, 2>> _dirtyPosArray;
 };

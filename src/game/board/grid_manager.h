@@ -112,6 +112,10 @@ class GridManager : public engine::Component {
   const ItemArrayRef& DraggableItems() const { return _draggableItems; }
   bool IsLevelEnd() const { return _isLevelEnd; }
   void SetIsLevelEnd(bool value) { _isLevelEnd = value; }
+  // From the level's build until every container of the level has registered
+  // its items: touch, the boosters and the play-on offers wait for the board
+  // to be final.
+  bool LevelBuilding() const { return _containersToSetUp > 0; }
   void ExportLevel();  // the level-export button
 
   // --- Drag input -----------------------------------------------------------
@@ -238,6 +242,7 @@ class GridManager : public engine::Component {
   void DestroyMatchList();
   void OnAddNewDraggableItemContainerHandler(DraggableItemContainer* obj);
   void OnDraggableItemContainerDestroyHandler(DraggableItemContainer* draggableContainer);
+  void OnLevelContainerSetUp(DraggableItemContainer* container);
   void Subscribe(DraggableItemContainer* container, bool addNewToo);
   void Unsubscribe(DraggableItemContainer* container);
 
@@ -286,6 +291,7 @@ class GridManager : public engine::Component {
   std::vector<engine::Handle<DraggableItemContainer>> _draggableItemContainers;
   std::vector<engine::Handle<DraggableItemContainer>> _newDraggableItemContainers;
   bool _isLevelEnd = false;
+  int _containersToSetUp = 0;  // the level's containers not yet on the board arrays
   std::string _levelError;
 
   // Drag input.

@@ -137,7 +137,9 @@ void GridManager::CreateLevel() {
   _isLevelEnd = false;
   UIManager* ui = _uiManager.get();
   if (ui) ui->UpdateLevelText(_gameModel->Level());
-  if (_touchInput) _touchInput->SetEnabled(true);
+  // Touch comes on once the board is final (OnLevelContainerSetUp).
+  _containersToSetUp = 0;
+  if (_touchInput) _touchInput->SetEnabled(false);
   _currentLevel.Reset(&gameObject().world().CreateObject("Level"));
 
   // The file is read once per level start; the build steps below use the record.
@@ -160,6 +162,7 @@ void GridManager::CreateLevel() {
       ui->SetMoveCount(0);
       ui->ClearSoundList();
     }
+    SetTouch(true);
     return;
   }
   _levelError.clear();
@@ -183,6 +186,14 @@ void GridManager::CreateLevel() {
     _gameModel->SetTutorial(kTutorialOver);
   else
     OpenTutorialBG();
+  // A level without containers is final as it is built.
+  if (!LevelBuilding()) SetTouch(true);
+}
+
+void GridManager::OnLevelContainerSetUp(DraggableItemContainer* container) {
+  if (container) container->OnSetUp.Remove(this, &GridManager::OnLevelContainerSetUp);
+  if (_containersToSetUp <= 0 || --_containersToSetUp > 0) return;
+  SetTouch(true);
 }
 
 void GridManager::GetBounds() {
@@ -243,6 +254,8 @@ void GridManager::GetLevelItem() {
     }
     _draggableItemContainers.emplace_back(&container);
     Subscribe(&container, true);
+    container.OnSetUp.Add(this, &GridManager::OnLevelContainerSetUp);
+    ++_containersToSetUp;
   }
 }
 

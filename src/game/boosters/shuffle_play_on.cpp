@@ -4,7 +4,6 @@
 #include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/analytics.h"
-#include "engine/touch/touch_input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "game/board/draggable_item.h"
@@ -68,6 +67,10 @@ void GridManager::ShuffleBooster() {
 }
 
 void GridManager::ExplodeRows() {
+  if (LevelBuilding()) {
+    RefusePress(_explodeLastRows.get(), "");
+    return;
+  }
   if (!Charge(_playOnPrice)) {
     RefusePress(_explodeLastRows.get(), boosters::kNotEnoughCoins);
     return;
@@ -88,12 +91,16 @@ void GridManager::ExplodeRows() {
     }
   }
   if (UIManager* ui = _uiManager.get()) ui->CloseAllPanels();
-  if (engine::TouchInput* touch = _touchInput.get()) touch->SetEnabled(true);
+  SetTouch(true);
   engine::tween::DelayedCall(
       kPlayOnSettleDelay, [this] { MoveAndSeparate(); }, this);
 }
 
 void GridManager::SetExtraMoveCount() {
+  if (LevelBuilding()) {
+    RefusePress(_extraMoveCountButton.get(), "");
+    return;
+  }
   if (!Charge(_playOnPrice)) {
     RefusePress(_extraMoveCountButton.get(), boosters::kNotEnoughCoins);
     return;
@@ -101,6 +108,6 @@ void GridManager::SetExtraMoveCount() {
   _isLevelEnd = false;
   UIManager* ui = _uiManager.get();
   if (ui) ui->SetMoveCounter(ui->MoveCounter() + _extraMoveCount);
-  if (engine::TouchInput* touch = _touchInput.get()) touch->SetEnabled(true);
+  SetTouch(true);
   if (ui) ui->CloseAllPanels();
 }

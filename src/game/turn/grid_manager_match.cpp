@@ -118,4 +118,5 @@ void GridManager::Unsubscribe(DraggableItemContainer* container) {
   if (!container) return;
   container->OnDraggableItemContainerDestroy.Remove(this, &GridManager::OnDraggableItemContainerDestroyHandler);
   container->OnAddNewDraggableItemContainer.Remove(this, &GridManager::OnAddNewDraggableItemContainerHandler);
+  container->OnSetUp.Remove(this, &GridManager::OnLevelContainerSetUp);
 }

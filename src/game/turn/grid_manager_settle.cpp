@@ -36,7 +36,8 @@ void GridManager::SetTouch(bool enabled) {
   // A finger that holds a container is forgotten by the input when it goes
   // off; the container must not stay off the board.
   if (!enabled && _selectedDraggableItemContainer) PutBackHeldContainer();
-  if (engine::TouchInput* touch = _touchInput.get()) touch->SetEnabled(enabled);
+  // Nothing comes on while the level's board is still being built.
+  if (engine::TouchInput* touch = _touchInput.get()) touch->SetEnabled(enabled && !LevelBuilding());
 }
 
 void GridManager::MoveAndSeparate() {

@@ -307,8 +307,9 @@ TEST(ScriptOption, TheBinaryPlaysAScriptFileOrStandardInputHeadless) {
                              " --pref Level=2 --pref Tutorial=5 --pref UseHammer=1 --seed 3" +
                              " --consent obtained";  // chosen on an earlier run
 
-  // A later launch opens on the home screen: Play first.
-  testing_support::WriteText(folder / "good.txt", "click PlayButton\ndrag 3 0 2\nstate\n");
+  // A later launch opens on the home screen: Play first, then the level's
+  // build is waited for (a drag before it is final is refused).
+  testing_support::WriteText(folder / "good.txt", "click PlayButton\nsettle\ndrag 3 0 2\nstate\n");
   const BinaryRun good = RunBinary(common + " --script " + (folder / "good.txt"));
   EXPECT_EQ(good.status, 0) << good.err;
   const json state = json::parse(good.out);
