@@ -49,6 +49,13 @@ target_link_options(blockfuze_node PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=node
   -sWASM_ASYNC_COMPILATION=0)
 set_target_properties(blockfuze_node PROPERTIES OUTPUT_NAME blockfuze-node SUFFIX .js)
 
+# The browser's saves on a stand-in localStorage, under Node (scripts/web-check).
+add_executable(local_storage_check tests/web/local_storage_check.cpp src/engine/web/local_storage_files.cpp)
+target_link_libraries(local_storage_check PRIVATE blockfuze_engine)
+target_link_options(local_storage_check PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=node -sEXIT_RUNTIME=1
+  -sWASM_ASYNC_COMPILATION=0)
+set_target_properties(local_storage_check PROPERTIES SUFFIX .js)
+
 # The page.
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/engine/web/*.cpp)
 list(FILTER WEB_BACKEND_SOURCES EXCLUDE REGEX "(clip_maker_between_frames|headless_only_backends).cpp$")

@@ -83,6 +83,19 @@ int FinishCapture(engine::Runtime& runtime, engine::CaptureOutput* capture, cons
   return 1;
 }
 
+// A run whose save failed must not end like one that saved: the player's
+// latest progress is gone. One more try first (a full disk may have room
+// again); the status is that of an earlier failure when there was one.
+constexpr int kUnsavedExitStatus = 3;
+int FinishPreferences(engine::Runtime& runtime, int exitCode) {
+  engine::Preferences& prefs = runtime.prefs();
+  prefs.FlushIfDirty();
+  if (prefs.saveProblem().empty()) return exitCode;
+  engine::ReportToUser("the preferences could not be saved to '" + prefs.path() + "' (" + prefs.saveProblem() +
+                       "); the changes since the last save are lost");
+  return exitCode ? exitCode : kUnsavedExitStatus;
+}
+
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -245,7 +258,7 @@ int Main(int argc, char** argv) {
       engine::ReportToUser("could not write the screenshot " + o.screenshot);
       code = code ? code : 1;
     }
-    return code;
+    return FinishPreferences(runtime, code);
   }
 
   // From here a signal ends the run between frames, so the preferences are
@@ -286,12 +299,13 @@ int Main(int argc, char** argv) {
     }
   } else {
     // The window's close button and a signal end the run alike: the last
-    // frame's preference changes are written and the exit status is 0.
+    // frame's preference changes are written and the exit status is 0 (3
+    // when they could not be, below).
     exitCode = runtime.RunRealTime([] { return interrupted != 0; });
   }
   if (const int captured = FinishCapture(runtime, capture.get(), o.captureAudio); captured && !exitCode)
     exitCode = captured;
-  return exitCode;
+  return FinishPreferences(runtime, exitCode);
 }
 
 }  // namespace blockfuze::app

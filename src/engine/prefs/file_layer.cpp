@@ -174,6 +174,20 @@ class Disk final : public FileLayer {
     error.clear();
     return std::make_unique<DiskLock>(fd);
   }
+
+  std::string WriteTarget(const std::string& path) override {
+    namespace fs = std::filesystem;
+    fs::path target = path;
+    // As many links as the system itself follows before it calls it a loop.
+    for (int links = 0; links < 40; ++links) {
+      std::error_code error;
+      if (!fs::is_symlink(fs::symlink_status(target, error))) return target.string();
+      const fs::path next = fs::read_symlink(target, error);
+      if (error) return path;
+      target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return path;
+  }
 };
 
 }  // namespace

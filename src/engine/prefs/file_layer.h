@@ -57,6 +57,11 @@ class FileLayer {
   // `wait` it waits for another holder to let go; without it a held lock
   // fails at once with std::errc::resource_unavailable_try_again.
   virtual std::unique_ptr<FileLock> Lock(const std::string& path, bool wait, std::error_code& error) = 0;
+  // The file that replacing `path` must replace so a symbolic link stays a
+  // link: where the chain of links at `path` ends (a dangling link's target),
+  // or `path` itself when it is no link or the chain loops. A layer without
+  // links answers `path`.
+  virtual std::string WriteTarget(const std::string& path) { return path; }
 };
 
 // The real file system (POSIX calls).

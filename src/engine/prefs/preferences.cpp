@@ -4,6 +4,17 @@
 #include "engine/prefs/prefs_file.h"
 
 namespace engine {
+namespace {
+
+// The game runs with its log off: the player must still hear of it.
+void Tell(const std::string& message) {
+  if (Log::Enabled())
+    Log::Warning(message);
+  else
+    ReportToUser(message);
+}
+
+}  // namespace
 
 std::unique_ptr<Preferences> Preferences::OpenFile(std::string path) {
   return OpenFile(std::move(path), DiskFileLayer());
@@ -16,6 +27,9 @@ std::unique_ptr<Preferences> Preferences::OpenFile(std::string path, std::shared
   prefs->values_ = std::move(load.values);
   prefs->path_ = std::move(path);
   if (load.writable) prefs->files_ = std::move(files);
+  // The usable values replace the file that had unusable ones at the first flush.
+  prefs->dirty_ = load.repaired && prefs->files_;
+  prefs->TellLockProblem(load.lockProblem);
   return prefs;
 }
 
@@ -48,7 +62,9 @@ void Preferences::FlushIfDirty() {
     dirty_ = false;
     return;
   }
-  const std::string error = WritePrefsFile(*files_, path_, values_);
+  const PrefsFileWrite write = WritePrefsFile(*files_, path_, values_);
+  TellLockProblem(write.lockProblem);
+  const std::string& error = write.error;
   if (error.empty()) {
     dirty_ = false;
     saveProblem_.clear();
@@ -56,14 +72,18 @@ void Preferences::FlushIfDirty() {
   }
   // Stays dirty so the next frame tries again; one report per run of failures.
   if (saveProblem_.empty()) {
-    const std::string message = "could not write preferences file '" + path_ + "' (" + error + "); will retry";
-    // The game runs with its log off: the player must still hear of it.
-    if (Log::Enabled())
-      Log::Warning(message);
-    else
-      ReportToUser(message);
+    Tell("could not write preferences file '" + path_ + "' (" + error + "); will retry");
   }
   saveProblem_ = error;
+}
+
+void Preferences::TellLockProblem(const std::string& problem) {
+  // Once a run: a missing lock stays missing, frame after frame.
+  if (problem.empty() || lockProblemTold_) return;
+  lockProblemTold_ = true;
+  Tell("preferences file '" + path_ + "': " + problem +
+       "; saving without it, each save still whole, but two copies of the game on this file may undo each "
+       "other's changes");
 }
 
 }  // namespace engine

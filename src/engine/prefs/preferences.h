@@ -13,8 +13,9 @@ namespace engine {
 class Preferences {
  public:
   Preferences() = default;  // in memory only
-  // Backed by a JSON file (see prefs_file.h); starts from its content, or
-  // empty when it is missing or unusable.
+  // Backed by a JSON file (see prefs_file.h); starts from its usable values,
+  // or empty when it is missing or unusable as a whole. A lock that cannot be
+  // taken is reported once.
   static std::unique_ptr<Preferences> OpenFile(std::string path);
   static std::unique_ptr<Preferences> OpenFile(std::string path, std::shared_ptr<FileLayer> files);
   ~Preferences();  // writes pending changes
@@ -44,6 +45,9 @@ class Preferences {
   std::string path_;
   std::shared_ptr<FileLayer> files_;  // null: nothing is written
   std::string saveProblem_;
+  bool lockProblemTold_ = false;
+
+  void TellLockProblem(const std::string& problem);
 };
 
 }  // namespace engine

@@ -2,19 +2,20 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <vector>
 
 #include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
-// A save holds a few dozen keys; a file far past this is not one.
-constexpr std::size_t kMaxPrefsFileBytes = 1u << 20;
+using Json = nlohmann::json;
 
 std::string FolderOf(const std::string& path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
@@ -22,6 +23,14 @@ std::string FolderOf(const std::string& path) {
 }
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+
+// A key as JSON writes it (quotes, escapes), cut short: keys come from the
+// file and may hold line breaks or run long.
+std::string KeyName(const std::string& key) {
+  constexpr std::size_t kShown = 64;
+  const std::string shown = Json(key.substr(0, kShown)).dump(-1, ' ', false, Json::error_handler_t::replace);
+  return "key " + shown + (key.size() > kShown ? "..." : "");
+}
 
 std::string TempPrefix(const std::string& path) { return path + ".tmp"; }
 
@@ -42,54 +51,203 @@ void RemoveLeftoverTemps(FileLayer& files, const std::string& path) {
     if (IsPrefsTempName(path, name)) files.Remove((p.parent_path() / name).string());
 }
 
-// Fills `values` from `text`, or says what is wrong with it.
-std::optional<std::string> Parse(const std::string& text, std::map<std::string, int>& values) {
-  const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded()) return text.empty() ? "is empty" : "is not valid JSON";
-  if (!json.is_object()) return std::string("holds a JSON ") + json.type_name() + " instead of an object";
-  for (const auto& [key, value] : json.items()) {
-    if (!value.is_number_integer()) {
-      return "holds a " + std::string(value.type_name()) + " that is not an integer under key " + Quoted(key);
+// What a file holds: the usable values, and what is wrong with it, for the
+// whole file (`fatal`: none of it can be used) or entry by entry.
+struct Parsed {
+  std::map<std::string, int> values;
+  std::optional<std::string> fatal;
+  std::map<std::string, std::string> unusable;  // key: why its last value cannot be used
+  std::vector<std::string> repeated;            // keys given more than once
+  bool repaired() const { return !unusable.empty() || !repeated.empty(); }
+};
+
+// Reads the file's JSON event by event, so each entry is judged on its own,
+// a key given twice is seen, and counting stops at the key limit.
+class Reader final : public nlohmann::json_sax<Json> {
+ public:
+  Reader(Parsed& out, std::size_t maxKeys) : out_(out), maxKeys_(maxKeys) {}
+
+  bool null() override { return Unusable("null", "holds null, not an integer"); }
+  bool boolean(bool) override { return Unusable("boolean", "holds a boolean, not an integer"); }
+  bool number_integer(number_integer_t n) override {
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+      return OutOfRange(std::to_string(n));
+    return Usable(static_cast<int>(n));
+  }
+  bool number_unsigned(number_unsigned_t n) override {
+    if (n > static_cast<number_unsigned_t>(std::numeric_limits<int>::max())) return OutOfRange(std::to_string(n));
+    return Usable(static_cast<int>(n));
+  }
+  bool number_float(number_float_t, const string_t& text) override {
+    // Past 64 bits an integer comes as a float; only its digits tell.
+    if (text.find_first_of(".eE") == std::string::npos) return OutOfRange(text);
+    return Unusable("number", "holds " + Shown(text) + ", not an integer");
+  }
+  bool string(string_t&) override { return Unusable("string", "holds a string, not an integer"); }
+  bool binary(binary_t&) override { return Unusable("binary", "holds binary data, not an integer"); }
+  bool start_object(std::size_t) override {
+    if (depth_ == 0) return ++depth_, true;  // the file's own object
+    return Nested("holds an object, not an integer");
+  }
+  bool start_array(std::size_t) override {
+    if (depth_ == 0) return Fatal("holds a JSON array instead of an object");
+    return Nested("holds an array, not an integer");
+  }
+  bool end_object() override { return --depth_, true; }
+  bool end_array() override { return --depth_, true; }
+  bool key(string_t& key) override {
+    if (depth_ != 1) return true;
+    if (++entries_ > maxKeys_) return Fatal("holds more than " + std::to_string(maxKeys_) + " entries, the limit");
+    const bool seen = out_.values.count(key) || out_.unusable.count(key);
+    if (seen && std::find(out_.repeated.begin(), out_.repeated.end(), key) == out_.repeated.end())
+      out_.repeated.push_back(key);
+    key_ = key;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return Fatal("is not valid JSON");
+  }
+
+ private:
+  static std::string Shown(const std::string& text) { return text.size() > 24 ? text.substr(0, 24) + "..." : text; }
+
+  bool Usable(int value) {
+    if (depth_ == 0) return Fatal("holds a JSON number instead of an object");
+    if (depth_ == 1) {
+      out_.unusable.erase(key_);
+      out_.values[key_] = value;
     }
-    const bool fits = value.is_number_unsigned()
-                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                          : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                value.get<std::int64_t>() <= std::numeric_limits<int>::max();
-    if (!fits) return "holds " + value.dump() + " under key " + Quoted(key) + ", out of the integer range";
-    values[key] = value.get<int>();
+    return true;
   }
-  return std::nullopt;
+  bool OutOfRange(const std::string& text) {
+    return Unusable("number", "holds " + Shown(text) + ", out of the integer range");
+  }
+  // `type` names the value when it is the whole file.
+  bool Unusable(const char* type, const std::string& problem) {
+    if (depth_ == 0) return Fatal(std::string("holds a JSON ") + type + " instead of an object");
+    if (depth_ == 1) {
+      out_.values.erase(key_);
+      out_.unusable[key_] = problem;
+    }
+    return true;
+  }
+  bool Nested(const std::string& problem) {
+    Unusable("", problem);
+    return ++depth_, true;
+  }
+  bool Fatal(const std::string& problem) {
+    if (!out_.fatal) out_.fatal = problem;
+    return false;
+  }
+
+  Parsed& out_;
+  const std::size_t maxKeys_;
+  int depth_ = 0;  // 1 inside the file's object
+  std::size_t entries_ = 0;
+  std::string key_;
+};
+
+Parsed Parse(const std::string& text, const PrefsFileLimits& limits) {
+  Parsed parsed;
+  if (text.empty()) {
+    parsed.fatal = "is empty";
+    return parsed;
+  }
+  // The JSON reader would take a NUL byte for the end of the text.
+  if (text.find('\0') != std::string::npos) {
+    parsed.fatal = "holds a NUL byte";
+    return parsed;
+  }
+  Reader reader(parsed, limits.maxKeys);
+  const bool whole = Json::sax_parse(text, &reader);
+  if (!whole && !parsed.fatal) parsed.fatal = "is not valid JSON";
+  if (parsed.fatal) parsed = Parsed{{}, parsed.fatal, {}, {}};
+  return parsed;
 }
 
-// Fills `values` from the file; a missing file gives none. Otherwise says
-// what is wrong with it, leaving `values` empty.
-std::optional<std::string> Read(FileLayer& files, const std::string& path, std::map<std::string, int>& values) {
-  values.clear();
-  std::string text;
-  if (const auto error = files.Read(path, text, kMaxPrefsFileBytes)) {
-    if (error == std::errc::no_such_file_or_directory) return std::nullopt;
-    return "cannot be read (" + error.message() + ")";
+// The file's content, or what keeps it from being read; a missing file gives
+// an empty, usable result.
+Parsed Read(FileLayer& files, const std::string& path, const PrefsFileLimits& limits, std::string& text) {
+  if (const auto error = files.Read(path, text, limits.maxBytes)) {
+    Parsed parsed;
+    if (error == std::errc::file_too_large)
+      parsed.fatal = "is larger than " + std::to_string(limits.maxBytes) + " bytes, the limit";
+    else if (error != std::errc::no_such_file_or_directory)
+      parsed.fatal = "cannot be read (" + error.message() + ")";
+    return parsed;
   }
-  const auto problem = Parse(text, values);
-  if (problem) values.clear();
-  return problem;
+  return Parse(text, limits);
 }
 
-void KeepAside(FileLayer& files, const std::string& path, const std::string& problem, PrefsFileLoad& load) {
-  std::string aside;
+std::string FreeAsideName(FileLayer& files, const std::string& path) {
   for (int n = 1;; ++n) {
-    aside = path + ".corrupt-" + std::to_string(n);
-    if (!files.Exists(aside)) break;
+    std::string aside = path + ".corrupt-" + std::to_string(n);
+    if (!files.Exists(aside)) return aside;
   }
-  if (const auto error = files.Rename(path, aside)) {
+}
+
+// Writes `text` to the temporary file `temp` (beside `target`) and renames
+// it over `target`; empty on success, otherwise the failed step and its error.
+std::string ReplaceWhole(FileLayer& files, const std::string& temp, const std::string& target,
+                         const std::string& text) {
+  const std::string folder = FolderOf(target);
+  auto failed = [&](const char* step, const std::error_code& error) {
+    files.Remove(temp);
+    return std::string(step) + ": " + error.message();
+  };
+  std::error_code error;
+  auto file = files.Create(temp, error);
+  if (!file) return "create " + Quoted(temp) + ": " + error.message();
+  if ((error = file->Write(text))) return failed("write", error);
+  if ((error = file->Sync())) return failed("sync", error);
+  if ((error = file->Close())) return failed("close", error);
+  if ((error = files.Rename(temp, target))) return failed("rename", error);
+  if ((error = files.SyncFolder(folder))) return "sync folder: " + error.message();
+  return {};
+}
+
+// The whole file goes aside (renamed, so not a byte of it changes) and the
+// store starts from defaults.
+void KeepAside(FileLayer& files, const std::string& path, const std::string& target, const std::string& problem,
+               PrefsFileLoad& load) {
+  const std::string aside = FreeAsideName(files, target);
+  if (const auto error = files.Rename(target, aside)) {
     load.writable = false;
     Log::Warning("preferences file " + Quoted(path) + " " + problem + " and could not be kept aside (" +
                  error.message() + "); started from defaults, changes stay in memory");
     return;
   }
-  files.SyncFolder(FolderOf(path));  // best effort: the rename is what matters
+  files.SyncFolder(FolderOf(target));  // best effort: the rename is what matters
   Log::Warning("preferences file " + Quoted(path) + " " + problem + "; kept it as " + Quoted(aside) +
                " and started from defaults");
+}
+
+// Each unusable entry in a line, then a copy of the file goes aside (the file
+// itself stays until the store writes the usable values over it, so a crash
+// in between loses nothing).
+void KeepCopyAside(FileLayer& files, const std::string& path, const std::string& target, const std::string& text,
+                   const Parsed& parsed, PrefsFileLoad& load) {
+  std::vector<std::string> lines;
+  for (const auto& [key, problem] : parsed.unusable)
+    lines.push_back(KeyName(key) + " " + problem + "; it takes its default");
+  for (const std::string& key : parsed.repeated)
+    lines.push_back(KeyName(key) + " is given more than once; the last one counts");
+  for (std::size_t i = 0; i < lines.size() && i < kMaxPrefsEntriesTold; ++i)
+    Log::Warning("preferences file " + Quoted(path) + ": " + lines[i]);
+  if (lines.size() > kMaxPrefsEntriesTold)
+    Log::Warning("preferences file " + Quoted(path) + ": and " + std::to_string(lines.size() - kMaxPrefsEntriesTold) +
+                 " more entries like these");
+
+  const std::string aside = FreeAsideName(files, target);
+  if (const std::string error = ReplaceWhole(files, UniqueTempPath(target), aside, text); !error.empty()) {
+    load.writable = false;
+    Log::Warning("preferences file " + Quoted(path) + " could not be kept aside (" + error +
+                 "); started from its usable values, changes stay in memory");
+    return;
+  }
+  load.repaired = true;
+  Log::Warning("preferences file " + Quoted(path) + ": kept the file as it was as " + Quoted(aside) +
+               "; every other key keeps its value");
 }
 
 }  // namespace
@@ -101,45 +259,63 @@ bool IsPrefsTempName(const std::string& path, const std::string& name) {
   return name == prefix || name.rfind(prefix + ".", 0) == 0;
 }
 
-PrefsFileLoad LoadPrefsFile(FileLayer& files, const std::string& path) {
+PrefsFileLoad LoadPrefsFile(FileLayer& files, const std::string& path, const PrefsFileLimits& limits) {
   PrefsFileLoad load;
+  const std::string target = files.WriteTarget(path);
   // Busy means another store is writing: its temporary file must stay.
   std::error_code lockError;
-  auto lock = files.Lock(PrefsLockPath(path), /*wait=*/false, lockError);
-  if (lock) RemoveLeftoverTemps(files, path);
+  auto lock = files.Lock(PrefsLockPath(target), /*wait=*/false, lockError);
+  if (lock) RemoveLeftoverTemps(files, target);
 
-  std::optional<std::string> problem = Read(files, path, load.values);
-  if (problem && !lock) {
+  std::string text;
+  Parsed parsed = Read(files, path, limits, text);
+  if ((parsed.fatal || parsed.repaired()) && !lock) {
     // Never keep aside a file another copy has just renamed in: look again
     // once no write is under way.
-    lock = files.Lock(PrefsLockPath(path), /*wait=*/true, lockError);
-    problem = Read(files, path, load.values);
+    lock = files.Lock(PrefsLockPath(target), /*wait=*/true, lockError);
+    parsed = Read(files, path, limits, text);
   }
-  if (problem) KeepAside(files, path, *problem, load);
+  // Busy is no problem (the other copy's write ends), nor a folder not made
+  // yet (no file to protect; the first write makes it).
+  if (!lock && lockError != std::errc::resource_unavailable_try_again &&
+      lockError != std::errc::no_such_file_or_directory)
+    load.lockProblem = "cannot take the lock " + Quoted(PrefsLockPath(target)) + " (" + lockError.message() + ")";
+  if (parsed.fatal) {
+    KeepAside(files, path, target, *parsed.fatal, load);
+    return load;
+  }
+  if (parsed.repaired()) KeepCopyAside(files, path, target, text, parsed, load);
+  load.values = std::move(parsed.values);
   return load;
 }
 
-std::string WritePrefsFile(FileLayer& files, const std::string& path, const std::map<std::string, int>& values) {
-  const std::string folder = FolderOf(path);
-  const std::string temp = UniqueTempPath(path);
-  const std::string text = nlohmann::json(values).dump(2) + "\n";
-
-  auto failed = [&](const char* step, const std::error_code& error) {
-    files.Remove(temp);
-    return std::string(step) + ": " + error.message();
-  };
-
-  if (const auto error = files.CreateFolders(folder)) return std::string("create folder: ") + error.message();
+PrefsFileWrite WritePrefsFile(FileLayer& files, const std::string& path, const std::map<std::string, int>& values) {
+  PrefsFileWrite result;
+  const std::string target = files.WriteTarget(path);
+  if (const auto error = files.CreateFolders(FolderOf(target))) {
+    result.error = "create folder: " + error.message();
+    return result;
+  }
+  // Never a file the next load would refuse. Indented for a person to read,
+  // unless only the compact form fits: that is no longer than any file the
+  // values were read from, since it drops spaces, repeats and unusable entries.
+  if (values.size() > kMaxPrefsFileKeys) {
+    result.error = "more than " + std::to_string(kMaxPrefsFileKeys) + " keys, the limit";
+    return result;
+  }
+  const Json json(values);
+  std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  if (text.size() > kMaxPrefsFileBytes) text = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (text.size() > kMaxPrefsFileBytes) {
+    result.error = "larger than " + std::to_string(kMaxPrefsFileBytes) + " bytes, the limit";
+    return result;
+  }
   std::error_code error;
-  const auto lock = files.Lock(PrefsLockPath(path), /*wait=*/true, error);
-  auto file = files.Create(temp, error);
-  if (!file) return "create " + Quoted(temp) + ": " + error.message();
-  if ((error = file->Write(text))) return failed("write", error);
-  if ((error = file->Sync())) return failed("sync", error);
-  if ((error = file->Close())) return failed("close", error);
-  if ((error = files.Rename(temp, path))) return failed("rename", error);
-  if ((error = files.SyncFolder(folder))) return "sync folder: " + error.message();
-  return {};
+  const auto lock = files.Lock(PrefsLockPath(target), /*wait=*/true, error);
+  if (!lock)
+    result.lockProblem = "cannot take the lock " + Quoted(PrefsLockPath(target)) + " (" + error.message() + ")";
+  result.error = ReplaceWhole(files, UniqueTempPath(target), target, text);
+  return result;
 }
 
 }  // namespace engine

@@ -7,27 +7,72 @@
 namespace engine {
 namespace {
 
+// localStorage holds strings, the store bytes: an item is handed over as the
+// UTF-8 of its string with an explicit length, so every byte (a NUL too)
+// comes through, and bytes are stored as the string they spell. A string
+// with a lone surrogate has no UTF-8 and bytes that are not UTF-8 spell no
+// string: both are refused, never changed. A rename moves the string itself.
 // localStorage throws when it is full or switched off (a private window of
 // some browsers): every call answers "failed" then instead.
+constexpr int kMissing = -1;
+constexpr int kNotUtf8 = -2;
+
+// The item's bytes (malloc'd) with their count in `length`, or null with
+// `length` kMissing (no item, or no storage) or kNotUtf8.
 // clang-format off
-EM_JS(char*, bf_storage_get, (const char* key), {
+EM_JS(char*, bf_storage_get, (const char* key, int* length), {
   try {
     var v = window.localStorage.getItem(UTF8ToString(key));
-    if (v === null) return 0;
-    var n = lengthBytesUTF8(v) + 1;
-    var p = _malloc(n);
-    stringToUTF8(v, p, n);
+    if (v === null) throw 0;
+    for (var i = 0; i < v.length; i++) {
+      var c = v.charCodeAt(i), lone = c >= 0xDC00 && c <= 0xDFFF;
+      if (c >= 0xD800 && c <= 0xDBFF) {
+        var d = v.charCodeAt(++i);
+        lone = !(d >= 0xDC00 && d <= 0xDFFF);
+      }
+      if (lone) {
+        HEAP32[length >> 2] = -2;
+        return 0;
+      }
+    }
+    var bytes = new TextEncoder().encode(v), p = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, p);
+    HEAP32[length >> 2] = bytes.length;
     return p;
+  } catch (e) {
+    HEAP32[length >> 2] = -1;
+    return 0;
+  }
+});
+// clang-format on
+
+// 1 when stored, 0 when storage failed, -2 when the bytes are not UTF-8.
+// clang-format off
+EM_JS(int, bf_storage_set, (const char* key, const char* data, int length), {
+  var text;
+  try {
+    // ignoreBOM keeps a leading byte order mark as the bytes it was.
+    text = new TextDecoder("utf-8", {fatal: true, ignoreBOM: true}).decode(HEAPU8.subarray(data, data + length));
+  } catch (e) {
+    return -2;
+  }
+  try {
+    window.localStorage.setItem(UTF8ToString(key), text);
+    return 1;
   } catch (e) {
     return 0;
   }
 });
 // clang-format on
 
+// 1 when moved, 0 when storage failed, -1 when there is no item `from`.
 // clang-format off
-EM_JS(int, bf_storage_set, (const char* key, const char* value), {
+EM_JS(int, bf_storage_rename, (const char* from, const char* to), {
   try {
-    window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
+    var f = UTF8ToString(from), v = window.localStorage.getItem(f);
+    if (v === null) return -1;
+    window.localStorage.setItem(UTF8ToString(to), v);
+    window.localStorage.removeItem(f);
     return 1;
   } catch (e) {
     return 0;
@@ -68,15 +113,23 @@ const std::string kPrefix = "blockfuze:";
 
 std::string Key(const std::string& path) { return kPrefix + path; }
 
-bool Get(const std::string& path, std::string& value) {
-  char* p = bf_storage_get(Key(path).c_str());
-  if (!p) return false;
-  value = p;
+std::error_code Failed() { return std::make_error_code(std::errc::io_error); }
+std::error_code NotUtf8() { return std::make_error_code(std::errc::illegal_byte_sequence); }
+
+// The item's bytes, all of them; an error when it cannot be given as bytes.
+std::error_code Get(const std::string& path, std::string& value) {
+  int length = kMissing;
+  char* p = bf_storage_get(Key(path).c_str(), &length);
+  if (!p) return length == kNotUtf8 ? NotUtf8() : std::make_error_code(std::errc::no_such_file_or_directory);
+  value.assign(p, static_cast<std::size_t>(length));
   std::free(p);
-  return true;
+  return {};
 }
 
-std::error_code Failed() { return std::make_error_code(std::errc::io_error); }
+std::error_code Set(const std::string& path, std::string_view bytes) {
+  const int stored = bf_storage_set(Key(path).c_str(), bytes.data(), static_cast<int>(bytes.size()));
+  return stored == 1 ? std::error_code() : stored == kNotUtf8 ? NotUtf8() : Failed();
+}
 
 class StorageFile final : public WritableFile {
  public:
@@ -90,7 +143,7 @@ class StorageFile final : public WritableFile {
   std::error_code Close() override {
     if (closed_) return {};
     closed_ = true;
-    return bf_storage_set(Key(path_).c_str(), text_.c_str()) ? std::error_code() : Failed();
+    return Set(path_, text_);
   }
 
  private:
@@ -104,14 +157,17 @@ class PageLock final : public FileLock {};
 class StorageFiles final : public FileLayer {
  public:
   std::error_code Read(const std::string& path, std::string& text, std::size_t maxBytes) override {
-    if (!Get(path, text)) return std::make_error_code(std::errc::no_such_file_or_directory);
+    if (const auto error = Get(path, text)) {
+      text.clear();
+      return error;
+    }
     if (text.size() <= maxBytes) return {};
     text.clear();
     return std::make_error_code(std::errc::file_too_large);
   }
   bool Exists(const std::string& path) override {
     std::string ignored;
-    if (Get(path, ignored)) return true;
+    if (Get(path, ignored) != std::errc::no_such_file_or_directory) return true;
     std::vector<std::string> names;
     return !List(path, names) && !names.empty();
   }
@@ -119,18 +175,14 @@ class StorageFiles final : public FileLayer {
   std::unique_ptr<WritableFile> Create(const std::string& path, std::error_code& error) override {
     error = {};
     // The item exists, empty, from here on, as a created file would.
-    if (!bf_storage_set(Key(path).c_str(), "")) {
-      error = Failed();
-      return nullptr;
-    }
+    if ((error = Set(path, ""))) return nullptr;
     return std::make_unique<StorageFile>(path);
   }
   std::error_code Rename(const std::string& from, const std::string& to) override {
-    std::string text;
-    if (!Get(from, text)) return std::make_error_code(std::errc::no_such_file_or_directory);
-    if (!bf_storage_set(Key(to).c_str(), text.c_str())) return Failed();
-    bf_storage_remove(Key(from).c_str());
-    return {};
+    const int moved = bf_storage_rename(Key(from).c_str(), Key(to).c_str());
+    return moved == 1          ? std::error_code()
+           : moved == kMissing ? std::make_error_code(std::errc::no_such_file_or_directory)
+                               : Failed();
   }
   std::error_code Remove(const std::string& path) override {
     return bf_storage_remove(Key(path).c_str()) ? std::error_code() : Failed();

@@ -80,6 +80,7 @@ class FaultyFileLayer : public engine::FileLayer {
     if ((error = Check(FileOp::Lock))) return nullptr;
     return disk_->Lock(path, wait, error);
   }
+  std::string WriteTarget(const std::string& path) override { return disk_->WriteTarget(path); }
 
  private:
   class File : public engine::WritableFile {

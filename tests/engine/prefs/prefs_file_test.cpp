@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/prefs/faulty_file_layer.h"
 #include "engine/prefs/preferences.h"
@@ -34,6 +35,16 @@ class PrefsFileOnDisk : public ::testing::Test {
   }
   bool Exists(const std::string& p) const { return std::filesystem::exists(std::filesystem::symlink_status(p)); }
 };
+
+// {"Key0": 0, "Key1": 1, ...}
+std::string ManyKeys(std::size_t count) {
+  std::string text = "{";
+  for (std::size_t i = 0; i < count; ++i)
+    text += (i ? ",\"Key" : "\"Key") + std::to_string(i) + "\":" + std::to_string(i);
+  return text + "}";
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // A crash at each step of a write: reopening gives exactly the old or the new
 // state, never a torn file, and the temporary file is cleaned away.
@@ -111,14 +122,10 @@ TEST_F(PrefsFileOnDisk, AnUnusableFileIsKeptAsideAndTheStoreStartsFromDefaults) 
       {"empty", ""},
       {"an array", "[1, 2]"},
       {"a number", "42"},
-      {"a string value", R"({"Level": 3, "Coins": "12"})"},
-      {"a fractional value", R"({"Level": 1.5})"},
-      {"an exponent", R"({"Level": 1e3})"},
-      {"a bool value", R"({"IsSoundOn": true})"},
-      {"a null value", R"({"Level": null})"},
-      {"a nested object", R"({"Level": {"n": 1}})"},
-      {"above the integer range", R"({"TotalMoney": 2147483648})"},
-      {"below the integer range", R"({"TotalMoney": -2147483649})"},
+      {"a string", R"("Level")"},
+      {"null", "null"},
+      {"a NUL byte", std::string("{\"Level\": 3}\0", 13)},
+      {"text after the object", R"({"Level": 3} {"Level": 4})"},
       {"unreadable", R"({"Level": 3})", true},
   };
   for (const Case& c : cases) {
@@ -173,6 +180,189 @@ TEST_F(PrefsFileOnDisk, ACorruptFileThatCannotBeMovedIsNeverOverwritten) {
   }
   EXPECT_EQ(ReadText(path), "not json");
   EXPECT_EQ(files->count(FileOp::Create), 0);
+}
+
+// One unusable entry costs that key alone: every other key keeps the
+// player's value, the file as it was goes aside byte for byte, and the
+// usable values replace it.
+TEST_F(PrefsFileOnDisk, AFileWithUnusableEntriesKeepsEveryUsableValueAndACopyAside) {
+  struct Case {
+    const char* kind;
+    std::string entry;      // beside "Level": 21 and "TotalMoney": 950
+    Values values;          // what the store starts from
+    std::string told;       // in the line that names the key
+    std::size_t lines = 2;  // with the one that says where the file went
+  };
+  const Values good = {{"Level", 21}, {"TotalMoney", 950}};
+  const Case cases[] = {
+      {"a string", R"("Coins": "12")", good, R"(key "Coins" holds a string, not an integer)"},
+      {"a fraction", R"("Coins": 1.5)", good, R"(key "Coins" holds 1.5, not an integer)"},
+      {"one point nought", R"("Coins": 1.0)", good, R"(key "Coins" holds 1.0, not an integer)"},
+      {"an exponent", R"("Coins": 1e3)", good, R"(key "Coins" holds 1e3, not an integer)"},
+      {"a boolean", R"("IsSoundOn": true)", good, R"(key "IsSoundOn" holds a boolean, not an integer)"},
+      {"null", R"("Coins": null)", good, R"(key "Coins" holds null, not an integer)"},
+      {"an object", R"("Coins": {"n": [1, {"m": 2}]})", good, R"(key "Coins" holds an object, not an integer)"},
+      {"an array", R"("Coins": [1, 2])", good, R"(key "Coins" holds an array, not an integer)"},
+      {"above the integer range", R"("Coins": 2147483648)", good,
+       R"(key "Coins" holds 2147483648, out of the integer range)"},
+      {"below the integer range", R"("Coins": -2147483649)", good,
+       R"(key "Coins" holds -2147483649, out of the integer range)"},
+      {"past 64 bits", R"("Coins": 123456789012345678901234567890)", good,
+       R"(key "Coins" holds 123456789012345678901234..., out of the integer range)"},
+      {"a key with a line break", R"("Co\nins": "x")", good, R"(key "Co\nins" holds a string)"},
+      {"a key given twice",
+       R"("Level": 7)",
+       {{"Level", 7}, {"TotalMoney", 950}},
+       R"(key "Level" is given more than once; the last one counts)"},
+      {"a key given twice, last unusable",
+       R"("Level": "7")",
+       {{"TotalMoney", 950}},
+       R"(key "Level" is given more than once; the last one counts)",
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directories(folder.path());
+    const std::string text = "{\"Level\": 21, \"TotalMoney\": 950, " + c.entry + "}";
+    WriteText(path, text);
+    log.Clear();
+    {
+      auto prefs = engine::Preferences::OpenFile(path);
+      EXPECT_EQ(prefs->values(), c.values);
+      EXPECT_EQ(ReadText(path + ".corrupt-1"), text) << "the file as it was, byte for byte";
+      EXPECT_EQ(ReadText(path), text) << "replaced only by the store's first write";
+      EXPECT_TRUE(prefs->dirty());
+      std::string all;
+      for (const std::string& line : log.lines()) all += line + "\n";
+      EXPECT_TRUE(Contains(all, "preferences file '" + path + "': " + c.told)) << all;
+      EXPECT_TRUE(Contains(all, "kept the file as it was as '" + path + ".corrupt-1'")) << all;
+      EXPECT_EQ(log.lines().size(), c.lines) << all;
+      prefs->FlushIfDirty();
+    }
+    log.Clear();
+    EXPECT_EQ(engine::Preferences::OpenFile(path)->values(), c.values) << "the usable values, written back";
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(Exists(path + ".corrupt-2"));
+    EXPECT_EQ(PrefsTempFiles(path), Names{});
+  }
+}
+
+TEST_F(PrefsFileOnDisk, ManyUnusableEntriesAreNamedUpToALimitAndCountedBeyondIt) {
+  std::string text = R"({"Level": 4)";
+  const std::size_t bad = engine::kMaxPrefsEntriesTold + 5;
+  for (std::size_t i = 0; i < bad; ++i) text += ", \"Bad" + std::to_string(100 + i) + "\": true";
+  WriteText(path, text + "}");
+  auto prefs = engine::Preferences::OpenFile(path);
+  EXPECT_EQ(prefs->values(), (Values{{"Level", 4}}));
+  ASSERT_EQ(log.lines().size(), engine::kMaxPrefsEntriesTold + 2);
+  EXPECT_TRUE(Contains(log.lines()[engine::kMaxPrefsEntriesTold], "and 5 more entries like these"))
+      << log.lines()[engine::kMaxPrefsEntriesTold];
+}
+
+TEST_F(PrefsFileOnDisk, AFileAtTheLimitsIsRead) {
+  WriteText(path, ManyKeys(engine::kMaxPrefsFileKeys));
+  EXPECT_EQ(engine::Preferences::OpenFile(path)->values().size(), engine::kMaxPrefsFileKeys);
+  const std::string padded = R"({"Level": 3)";
+  WriteText(path, padded + std::string(engine::kMaxPrefsFileBytes - padded.size() - 1, ' ') + "}");
+  EXPECT_EQ(engine::Preferences::OpenFile(path)->values(), (Values{{"Level", 3}}));
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+TEST_F(PrefsFileOnDisk, AFilePastALimitIsRefusedInWords) {
+  const std::string over = R"({"Level": 3)" + std::string(engine::kMaxPrefsFileBytes, ' ') + "}";
+  const struct {
+    std::string text;
+    std::string told;
+  } cases[] = {
+      {ManyKeys(engine::kMaxPrefsFileKeys + 1),
+       "holds more than " + std::to_string(engine::kMaxPrefsFileKeys) + " entries, the limit"},
+      {over, "is larger than " + std::to_string(engine::kMaxPrefsFileBytes) + " bytes, the limit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.told);
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directories(folder.path());
+    WriteText(path, c.text);
+    log.Clear();
+    EXPECT_TRUE(engine::Preferences::OpenFile(path)->values().empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(Contains(log.lines()[0], "preferences file '" + path + "' " + c.told + "; kept it as"))
+        << log.lines()[0];
+  }
+}
+
+// A save linked from elsewhere (a synced folder, a dotfiles repository): the
+// link stays a link, and the file it leads to is written whole, its
+// temporary file and its lock beside it.
+TEST_F(PrefsFileOnDisk, ALinkedSaveIsWrittenThroughItsLink) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* kind;
+    std::string linkTo;  // what prefs.json links to; relative ones from its folder
+    std::string real;    // the file the chain ends at
+    bool exists;
+  };
+  const std::string real = folder / "elsewhere/real.json";
+  const Case cases[] = {
+      {"a relative link", "elsewhere/real.json", real, true},
+      {"an absolute link", real, real, true},
+      {"a link to a link", "middle.json", real, true},
+      {"a link to a file not made yet", "elsewhere/real.json", real, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fs::remove_all(folder.path());
+    fs::create_directories(folder / "elsewhere");
+    if (c.exists) WriteText(c.real, R"({"Level": 5})");
+    fs::create_symlink(c.linkTo, path);
+    if (c.linkTo == "middle.json") fs::create_symlink("elsewhere/real.json", folder / "middle.json");
+
+    {
+      auto prefs = engine::Preferences::OpenFile(path);
+      EXPECT_EQ(prefs->values(), (c.exists ? Values{{"Level", 5}} : Values{}));
+      prefs->SetInt("Level", 6);
+      prefs->FlushIfDirty();
+      EXPECT_FALSE(prefs->dirty());
+    }
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(fs::read_symlink(path), c.linkTo);
+    EXPECT_EQ(nlohmann::json::parse(ReadText(c.real)).get<Values>(), (Values{{"Level", 6}}));
+    EXPECT_TRUE(Exists(c.real + ".lock")) << "the lock protects the real file";
+    EXPECT_FALSE(Exists(path + ".lock"));
+    EXPECT_EQ(PrefsTempFiles(c.real), Names{});
+    EXPECT_EQ(PrefsTempFiles(path), Names{});
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+  }
+}
+
+TEST_F(PrefsFileOnDisk, AnUnusableLinkedSaveIsKeptAsideBesideTheFileItLeadsTo) {
+  namespace fs = std::filesystem;
+  const std::string real = folder / "elsewhere/real.json";
+  const struct {
+    const char* kind;
+    std::string text;
+    Values values;
+  } cases[] = {
+      {"not JSON", "{\"Level\": 3,", {}},
+      {"an unusable entry", R"({"Level": 3, "Coins": "x"})", {{"Level", 3}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fs::remove_all(folder.path());
+    WriteText(real, c.text);
+    fs::create_symlink(real, path);
+    {
+      auto prefs = engine::Preferences::OpenFile(path);
+      EXPECT_EQ(prefs->values(), c.values);
+      prefs->SetInt("Level", 8);
+    }
+    EXPECT_EQ(ReadText(real + ".corrupt-1"), c.text);
+    EXPECT_TRUE(fs::is_symlink(path));
+    Values expected = c.values;
+    expected["Level"] = 8;
+    EXPECT_EQ(nlohmann::json::parse(ReadText(real)).get<Values>(), expected);
+  }
 }
 
 }  // namespace

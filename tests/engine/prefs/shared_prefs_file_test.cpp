@@ -77,16 +77,28 @@ TEST_F(SharedPrefsFile, ALoadDuringAnotherStoresWriteLeavesItsTemporaryFile) {
   EXPECT_TRUE(log.lines().empty());
 }
 
-// A file system without locks: the write still replaces the file whole.
-TEST_F(SharedPrefsFile, AWriteThatGetsNoLockStillGoesThrough) {
-  auto files = std::make_shared<FaultyFileLayer>();
-  auto prefs = engine::Preferences::OpenFile(path, files);
-  files->Fail(FileOp::Lock);
-  prefs->SetInt("Level", 3);
-  prefs->FlushIfDirty();
-  EXPECT_EQ(files->count(FileOp::Lock), 2) << "one for the load, one for the write";
-  EXPECT_FALSE(prefs->dirty());
-  EXPECT_EQ(OnDisk(), (Values{{"Level", 3}}));
+// A file system without locks: the write still replaces the file whole, and
+// the missing lock is said once, not at every frame's write.
+TEST_F(SharedPrefsFile, AWriteThatGetsNoLockStillGoesThroughAndSaysSoOnce) {
+  for (const bool fromTheLoad : {false, true}) {
+    SCOPED_TRACE(fromTheLoad ? "no lock from the load on" : "no lock for the writes");
+    log.Clear();
+    auto files = std::make_shared<FaultyFileLayer>();
+    if (fromTheLoad) files->Fail(FileOp::Lock, 4);
+    auto prefs = engine::Preferences::OpenFile(path, files);
+    if (!fromTheLoad) files->Fail(FileOp::Lock, 3);
+    for (int level = 3; level <= 5; ++level) {
+      prefs->SetInt("Level", level);
+      prefs->FlushIfDirty();
+      EXPECT_FALSE(prefs->dirty());
+      EXPECT_EQ(OnDisk(), (Values{{"Level", level}}));
+    }
+    EXPECT_EQ(files->count(FileOp::Lock), 4) << "one for the load, one for each write";
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0], "preferences file '" + path + "': cannot take the lock '" + path +
+                                  ".lock' (Input/output error); saving without it, each save still whole, but two "
+                                  "copies of the game on this file may undo each other's changes");
+  }
 }
 
 // Each state a writer leaves is checkable on its own: who wrote it, which
