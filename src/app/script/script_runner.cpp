@@ -113,6 +113,15 @@ void ScriptRunner::Settle() {
   }
 }
 
+void ScriptRunner::WaitForBuiltLevel() {
+  const int frames = static_cast<int>(std::lround(kMaxSettleSeconds / engine::Runtime::kFixedStep));
+  for (int i = 0; i < frames; ++i) {
+    const GridManager* board = Board();
+    if (!board || !board->LevelBuilding()) return;
+    Frame();
+  }
+}
+
 bool ScriptRunner::CameraReady(std::string& error) const {
   if (engine::Camera::main()) return true;
   error = "the scene has no main camera to aim the finger with";
@@ -258,8 +267,10 @@ bool ScriptRunner::Run(const Command& c, std::string& error) {
       Up();
       return true;
     case CommandKind::Drag:
+      WaitForBuiltLevel();
       return CellOnTheBoard(c, error) && Drag(c, error);
     case CommandKind::Tap:
+      WaitForBuiltLevel();
       if (!CellOnTheBoard(c, error) || !Down(c.column, c.row, error)) return false;
       Up();
       Settle();

@@ -62,6 +62,9 @@ class ScriptRunner {
   void Up();
   bool Drag(const Command& c, std::string& error);
   void Settle();
+  // A level just built takes no input until its board is final; a scripted
+  // slide or tap waits those few frames as a player's hand would.
+  void WaitForBuiltLevel();
   bool Click(const Command& c, std::string& error);
   void PrintState();
   bool RunRaw(const Command& c, std::string& error);

@@ -224,6 +224,20 @@ TEST_F(ScriptRunTest, RestartBuildsTheLevelFromItsFileAgain) {
   EXPECT_EQ(states[0]["dirtyMismatch"], 0);
 }
 
+// A level takes no input in its first frames; a scripted slide or tap right
+// after a restart waits for the board as a player's hand would, while a bare
+// finger is refused as the game refuses it.
+TEST_F(ScriptRunTest, ASlideOrTapRightAfterALevelIsBuiltWaitsForItsBoard) {
+  ASSERT_EQ(Run("restart\ndrag 3 0 2\nstate\nrestart\ndown 3 0\nmove 2.5\nup\nsettle\nstate\n"), 0) << err.str();
+  const auto states = States();
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0]["moves"], 9);
+  EXPECT_EQ(states[0]["goals"], json({0, 6, 0, 0, 0}));
+  EXPECT_EQ(states[1]["moves"], 10);
+  EXPECT_EQ(states[1]["overlaps"], 0);
+  EXPECT_EQ(states[1]["dirtyMismatch"], 0);
+}
+
 TEST_F(ScriptRunTest, AButtonThatCannotBePressedNowIgnoresTheClick) {
   // The success panel is closed, so its button is not pressable.
   ASSERT_EQ(Run("click _nextLevelButton\nclick _thunderSelectionButtons[1]\nstate\n"), 0) << err.str();
@@ -307,9 +321,8 @@ TEST(ScriptOption, TheBinaryPlaysAScriptFileOrStandardInputHeadless) {
                              " --pref Level=2 --pref Tutorial=5 --pref UseHammer=1 --seed 3" +
                              " --consent obtained";  // chosen on an earlier run
 
-  // A later launch opens on the home screen: Play first, then the level's
-  // build is waited for (a drag before it is final is refused).
-  testing_support::WriteText(folder / "good.txt", "click PlayButton\nsettle\ndrag 3 0 2\nstate\n");
+  // A later launch opens on the home screen: Play first.
+  testing_support::WriteText(folder / "good.txt", "click PlayButton\ndrag 3 0 2\nstate\n");
   const BinaryRun good = RunBinary(common + " --script " + (folder / "good.txt"));
   EXPECT_EQ(good.status, 0) << good.err;
   const json state = json::parse(good.out);
