@@ -1,14 +1,17 @@
 // The level file reader and the rule every built level meets, on any bytes:
 // never a crash, a hang or a sanitizer report; a refusal always says why, in
 // words and never in the JSON reader's codes; what is accepted is what the
-// level maker's export writes back. Every input that holds a list of pieces
-// is also grown past the piece limit, and every accepted one padded past the
-// size limit: both are refused, naming the file and the limit.
+// level maker's export writes back. Every accepted input is stretched past
+// the size limit, and one input in kGrowEvery that holds a list of pieces
+// (chosen by its hash, so a run replays the same) is grown past the piece
+// limit: both are refused, naming the file and the limit. Growing every input
+// would spend nearly all the fuzzer's time parsing ten thousand pieces.
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +24,8 @@
 #include "game/state/level_data_json.h"
 
 namespace {
+
+constexpr std::size_t kGrowEvery = 64;
 
 std::string ScratchFile() {
   std::error_code ignored;
@@ -75,12 +80,15 @@ void CheckGrownPastThePieceLimit(const Fixture& fixture, const std::string& byte
     FUZZ_CHECK(refused.find("no board holds more than") != std::string::npos, "the refusal says why: the count");
 }
 
-// An accepted text padded with spaces to one byte past the size limit is
-// refused unread (the level checker's test reads one at the limit).
-void CheckPaddedPastTheSizeLimit(const Fixture& fixture, std::string bytes) {
+// An accepted text stretched to one byte past the size limit is refused
+// unread (the level checker's test reads one at the limit). The stretch is a
+// hole in the file, so it costs no writing.
+void CheckPaddedPastTheSizeLimit(const Fixture& fixture, const std::string& bytes) {
   if (bytes.size() > zu::tarn::game::kMaxLevelFileBytes) return;
-  bytes.resize(zu::tarn::game::kMaxLevelFileBytes + 1, ' ');
   WriteFile(fixture.path, bytes);
+  std::error_code error;
+  std::filesystem::resize_file(fixture.path, zu::tarn::game::kMaxLevelFileBytes + 1, error);
+  FUZZ_CHECK(!error, "the scratch file stretches");
   const std::string refused = CheckLevelFile(fixture.path, *fixture.templates);
   FUZZ_CHECK(refused.find("larger than 4 MiB") != std::string::npos, "a file past the size limit is refused");
   CheckRefusalWords(refused, fixture.path);
@@ -95,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   zu::tarn::game::WrapperLevelData level;
   const std::string refused = CheckLevelFile(fixture.path, *fixture.templates, &level);
-  CheckGrownPastThePieceLimit(fixture, bytes, refused.empty());
+  if (std::hash<std::string>{}(bytes) % kGrowEvery == 0) CheckGrownPastThePieceLimit(fixture, bytes, refused.empty());
   if (!refused.empty()) {
     CheckRefusalWords(refused, fixture.path);
     return 0;
