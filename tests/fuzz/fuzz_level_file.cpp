@@ -55,8 +55,26 @@ struct Fixture {
   const std::string path = ScratchFile();
 };
 
-void CheckRefusalWords(const std::string& refused, const std::string& path) {
-  FUZZ_CHECK(refused.find(path) != std::string::npos, "a refusal names the file");
+// The refusal without what it quotes of the file (a string between double
+// quotes, its own quotes escaped): the file's own words may say anything.
+std::string OwnWords(const std::string& refused) {
+  std::string own;
+  bool quoted = false;
+  for (std::size_t i = 0; i < refused.size(); ++i) {
+    if (quoted && refused[i] == '\\') {
+      ++i;
+    } else if (refused[i] == '"') {
+      quoted = !quoted;
+    } else if (!quoted) {
+      own += refused[i];
+    }
+  }
+  return own;
+}
+
+void CheckRefusalWords(const std::string& message, const std::string& path) {
+  FUZZ_CHECK(message.find(path) != std::string::npos, "a refusal names the file");
+  const std::string refused = OwnWords(message);
   FUZZ_CHECK(refused.find("json.exception") == std::string::npos, "a refusal holds no code of the JSON reader");
   FUZZ_CHECK(refused.find(" a object") == std::string::npos && refused.find(" a array") == std::string::npos,
              "a refusal says \"an object\" and \"an array\"");
