@@ -38,26 +38,8 @@ std::string ByteWords(unsigned char c) {
 
 }  // namespace
 
-std::string JsonKind(const nlohmann::json& value) {
-  switch (value.type()) {
-    case nlohmann::json::value_t::object:
-      return "an object";
-    case nlohmann::json::value_t::array:
-      return "an array";
-    case nlohmann::json::value_t::string:
-      return "a string";
-    case nlohmann::json::value_t::boolean:
-      return "true or false";
-    case nlohmann::json::value_t::null:
-      return "null";
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned:
-    case nlohmann::json::value_t::number_float:
-      return "a number";
-    default:
-      return KindNamed(value.type_name());
-  }
-}
+// The reader names every number "number" and every boolean "boolean".
+std::string JsonKind(const nlohmann::json& value) { return KindNamed(value.type_name()); }
 
 std::string JsonValueWords(const nlohmann::json& value) {
   if (value.is_number() || value.is_boolean() || value.is_null()) return value.dump();
