@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 
@@ -195,6 +196,28 @@ class Disk final : public FileLayer {
 std::error_code MakeErrorCode(FileError error) {
   static const FileErrorCategory category;
   return {static_cast<int>(error), category};
+}
+
+namespace {
+
+// "4 MiB (4194304 bytes)", or the bytes alone when they are no whole MiB.
+std::string SizeWords(std::size_t bytes) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  const std::string exact = std::to_string(bytes) + " bytes";
+  return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " MiB (" + exact + ")" : exact;
+}
+
+}  // namespace
+
+std::string ReadErrorWords(const std::error_code& error, std::size_t maxBytes) {
+  if (error == std::errc::no_such_file_or_directory) return "there is no such file";
+  if (error == std::errc::is_a_directory) return "it is a folder, not a file";
+  if (error == MakeErrorCode(FileError::kNotRegular)) return "it is a device or a pipe, not a regular file";
+  if (error == std::errc::file_too_large) return "it is larger than " + SizeWords(maxBytes) + ", the most it may hold";
+  if (error == std::errc::permission_denied) return "permission denied";
+  std::string words = error.message();
+  if (!words.empty()) words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
+  return words;
 }
 
 std::shared_ptr<FileLayer> DiskFileLayer() {

@@ -67,4 +67,8 @@ class FileLayer {
 // The real file system (POSIX calls).
 std::shared_ptr<FileLayer> DiskFileLayer();
 
+// Why Read refused a file, in a player's words: "it is a folder, not a file",
+// "it is larger than 4 MiB (4194304 bytes), the most it may hold".
+std::string ReadErrorWords(const std::error_code& error, std::size_t maxBytes);
+
 }  // namespace engine

@@ -19,9 +19,7 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& name) {
   const std::string file = FileOf(name);
   std::string text;
   if (const std::error_code error = DiskFileLayer()->Read(file, text, kMaxAssetTableBytes)) {
-    problems_[name] = "cannot be read: " + (error == std::errc::file_too_large
-                                                ? std::string("it is larger than the 4 MiB a data table may hold")
-                                                : error.message());
+    problems_[name] = "cannot be read: " + ReadErrorWords(error, kMaxAssetTableBytes);
   } else {
     try {
       slot = nlohmann::json::parse(text);

@@ -13,30 +13,6 @@
 
 namespace zu::tarn::framework::io {
 
-namespace {
-
-// "4 MiB (4194304 bytes)", or the bytes alone when they are no whole MiB.
-std::string SizeWords(std::size_t bytes) {
-  constexpr std::size_t kMiB = std::size_t{1} << 20;
-  const std::string exact = std::to_string(bytes) + " bytes";
-  return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " MiB (" + exact + ")" : exact;
-}
-
-// Why the file layer refused a file, in words.
-std::string ReadRefusal(const std::error_code& error, std::size_t maxBytes) {
-  if (error == std::errc::no_such_file_or_directory) return "there is no such file";
-  if (error == std::errc::is_a_directory) return "it is a folder, not a file";
-  if (error == engine::MakeErrorCode(engine::FileError::kNotRegular))
-    return "it is a device or a pipe, not a regular file";
-  if (error == std::errc::file_too_large) return "it is larger than " + SizeWords(maxBytes) + ", the most it may hold";
-  if (error == std::errc::permission_denied) return "permission denied";
-  std::string words = error.message();
-  if (!words.empty()) words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
-  return words;
-}
-
-}  // namespace
-
 IoResult<std::string> FileSystem::ReadAllText(const std::string& filePath, std::size_t maxBytes) {
   return ReadAllTextOnAndroid(filePath, maxBytes);
 }
@@ -48,12 +24,13 @@ IoResult<std::string> FileSystem::ReadAllTextOnAndroid(const std::string& filePa
     if (!response.ok) return {false, std::nullopt, std::move(response.error)};
     if (response.bytes.size() > maxBytes)
       return {false, std::nullopt,
-              "'" + filePath + "' cannot be read: it is larger than " + SizeWords(maxBytes) + ", the most it may hold"};
+              "'" + filePath + "' cannot be read: " +
+                  engine::ReadErrorWords(std::make_error_code(std::errc::file_too_large), maxBytes)};
     return {true, std::move(response.bytes), {}};
   }
   std::string bytes;
   if (const auto error = engine::DiskFileLayer()->Read(filePath, bytes, maxBytes))
-    return {false, std::nullopt, "'" + filePath + "' cannot be read: " + ReadRefusal(error, maxBytes)};
+    return {false, std::nullopt, "'" + filePath + "' cannot be read: " + engine::ReadErrorWords(error, maxBytes)};
   return {true, DecodeText(bytes), {}};
 }
 
