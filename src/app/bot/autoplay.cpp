@@ -21,8 +21,6 @@ namespace {
 // The bot's own draws, apart from the game's generator.
 constexpr std::uint64_t kAutoplayStream = 0xa070a070a070a070ull;
 constexpr double kMaxOvertimeSeconds = 60;
-// The first level's tutorial steps that teach a move (step 0: not begun).
-constexpr int kFirstTutorialStep = 1, kLastTutorialStep = 4;
 
 bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
 
@@ -113,8 +111,7 @@ class Player {
 
  private:
   static bool InTutorialSteps(const GridManager& board) {
-    const int step = board.gameModel().Tutorial();
-    return step >= kFirstTutorialStep && step <= kLastTutorialStep;
+    return zu::tarn::game::IsTutorialStep(board.gameModel().Tutorial());
   }
 
   // As a player follows the tutorial's hand: the lit piece slid to the

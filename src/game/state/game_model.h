@@ -19,6 +19,8 @@ namespace zu::tarn::game {
 // The stored `Tutorial` value once the first level's tutorial is over (1 to 4
 // are its steps).
 inline constexpr int kTutorialOver = 5;
+// A stored value at which a step of the tutorial is under way.
+constexpr bool IsTutorialStep(int tutorial) { return tutorial >= 1 && tutorial < kTutorialOver; }
 
 // What a stored value may be; a value outside is brought back into range when
 // the model starts, so that sums of coins and the next level number stay far

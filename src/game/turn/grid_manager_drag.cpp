@@ -57,8 +57,7 @@ void GridManager::FingerDown(const engine::Finger& finger) {
   DraggableItem* item = selected ? selected->GetComponent<DraggableItem>() : nullptr;
   if (!item || !item->Parent) {
     // Only the tutorial keeps pieces from being taken; it answers such a press.
-    if (_gameModel && _gameModel->Tutorial() >= 1 && _gameModel->Tutorial() < kTutorialOver)
-      RefuseUntaughtPiece(finger);
+    if (_gameModel && zu::tarn::game::IsTutorialStep(_gameModel->Tutorial())) RefuseUntaughtPiece(finger);
     return;
   }
   DraggableItemContainer* container = item->Parent.get();

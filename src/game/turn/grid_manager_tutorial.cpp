@@ -21,7 +21,6 @@ struct Room {
   int min, max;
 };
 constexpr Room kRooms[] = {{1, 2}, {2, 3}, {3, 3}, {6, 7}};
-constexpr bool InSteps(int step) { return step >= 1 && step <= 4; }
 // The taught container of each step; step 3 taps a fuze instead.
 constexpr int kTaughtOfStep[] = {0, 1, -1, 2};
 
@@ -50,14 +49,14 @@ void GridManager::GetTutorialItems() {
 
 int GridManager::GetTutorialMin() {
   const int step = _gameModel ? _gameModel->Tutorial() : zu::tarn::game::kTutorialOver;
-  if (!InSteps(step)) return -1;
+  if (!zu::tarn::game::IsTutorialStep(step)) return -1;
   if (step == 2) DisableColliders(1);
   return kRooms[step - 1].min;
 }
 
 int GridManager::GetTutorialMax() {
   const int step = _gameModel ? _gameModel->Tutorial() : zu::tarn::game::kTutorialOver;
-  return InSteps(step) ? kRooms[step - 1].max : -1;
+  return zu::tarn::game::IsTutorialStep(step) ? kRooms[step - 1].max : -1;
 }
 
 void GridManager::DisableColliders(int index) {
@@ -75,7 +74,7 @@ void GridManager::ActivateAllColliders() {
 
 GridManager::TutorialFocus GridManager::TutorialPointer() const {
   const int step = _gameModel ? _gameModel->Tutorial() : zu::tarn::game::kTutorialOver;
-  if (!InSteps(step) || !touchEnabled() || _isLevelEnd) return {};
+  if (!zu::tarn::game::IsTutorialStep(step) || !touchEnabled() || _isLevelEnd) return {};
   const engine::Handle<engine::GameObject>* banners[] = {&_firstTutorialBG, &_secondTutorialBG, &_thirdTutorialBG,
                                                          &_fourthTutorialBG};
   const engine::GameObject* banner = banners[step - 1]->get();
