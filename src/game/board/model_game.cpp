@@ -35,7 +35,7 @@ ModelGame::ModelGame(const GameSetup& setup, std::uint64_t seed) : setup_(setup)
   const auto& level = setup_.level;
   width_ = level.Width;
   height_ = level.Height + 2;
-  cells_.assign(static_cast<std::size_t>(width_ * (height_ + 2)), {-1, 0});
+  cells_.assign(static_cast<std::size_t>(width_ * (height_ + 2)), ItemId{});
   taken_.assign(cells_.size(), false);
   goals_.assign(zu::tarn::game::kGoalColorCount, 0);
   if (level.TargetColorsCount)
@@ -52,16 +52,24 @@ ModelGame::ModelGame(const GameSetup& setup, std::uint64_t seed) : setup_(setup)
         continue;
       const ContainerTemplate& shape =
           setup_.templates.DraggableItemContainers[static_cast<std::size_t>(entry.PrefabID)];
-      AddPiece(shape, entry.PositionX, entry.PositionY, entry.ColorID ? &*entry.ColorID : nullptr, true);
+      AddPiece(shape, entry.PositionX, entry.PositionY, entry.ColorID ? &*entry.ColorID : nullptr);
     }
 }
 
 double ModelGame::seconds() const { return static_cast<double>(lastBusyFrame_) * kFrameSeconds; }
 
+PieceId ModelGame::IdOf(int p) const {
+  return p >= 0 && static_cast<std::size_t>(p) < list_.size() ? list_[static_cast<std::size_t>(p)] : PieceId{};
+}
+
+int ModelGame::IndexOf(PieceId piece) const {
+  const auto at = std::find(list_.begin(), list_.end(), piece);
+  return at == list_.end() ? -1 : static_cast<int>(at - list_.begin());
+}
+
 // --- Board bookkeeping ----------------------------------------------------
 
-int ModelGame::AddPiece(const ContainerTemplate& shape, int column, int row, const std::vector<int>* colours,
-                        bool registerNow) {
+PieceId ModelGame::AddPiece(const ContainerTemplate& shape, int column, int row, const std::vector<int>* colours) {
   Piece piece;
   piece.width = shape.Width;
   piece.height = shape.Height;
@@ -69,67 +77,85 @@ int ModelGame::AddPiece(const ContainerTemplate& shape, int column, int row, con
   piece.originRow = row;
   piece.fuze = shape.IsFuze;
   piece.horizontal = shape.FuzeHorizontal;
+  piece.startCount = piece.fuze ? 0 : static_cast<int>(shape.Items.size());
+  const PieceId id = pieces_.Add(std::move(piece));
   for (std::size_t k = 0; k < shape.Items.size(); ++k) {
     const ContainerItemTemplate& t = shape.Items[k];
     Item item;
+    item.piece = id;
     item.localX = t.X;
     item.localY = t.Y;
     item.column = column + t.X;
     item.row = row + t.Y;
     item.colour = colours && k < colours->size() ? (*colours)[k] : t.ID;
-    piece.items.push_back(item);
+    const ItemId itemId = items_.Add(item);
+    pieces_[id].items.push_back(itemId);
+    Register(itemId);
   }
-  piece.startCount = piece.fuze ? 0 : static_cast<int>(piece.items.size());
   Changed();
-  const int id = static_cast<int>(pieces_.size());
-  pieces_.push_back(std::move(piece));
   list_.push_back(id);
-  if (registerNow)
-    for (int k = 0; k < static_cast<int>(pieces_[static_cast<std::size_t>(id)].items.size()); ++k) Register(id, k);
   return id;
 }
 
-void ModelGame::Register(int piece, int item) {
-  Changed();
-  Item& it = pieces_[static_cast<std::size_t>(piece)].items[static_cast<std::size_t>(item)];
-  it.registered = true;
-  if (it.column < 0 || it.row < 0 || it.column >= width_ || it.row >= height_ + 2) return;
-  const auto cell = static_cast<std::size_t>(it.column * (height_ + 2) + it.row);
-  cells_[cell] = {piece, item};
-  // Tiles exist in the playing area and the entry rows only.
-  if (it.row < height_) taken_[cell] = true;
+bool ModelGame::OnBoard(const Item& it) const {
+  return it.column >= 0 && it.row >= 0 && it.column < width_ && it.row < height_ + 2;
 }
 
-void ModelGame::Unregister(int piece, int item) {
+std::size_t ModelGame::CellOf(const Item& it) const {
+  return static_cast<std::size_t>(it.column * (height_ + 2) + it.row);
+}
+
+void ModelGame::Register(ItemId item) {
   Changed();
-  Item& it = pieces_[static_cast<std::size_t>(piece)].items[static_cast<std::size_t>(item)];
+  Item& it = items_[item];
+  it.registered = true;
+  if (!OnBoard(it)) return;
+  cells_[CellOf(it)] = item;
+  // Tiles exist in the playing area and the entry rows only.
+  if (it.row < height_) taken_[CellOf(it)] = true;
+}
+
+void ModelGame::Unregister(ItemId item) {
+  Changed();
+  Item& it = items_[item];
   if (!it.registered) return;
   it.registered = false;
-  if (it.column < 0 || it.row < 0 || it.column >= width_ || it.row >= height_ + 2) return;
-  const auto cell = static_cast<std::size_t>(it.column * (height_ + 2) + it.row);
-  cells_[cell] = {-1, 0};
-  taken_[cell] = false;
+  if (!OnBoard(it)) return;
+  cells_[CellOf(it)] = ItemId{};
+  taken_[CellOf(it)] = false;
 }
 
-void ModelGame::RemoveItem(int piece, int item) {
+void ModelGame::DetachItem(ItemId item) {
   Changed();
-  Unregister(piece, item);
-  Piece& p = pieces_[static_cast<std::size_t>(piece)];
-  p.items.erase(p.items.begin() + item);
-  // The items after it moved down one place: so do their cells' references.
-  for (std::size_t k = static_cast<std::size_t>(item); k < p.items.size(); ++k) {
-    const Item& it = p.items[k];
-    if (!it.registered || it.column < 0 || it.row < 0 || it.column >= width_ || it.row >= height_ + 2) continue;
-    cells_[static_cast<std::size_t>(it.column * (height_ + 2) + it.row)] = {piece, static_cast<int>(k)};
-  }
-  if (p.items.empty()) RemoveFromList(piece);
+  Unregister(item);
+  Item& it = items_[item];
+  Piece* p = pieces_.Get(it.piece);
+  it.piece = PieceId{};
+  if (!p) return;
+  std::erase(p->items, item);
 }
 
-void ModelGame::RemoveFromList(int piece) {
+void ModelGame::RemoveItem(ItemId item) {
+  const PieceId piece = items_[item].piece;
+  DetachItem(item);
+  items_.Remove(item);
+  if (const Piece* p = pieces_.Get(piece); p && p->items.empty()) RemoveFromList(piece);
+}
+
+void ModelGame::RemoveFromList(PieceId piece) {
   Changed();
-  pieces_[static_cast<std::size_t>(piece)].alive = false;
+  if (!Alive(piece)) return;
   std::erase(list_, piece);
   std::erase(newPieces_, piece);
+  for (const ItemId item : pieces_[piece].items)
+    if (items_.Get(item)) items_[item].piece = PieceId{};
+  pieces_.Remove(piece);
+  Emit(TurnEventKind::PieceLeft).piece = piece;
+}
+
+int ModelGame::BoardIndexOf(PieceId piece) const {
+  Current();
+  return piece.index < scratchPieceOf_.size() ? scratchPieceOf_[piece.index] : kNoPiece;
 }
 
 const BoardModel& ModelGame::Current() const {
@@ -137,14 +163,14 @@ const BoardModel& ModelGame::Current() const {
   BoardModel& board = scratch_;
   if (board.width() != width_ || board.height() != height_) board = BoardModel(width_, height_);
   board.ClearCells();
-  std::vector<std::pair<int, int>>& refs = scratchRefs_;
+  std::vector<std::pair<PieceId, int>>& refs = scratchRefs_;
   std::vector<int>& pieceOf = scratchPieceOf_;
   refs.clear();
-  pieceOf.assign(pieces_.size(), kNoPiece);
+  pieceOf.assign(pieces_.capacity(), kNoPiece);
   std::size_t used = 0;
   // Reuses the pieces and their item lists of the last call.
-  const auto add = [&](int id, bool listed) {
-    const Piece& p = pieces_[static_cast<std::size_t>(id)];
+  const auto add = [&](PieceId id, bool listed) {
+    const Piece& p = pieces_[id];
     if (used == board.pieces.size()) board.pieces.emplace_back();
     ModelPiece& m = board.pieces[used];
     m.originColumn = p.originColumn;
@@ -155,22 +181,27 @@ const BoardModel& ModelGame::Current() const {
     m.heldItems = static_cast<int>(p.items.size());
     m.listed = listed;
     m.items.clear();
-    for (const Item& it : p.items) m.items.push_back({it.column, it.row, it.column, it.row, it.localY, it.colour});
-    pieceOf[static_cast<std::size_t>(id)] = static_cast<int>(used);
+    for (const ItemId item : p.items) {
+      const Item& it = items_[item];
+      m.items.push_back({it.column, it.row, it.column, it.row, it.localY, it.colour});
+    }
+    pieceOf[id.index] = static_cast<int>(used);
+    refs.push_back({id, static_cast<int>(used)});
     ++used;
   };
-  for (const int id : list_) add(id, true);
+  for (const PieceId id : list_) add(id, true);
   for (int c = 0; c < width_; ++c)
     for (int r = 0; r < height_ + 2; ++r) {
       const auto cell = static_cast<std::size_t>(c * (height_ + 2) + r);
-      const int piece = cells_[cell].first;
-      if (!taken_[cell] && piece < 0) continue;
-      if (piece >= 0 && pieceOf[static_cast<std::size_t>(piece)] == kNoPiece) add(piece, false);
+      const ItemId item = cells_[cell];
+      if (!taken_[cell] && !item.valid()) continue;
+      if (item.valid()) {
+        const PieceId piece = items_[item].piece;
+        if (pieceOf[piece.index] == kNoPiece) add(piece, false);
+      }
       MirrorCell(cell);
     }
   board.pieces.resize(used);
-  for (std::size_t id = 0; id < pieces_.size(); ++id)
-    if (pieceOf[id] != kNoPiece) refs.push_back({static_cast<int>(id), pieceOf[id]});
   scratchFresh_ = true;
   return board;
 }
@@ -180,24 +211,26 @@ void ModelGame::MirrorCell(std::size_t cell) const {
   BoardCell& b = scratch_.At(static_cast<int>(cell) / rows, static_cast<int>(cell) % rows);
   b = {};
   b.taken = taken_[cell];
-  const auto [piece, item] = cells_[cell];
-  if (piece < 0) return;
-  b.piece = scratchPieceOf_[static_cast<std::size_t>(piece)];
-  b.item = item;
-  b.colour = pieces_[static_cast<std::size_t>(piece)].items[static_cast<std::size_t>(item)].colour;
+  const ItemId item = cells_[cell];
+  if (!item.valid()) return;
+  const Item& it = items_[item];
+  const Piece& p = pieces_[it.piece];
+  b.piece = scratchPieceOf_[it.piece.index];
+  b.item = static_cast<int>(std::find(p.items.begin(), p.items.end(), item) - p.items.begin());
+  b.colour = it.colour;
 }
 
-void ModelGame::MirrorFall(int piece, const std::vector<std::size_t>& oldCells) {
-  const Piece& p = pieces_[static_cast<std::size_t>(piece)];
-  ModelPiece& m = scratch_.pieces[static_cast<std::size_t>(scratchPieceOf_[static_cast<std::size_t>(piece)])];
+void ModelGame::MirrorFall(PieceId piece, const std::vector<std::size_t>& oldCells) {
+  const Piece& p = pieces_[piece];
+  ModelPiece& m = scratch_.pieces[static_cast<std::size_t>(scratchPieceOf_[piece.index])];
   for (std::size_t k = 0; k < p.items.size(); ++k) {
-    m.items[k].row = p.items[k].row;
-    m.items[k].worldRow = p.items[k].row;
+    const int row = items_[p.items[k]].row;
+    m.items[k].row = row;
+    m.items[k].worldRow = row;
   }
   for (const std::size_t cell : oldCells) MirrorCell(cell);
-  for (const Item& it : p.items)
-    if (it.registered && it.column >= 0 && it.row >= 0 && it.column < width_ && it.row < height_ + 2)
-      MirrorCell(static_cast<std::size_t>(it.column * (height_ + 2) + it.row));
+  for (const ItemId item : p.items)
+    if (const Item& it = items_[item]; it.registered && OnBoard(it)) MirrorCell(CellOf(it));
   scratchFresh_ = true;
 }
 
@@ -207,7 +240,12 @@ float ModelGame::Fullness() const { return board_rules::Fullness(Current()); }
 
 // --- The timeline ---------------------------------------------------------
 
-void ModelGame::Schedule(float seconds, Event e) {
+void ModelGame::Schedule(float seconds, Step step, PieceId piece, float distance, int part) {
+  Event e;
+  e.step = step;
+  e.piece = piece;
+  e.distance = distance;
+  e.part = part;
   e.due = frame_ + FramesUntil(seconds);
   e.order = nextOrder_++;
   events_.push_back(e);
@@ -226,26 +264,36 @@ void ModelGame::RunUntilQuiet() {
   }
 }
 
+TurnEvent& ModelGame::Emit(TurnEventKind kind) {
+  TurnEvent& e = log_.emplace_back();
+  e.frame = frame_ - moveFrame_;
+  e.kind = kind;
+  return e;
+}
+
 void ModelGame::Run(const Event& e) {
   switch (e.step) {
     case Step::Fall: {
-      Piece& p = pieces_[static_cast<std::size_t>(e.piece)];
-      if (!p.alive) return;
-      const BoardModel& board = Current();
-      const int target = LandingRow(board, scratchPieceOf_[static_cast<std::size_t>(e.piece)]);
+      if (!Alive(e.piece)) return;
+      Piece& p = pieces_[e.piece];
+      const int target = LandingRow(Current(), BoardIndexOf(e.piece));
       const int d = p.originRow - target;
       if (d == 0) return;
       fallCells_.clear();
-      for (const Item& it : p.items)
-        if (it.registered && it.column >= 0 && it.row >= 0 && it.column < width_ && it.row < height_ + 2)
-          fallCells_.push_back(static_cast<std::size_t>(it.column * (height_ + 2) + it.row));
-      for (int k = 0; k < static_cast<int>(p.items.size()); ++k) Unregister(e.piece, k);
+      for (const ItemId item : p.items)
+        if (const Item& it = items_[item]; it.registered && OnBoard(it)) fallCells_.push_back(CellOf(it));
+      for (const ItemId item : p.items) Unregister(item);
       p.originRow = target;
-      for (int k = 0; k < static_cast<int>(p.items.size()); ++k) {
-        p.items[static_cast<std::size_t>(k)].row -= d;
-        Register(e.piece, k);
+      for (const ItemId item : p.items) {
+        items_[item].row -= d;
+        Register(item);
       }
       MirrorFall(e.piece, fallCells_);
+      TurnEvent& fell = Emit(TurnEventKind::Fell);
+      fell.piece = e.piece;
+      fell.column = p.originColumn;
+      fell.row = target;
+      fell.value = d;
       return;
     }
     case Step::AfterFall:
@@ -262,8 +310,7 @@ void ModelGame::Run(const Event& e) {
       return;
     case Step::MovesOutCheck:
       if (levelEnd_) return;
-      levelEnd_ = true;
-      outcome_ = Outcome::MovesOut;
+      EndLevel(Outcome::MovesOut);
       return;
     case Step::FuzePart:
       FuzePartStep(e.part);
@@ -278,22 +325,24 @@ bool ModelGame::Drag(int p, int column) {
   const BoardModel& board = Current();
   const ModelPiece& m = board.pieces[static_cast<std::size_t>(p)];
   const Reach reach = PieceReach(board, p);
-  if (m.fuze || reach.stuck() || column < reach.left || column > reach.right || column < 0 ||
-      column + m.width > width_ || column == m.originColumn)
-    return false;
-  const int id = list_[static_cast<std::size_t>(p)];
-  Piece& piece = pieces_[static_cast<std::size_t>(id)];
-  for (int k = 0; k < static_cast<int>(piece.items.size()); ++k) Unregister(id, k);
+  const bool home = column == m.originColumn;
+  if (m.fuze || column < 0 || column + m.width > width_) return false;
+  if (!home && (reach.stuck() || column < reach.left || column > reach.right)) return false;
+  log_.clear();
+  frame_ += 1;  // the release
+  moveFrame_ = frame_;
+  const PieceId id = list_[static_cast<std::size_t>(p)];
+  Piece& piece = pieces_[id];
+  for (const ItemId item : piece.items) Unregister(item);
   const int dx = column - piece.originColumn;
   piece.originColumn = column;
-  for (int k = 0; k < static_cast<int>(piece.items.size()); ++k) {
-    piece.items[static_cast<std::size_t>(k)].column += dx;
-    Register(id, k);
+  for (const ItemId item : piece.items) {
+    items_[item].column += dx;
+    Register(item);
   }
   heldPiece_ = id;
   heldDistance_ = static_cast<float>(std::abs(dx));
   moveAndSeparateCounter_ = 0;
-  frame_ += 1;  // the release
   MoveAndSeparate();
   RunUntilQuiet();
   return true;
@@ -301,17 +350,19 @@ bool ModelGame::Drag(int p, int column) {
 
 bool ModelGame::Tap(int p) {
   if (levelEnd_ || p < 0 || static_cast<std::size_t>(p) >= list_.size()) return false;
-  const int id = list_[static_cast<std::size_t>(p)];
-  Piece& piece = pieces_[static_cast<std::size_t>(id)];
+  const PieceId id = list_[static_cast<std::size_t>(p)];
+  const Piece& piece = pieces_[id];
   if (!piece.fuze || piece.items.empty()) return false;
-  // The finger takes the piece off the board as it goes down.
-  Unregister(id, 0);
-  heldPiece_ = -1;
+  log_.clear();
+  heldPiece_ = PieceId{};
   frame_ += 1;  // the release, which the tap comes with
+  moveFrame_ = frame_;
   // The camera shake draws its path from the game's generator.
   (void)engine::MakeShakePath(setup_.draws.shake, random_);
-  const Item& item = piece.items.front();
-  FireFuze(id, 0, item.column, item.row);
+  const ItemId item = piece.items.front();
+  // The finger takes the piece off the board as it goes down.
+  Unregister(item);
+  FireFuze(id, item, piece.horizontal, items_[item].column, items_[item].row);
   // A blast that meets the last goal wins at once, and the won level takes no
   // more touches: the release that would count the move never arrives.
   if (outcome_ == Outcome::Won) {
@@ -319,8 +370,8 @@ bool ModelGame::Tap(int p) {
     return true;
   }
   SetMoves(moves_ - 1);
-  Schedule(kTapClearDelay, {.step = Step::ClearAndSplit});
-  Schedule(kTapPassDelay, {.step = Step::NextPass});
+  Schedule(kTapClearDelay, Step::ClearAndSplit);
+  Schedule(kTapPassDelay, Step::NextPass);
   RunUntilQuiet();
   return true;
 }
@@ -332,114 +383,111 @@ void ModelGame::MoveAndSeparate() {
   const BoardModel& board = Current();
   const std::vector<int>& pieceOf = scratchPieceOf_;
   // Lowest first; equal heights keep their list order.
-  std::vector<int> pass = list_;
-  std::stable_sort(pass.begin(), pass.end(), [this](int a, int b) {
-    return pieces_[static_cast<std::size_t>(a)].originRow < pieces_[static_cast<std::size_t>(b)].originRow;
-  });
+  std::vector<PieceId> pass = list_;
+  std::stable_sort(pass.begin(), pass.end(),
+                   [this](PieceId a, PieceId b) { return pieces_[a].originRow < pieces_[b].originRow; });
   bool anyFalls = false;
-  for (const int id : pass) {
-    const int target = LandingRow(board, pieceOf[static_cast<std::size_t>(id)]);
-    anyFalls =
-        std::fabs(static_cast<float>(pieces_[static_cast<std::size_t>(id)].originRow - target)) >= kMustFallDistance ||
-        anyFalls;
+  for (const PieceId id : pass) {
+    const int target = LandingRow(board, pieceOf[id.index]);
+    anyFalls = std::fabs(static_cast<float>(pieces_[id].originRow - target)) >= kMustFallDistance || anyFalls;
   }
   float delayTimer = kQuietPhase;
   if (anyFalls) {
     const int n = static_cast<int>(pass.size());
     delayTimer = kFallStagger * static_cast<float>(n) + kFallTail;
     for (int i = 0; i < n; ++i)
-      Schedule(kFallStagger * static_cast<float>(i), {.step = Step::Fall, .piece = pass[static_cast<std::size_t>(i)]});
+      Schedule(kFallStagger * static_cast<float>(i), Step::Fall, pass[static_cast<std::size_t>(i)]);
   }
   // Only the pass right after the drag measures it: later ones find the piece
   // where the last one left it.
-  const float distance = heldPiece_ >= 0 && pieces_[static_cast<std::size_t>(heldPiece_)].alive ? heldDistance_ : 0.f;
+  const float distance = Alive(heldPiece_) ? heldDistance_ : 0.f;
   heldDistance_ = 0;
-  Schedule(delayTimer + kStepGap, {.step = Step::AfterFall, .distance = distance});
+  Schedule(delayTimer + kStepGap, Step::AfterFall, PieceId{}, distance);
 }
 
 void ModelGame::AfterFallStep(float distance) {
-  if (heldPiece_ >= 0 && pieces_[static_cast<std::size_t>(heldPiece_)].alive && distance >= kMoveDistance)
-    SetMoves(moves_ - 1);
+  if (Alive(heldPiece_) && distance >= kMoveDistance) SetMoves(moves_ - 1);
   ClearAndSplitStep();
-  Schedule(kStepGap, {.step = Step::Decision, .distance = distance});
+  Schedule(kStepGap, Step::Decision, PieceId{}, distance);
 }
 
 void ModelGame::ClearAndSplitStep() {
   const BoardModel& board = Current();
-  const std::vector<std::pair<int, int>>& refs = scratchRefs_;
   const MatchResult found = MayMatch(board) ? FindMatches(board) : MatchResult{};
   matched_ = !found.matched.empty();
   if (matched_) {
-    // Board pieces back to ids, and the items by identity: removals shift
-    // the indices of a piece's later items.
-    std::vector<int> idOf(board.pieces.size(), -1);
-    for (const auto& [id, index] : refs) idOf[static_cast<std::size_t>(index)] = id;
-    struct Doomed {
-      int id;
-      Item item;
-    };
+    // Board pieces back to ids, then the items by id: the board's answer is
+    // good only until the first removal.
+    std::vector<PieceId> idOf(board.pieces.size());
+    for (const auto& [id, index] : scratchRefs_) idOf[static_cast<std::size_t>(index)] = id;
     const auto itemOf = [&](const ItemRef& ref) {
-      const int id = idOf[static_cast<std::size_t>(ref.piece)];
-      return Doomed{id, pieces_[static_cast<std::size_t>(id)].items[static_cast<std::size_t>(ref.item)]};
+      return pieces_[idOf[static_cast<std::size_t>(ref.piece)]].items[static_cast<std::size_t>(ref.item)];
     };
     std::vector<std::pair<int, int>> fuzeCells;
     for (const FuzeSpot& spot : found.fuzeSpots) {
-      const Doomed first = itemOf(spot.first);
-      fuzeCells.push_back({first.item.column, first.item.row});
+      const ItemId first = itemOf(spot.first);
+      fuzeCells.push_back({items_[first].column, items_[first].row});
+      TurnEvent& big = Emit(TurnEventKind::BigClear);
+      big.item = first;
+      big.colour = spot.colour;
+      big.value = spot.count;
       Credit(spot.colour, spot.count);
     }
-    std::vector<Doomed> doomed;
+    std::vector<ItemId> doomed;
     for (const ItemRef& ref : found.matched) doomed.push_back(itemOf(ref));
-    for (const Doomed& d : doomed) {
-      Credit(d.item.colour, 1);
-      Piece& p = pieces_[static_cast<std::size_t>(d.id)];
-      const auto at = std::find_if(p.items.begin(), p.items.end(), [&](const Item& it) {
-        return it.column == d.item.column && it.row == d.item.row && it.colour == d.item.colour;
-      });
-      if (at != p.items.end()) RemoveItem(d.id, static_cast<int>(at - p.items.begin()));
-      ClearBursts(d.item.colour);
+    for (const ItemId item : doomed) {
+      const Item it = items_[item];
+      TurnEvent& cleared = Emit(TurnEventKind::Cleared);
+      cleared.item = item;
+      cleared.piece = it.piece;
+      cleared.colour = it.colour;
+      cleared.column = it.column;
+      cleared.row = it.row;
+      cleared.value = 1;
+      Credit(it.colour, 1);
+      RemoveItem(item);
+      ClearBursts(it.colour);
     }
     for (const auto& [c, r] : fuzeCells) CreateFuze(c, r);
   }
   // A piece that lost items falls apart into single items, listed after the step.
-  const std::vector<int> copy = list_;
-  for (const int id : copy) {
-    Piece& p = pieces_[static_cast<std::size_t>(id)];
-    if (!p.alive) continue;
+  const std::vector<PieceId> copy = list_;
+  for (const PieceId id : copy) {
+    if (!Alive(id)) continue;
+    Piece& p = pieces_[id];
     const int n = static_cast<int>(p.items.size());
-    if (n == p.startCount) continue;
-    if (n == 0) {
-      RemoveFromList(id);
-      continue;
-    }
-    if (n > p.startCount) continue;
-    const std::vector<Item> items = p.items;
-    RemoveFromList(id);
-    for (const Item& it : items) {
+    if (n == p.startCount || n > p.startCount) continue;
+    const std::vector<ItemId> items = std::move(p.items);
+    p.items.clear();
+    for (const ItemId item : items) {
+      Item& it = items_[item];
       Piece single;
       single.originColumn = it.column;
       single.originRow = it.row;
       single.startCount = 1;
-      Item alone = it;
-      alone.localX = 0;
-      alone.localY = 0;
-      single.items.push_back(alone);
-      const int sid = static_cast<int>(pieces_.size());
-      pieces_.push_back(std::move(single));
-      newPieces_.push_back(sid);
+      single.items.push_back(item);
+      it.localX = 0;
+      it.localY = 0;
       // Still registered where it stands, now for its own piece.
-      if (alone.registered && alone.column >= 0 && alone.row >= 0 && alone.column < width_ && alone.row < height_ + 2)
-        cells_[static_cast<std::size_t>(alone.column * (height_ + 2) + alone.row)] = {sid, 0};
+      const PieceId sid = pieces_.Add(std::move(single));
+      it.piece = sid;
+      newPieces_.push_back(sid);
+      TurnEvent& split = Emit(TurnEventKind::Split);
+      split.piece = id;
+      split.item = item;
+      split.other = sid;
     }
+    RemoveFromList(id);
   }
   list_.insert(list_.end(), newPieces_.begin(), newPieces_.end());
   newPieces_.clear();
+  Changed();
 }
 
 void ModelGame::DecisionStep(float distance) {
   switch (NextAfterPass(hammerUse_, matched_, moveAndSeparateCounter_, instantiateCounter_, kInstantiateCount)) {
     case AfterPass::PassAfterGap:
-      Schedule(kNextPassGap, {.step = Step::NextPass});
+      Schedule(kNextPassGap, Step::NextPass);
       return;
     case AfterPass::PassNow:
       MoveAndSeparate();
@@ -471,19 +519,20 @@ void ModelGame::FeedStep(float distance) {
       CreateRandomContainer(0);
       break;
   }
-  Schedule(kNextPassGap, {.step = Step::NextPass});
+  Schedule(kNextPassGap, Step::NextPass);
 }
 
 void ModelGame::EndStep() {
-  heldPiece_ = -1;
-  if (TopRowTaken(Current()) && !levelEnd_) LoseOnFullBoard();
+  heldPiece_ = PieceId{};
+  if (TopRowTaken(Current()) && !levelEnd_) LoseOnFullBoard(false);
   if (EndOfTurn(Fullness(), underTenPercentage_, feedCounter_) == TurnEnd::Over) {
     ControlLockedBoard();
+    Emit(TurnEventKind::TouchBack);
     return;
   }
   FeedMemory memory{recentTemplates_, recentClasses_};
   CreateRandomContainer(NextWidthClass(memory, random_));
-  Schedule(kNextPassGap, {.step = Step::NextPass});
+  Schedule(kNextPassGap, Step::NextPass);
 }
 
 bool ModelGame::CreateRandomContainer(int tapWidth) {
@@ -497,7 +546,7 @@ bool ModelGame::CreateRandomContainer(int tapWidth) {
   const ContainerTemplate& shape = templates[static_cast<std::size_t>(choice.templateId)];
   const EntrySpot at = EntryOf(board, shape, choice.column);
   if (!EntryTakes(board, shape, at)) {
-    if (!levelEnd_) LoseOnFullBoard();
+    if (!levelEnd_) LoseOnFullBoard(false);
     return false;
   }
   const std::vector<int> colours = FeedColours(goalColours_, static_cast<int>(shape.Items.size()), random_);
@@ -505,73 +554,89 @@ bool ModelGame::CreateRandomContainer(int tapWidth) {
   std::vector<int> ids;
   for (std::size_t k = 0; k < shape.Items.size(); ++k)
     ids.push_back(k < colours.size() ? colours[k] : shape.Items[k].ID);
-  AddPiece(shape, at.column, at.row, &ids, true);
+  const PieceId piece = AddPiece(shape, at.column, at.row, &ids);
+  TurnEvent& fed = Emit(TurnEventKind::Fed);
+  fed.piece = piece;
+  fed.value = choice.templateId;
+  fed.column = at.column;
+  fed.row = at.row;
+  fed.colours = ids;
+  fed.items = pieces_[piece].items;
   return true;
 }
 
 void ModelGame::CreateFuze(int column, int row) {
   if (setup_.fuzePrefabs.empty()) return;
-  const int index = random_.Range(0, static_cast<int>(setup_.fuzePrefabs.size()));
-  AddPiece(setup_.fuzePrefabs[static_cast<std::size_t>(index)], column, row, nullptr, true);
+  const int count = static_cast<int>(setup_.fuzePrefabs.size());
+  // The tutorial teaches with a fuze of its own.
+  const int index = setup_.tutorial ? (count > 1 ? 1 : 0) : random_.Range(0, count);
+  const PieceId piece = AddPiece(setup_.fuzePrefabs[static_cast<std::size_t>(index)], column, row, nullptr);
+  TurnEvent& made = Emit(TurnEventKind::FuzeMade);
+  made.piece = piece;
+  made.item = pieces_[piece].items.empty() ? ItemId{} : pieces_[piece].items.front();
+  made.column = column;
+  made.row = row;
+  made.value = index;
 }
 
-void ModelGame::FireFuze(int piece, int item, int column, int row) {
-  Unregister(piece, item);
+void ModelGame::FireFuze(PieceId piece, ItemId item, bool horizontal, int column, int row) {
+  Unregister(item);
+  TurnEvent& fired = Emit(TurnEventKind::FuzeFired);
+  fired.piece = piece;
+  fired.item = item;
+  fired.column = column;
+  fired.row = row;
+  fired.flag = horizontal;
   const BoardModel& board = Current();
-  const std::vector<std::pair<int, int>>& refs = scratchRefs_;
-  const FuzeLine line = FuzeTargets(board, column, row, pieces_[static_cast<std::size_t>(piece)].horizontal);
-  std::vector<int> idOf(board.pieces.size(), -1);
-  for (const auto& [id, index] : refs) idOf[static_cast<std::size_t>(index)] = id;
-  // Every item of the line leaves its piece now, credited unless it is a fuze
-  // (which fires in turn); the two halves take them away one by one. Both
-  // sides are read before anything leaves.
-  struct Taken {
-    int id;
-    Item item;
-  };
+  const FuzeLine line = FuzeTargets(board, column, row, horizontal);
+  std::vector<PieceId> idOf(board.pieces.size());
+  for (const auto& [id, index] : scratchRefs_) idOf[static_cast<std::size_t>(index)] = id;
+  // Both sides are read before anything leaves.
   const auto read = [&](const std::vector<ItemRef>& side) {
-    std::vector<Taken> taken;
-    for (const ItemRef& ref : side) {
-      const int id = idOf[static_cast<std::size_t>(ref.piece)];
-      taken.push_back({id, pieces_[static_cast<std::size_t>(id)].items[static_cast<std::size_t>(ref.item)]});
-    }
+    std::vector<ItemId> taken;
+    for (const ItemRef& ref : side)
+      taken.push_back(pieces_[idOf[static_cast<std::size_t>(ref.piece)]].items[static_cast<std::size_t>(ref.item)]);
     return taken;
   };
-  const std::vector<Taken> aheadItems = read(line.ahead), behindItems = read(line.behind);
-  const auto take = [&](const std::vector<Taken>& taken) {
+  const std::vector<ItemId> aheadItems = read(line.ahead), behindItems = read(line.behind);
+  // Every item of the line leaves its piece now, credited unless it is a fuze
+  // (which fires in turn); the two halves take them away one by one.
+  const auto take = [&](const std::vector<ItemId>& taken, bool ahead) {
     FuzePartQueue queue;
-    for (const Taken& t : taken) {
-      Piece& p = pieces_[static_cast<std::size_t>(t.id)];
-      const bool fuzeItem = p.fuze;
-      const bool horizontal = p.horizontal;
-      if (!fuzeItem) Credit(t.item.colour, 1);
-      const auto at = std::find_if(p.items.begin(), p.items.end(), [&](const Item& own) {
-        return own.column == t.item.column && own.row == t.item.row && own.colour == t.item.colour;
-      });
-      if (at != p.items.end()) RemoveItem(t.id, static_cast<int>(at - p.items.begin()));
+    for (const ItemId t : taken) {
+      const Item it = items_[t];
+      const Piece& p = pieces_[it.piece];
+      const Blasted kept{t, p.fuze, p.horizontal};
+      TurnEvent& blasted = Emit(TurnEventKind::Blasted);
+      blasted.item = t;
+      blasted.piece = it.piece;
+      blasted.colour = it.colour;
+      blasted.column = it.column;
+      blasted.row = it.row;
+      blasted.flag = ahead;
+      blasted.value = kept.fuze ? 0 : 1;
+      if (!kept.fuze) Credit(it.colour, 1);
       // Kept aside for its half: a fuze fires from where it lay, others burst.
-      Piece loose;
-      loose.alive = false;
-      loose.fuze = fuzeItem;
-      loose.horizontal = horizontal;
-      loose.items.push_back(t.item);
-      loose.items.back().registered = false;
-      queue.items.push_back({static_cast<int>(pieces_.size()), 0});
-      pieces_.push_back(std::move(loose));
+      const PieceId owner = it.piece;
+      DetachItem(t);
+      if (const Piece* left = pieces_.Get(owner); left && left->items.empty()) RemoveFromList(owner);
+      queue.items.push_back(kept);
     }
     return queue;
   };
-  FuzePartQueue ahead = take(aheadItems);
-  FuzePartQueue behind = take(behindItems);
+  FuzePartQueue ahead = take(aheadItems, true);
+  FuzePartQueue behind = take(behindItems, false);
   const int aheadPart = static_cast<int>(fuzeParts_.size());
   fuzeParts_.push_back(std::move(ahead));
-  Schedule(kFuzeStepSeconds, {.step = Step::FuzePart, .part = aheadPart});
+  Schedule(kFuzeStepSeconds, Step::FuzePart, PieceId{}, 0, aheadPart);
   const int behindPart = static_cast<int>(fuzeParts_.size());
   fuzeParts_.push_back(std::move(behind));
-  Schedule(kFuzeStepSeconds, {.step = Step::FuzePart, .part = behindPart});
+  Schedule(kFuzeStepSeconds, Step::FuzePart, PieceId{}, 0, behindPart);
   // The fuze itself leaves the board with its piece.
-  Piece& own = pieces_[static_cast<std::size_t>(piece)];
-  if (item < static_cast<int>(own.items.size())) own.items.erase(own.items.begin() + item);
+  if (items_.Get(item)) {
+    DetachItem(item);
+    items_.Remove(item);
+  }
   RemoveFromList(piece);
   BurnDraws(setup_.draws.perFuzeFire);
 }
@@ -579,53 +644,65 @@ void ModelGame::FireFuze(int piece, int item, int column, int row) {
 void ModelGame::FuzePartStep(int part) {
   FuzePartQueue& queue = fuzeParts_[static_cast<std::size_t>(part)];
   if (queue.items.empty()) return;
-  const auto [id, k] = queue.items.front();
+  const Blasted next = queue.items.front();
   queue.items.erase(queue.items.begin());
-  const bool fuze = pieces_[static_cast<std::size_t>(id)].fuze;
-  const Item it = pieces_[static_cast<std::size_t>(id)].items[static_cast<std::size_t>(k)];
-  if (fuze)
-    FireFuze(id, k, it.column, it.row);
-  else
+  Emit(TurnEventKind::BlastReached).item = next.item;
+  const Item it = items_[next.item];
+  if (next.fuze)
+    FireFuze(PieceId{}, next.item, next.horizontal, it.column, it.row);
+  else {
     ClearBursts(it.colour);
+    items_.Remove(next.item);
+  }
   if (!fuzeParts_[static_cast<std::size_t>(part)].items.empty())
-    Schedule(kFuzeStepSeconds, {.step = Step::FuzePart, .part = part});
+    Schedule(kFuzeStepSeconds, Step::FuzePart, PieceId{}, 0, part);
 }
 
 void ModelGame::SetMoves(int value) {
   moves_ = value;
+  Emit(TurnEventKind::MoveCounted).value = value;
   if (value > 0) return;
   // Credits nothing; repeats the all-goals check when colour 0 is already met.
   Credit(0, 0);
-  Schedule(kMovesOutDelay, {.step = Step::MovesOutCheck});
+  Schedule(kMovesOutDelay, Step::MovesOutCheck);
 }
 
 void ModelGame::Credit(int colour, int count) {
   coins_ = static_cast<int>(std::min<std::int64_t>(std::int64_t{coins_} + count, zu::tarn::game::kMaxCoins));
   if (colour < 0 || colour >= static_cast<int>(goals_.size())) return;
   int& goal = goals_[static_cast<std::size_t>(colour)];
-  goal -= count;
+  const int before = goal;
+  goal = std::max(0, goal - count);  // an overshoot only counts as coins
+  if (goal != before) {
+    TurnEvent& changed = Emit(TurnEventKind::GoalChanged);
+    changed.colour = colour;
+    changed.value = goal;
+  }
   if (goal > 0) return;
-  goal = 0;  // an overshoot only counts as coins
   const int total = std::accumulate(goals_.begin(), goals_.end(), 0);
   if (total >= 1 || levelEnd_) return;
-  levelEnd_ = true;
-  outcome_ = Outcome::Won;
+  EndLevel(Outcome::Won);
 }
 
-void ModelGame::LoseOnFullBoard() {
+void ModelGame::EndLevel(Outcome outcome, bool locked) {
   levelEnd_ = true;
-  if (outcome_ == Outcome::Playing) outcome_ = Outcome::BoardFull;
+  if (outcome_ != Outcome::Playing) return;
+  outcome_ = outcome;
+  TurnEvent& ended = Emit(TurnEventKind::LevelEnded);
+  ended.value = static_cast<int>(outcome);
+  ended.flag = locked;
 }
+
+void ModelGame::LoseOnFullBoard(bool locked) { EndLevel(Outcome::BoardFull, locked); }
 
 void ModelGame::ControlLockedBoard() {
-  if (levelEnd_ || moves_ <= 0 || CanUseABooster() || !IsLocked(Current())) return;
-  LoseOnFullBoard();
+  if (setup_.tutorial || levelEnd_ || moves_ <= 0 || CanUseABooster() || !IsLocked(Current())) return;
+  LoseOnFullBoard(true);
 }
 
 bool ModelGame::CanUseABooster() const {
   BoosterState state{setup_.storedLevel, coins_, setup_.boosterUsed, setup_.boosterPrice, setup_.lightningPrice};
-  for (const int id : list_)
-    state.hammerWouldSplit = state.hammerWouldSplit || pieces_[static_cast<std::size_t>(id)].items.size() > 1;
+  for (const PieceId id : list_) state.hammerWouldSplit = state.hammerWouldSplit || pieces_[id].items.size() > 1;
   return board_rules::CanUseABooster(state);
 }
 

@@ -5,8 +5,9 @@
 // runtime and no scene: the level bot plays thousands of games a second on
 // it, and the replay check holds it to the scene move by move.
 //
-// It plays a level after the tutorial. The game's generator is the one the
-// scene would have: the feeder, the fuze
+// Every move leaves a log of what it did (turn_log.h) on the frames it did
+// it; pieces and items keep their ids (slot_ids.h) however the board
+// changes. The game's generator is the one the scene would have: the feeder, the fuze
 // maker, and the visual effects that draw from it (the bursts of cleared
 // items, a fuze's sparks, the camera shake) all draw here in the same order.
 #include <array>
@@ -16,6 +17,8 @@
 #include "engine/core/random.h"
 #include "engine/tween/shake.h"
 #include "game/board/board_model.h"
+#include "game/board/slot_ids.h"
+#include "game/board/turn_log.h"
 #include "game/board/wrapper_container_item.h"
 #include "game/state/level_data.h"
 
@@ -37,9 +40,10 @@ struct GameSetup {
   std::array<bool, 3> boosterUsed{};  // hammer, shuffle, lightning: their first use is behind them
   int boosterPrice = 100, lightningPrice = 250;
   EffectDraws draws;
+  // The first level's tutorial is under way: its own fuze piece, and no
+  // locked-board loss.
+  bool tutorial = false;
 };
-
-enum class Outcome { Playing, Won, MovesOut, BoardFull };
 
 class ModelGame {
  public:
@@ -48,11 +52,17 @@ class ModelGame {
   // The board as the rules see it between turns (pieces in list order),
   // good until the next move.
   const BoardModel& Board() const;
-  // Slides piece `p` (of Board()) to origin column `column` and plays the
-  // turn out; false, and nothing played, when the piece cannot go there.
+  // The id of piece `p` of Board(), and the other way round (-1 when gone).
+  PieceId IdOf(int p) const;
+  int IndexOf(PieceId piece) const;
+  // Releases piece `p` (of Board()) at origin column `column` and plays the
+  // turn out; a release where it was taken still runs a pass. False, and
+  // nothing played, when the piece cannot go there.
   bool Drag(int p, int column);
   // Taps the fuze piece `p` and plays the turn out; false for another piece.
   bool Tap(int p);
+  // What the last move did, step by step.
+  const TurnLog& log() const { return log_; }
 
   int moves() const { return moves_; }
   const std::vector<int>& goals() const { return goals_; }
@@ -65,6 +75,7 @@ class ModelGame {
 
  private:
   struct Item {
+    PieceId piece;            // none once a blast took it
     int column = 0, row = 0;  // registered there when `registered`
     int localX = 0, localY = 0;
     int colour = 0;
@@ -75,41 +86,51 @@ class ModelGame {
     int originColumn = 0, originRow = 0;
     bool fuze = false, horizontal = true;
     int startCount = 0;  // items at set-up; 0 for a fuze, which never splits
-    bool alive = true;
-    std::vector<Item> items;
+    std::vector<ItemId> items;
   };
   enum class Step { Fall, AfterFall, Decision, NextPass, ClearAndSplit, MovesOutCheck, FuzePart };
   struct Event {
     std::int64_t due = 0;
     std::uint64_t order = 0;
     Step step = Step::NextPass;
-    int piece = -1;      // Fall
+    PieceId piece;       // Fall
     float distance = 0;  // AfterFall, Decision
     int part = -1;       // FuzePart
   };
+  // A blast's side: the items it took, still to go, nearest first.
+  struct Blasted {
+    ItemId item;
+    bool fuze = false, horizontal = true;
+  };
   struct FuzePartQueue {
-    std::vector<std::pair<int, int>> items;  // (piece, item) still to go, nearest first
+    std::vector<Blasted> items;
   };
 
   // The timeline.
-  void Schedule(float seconds, Event e);
+  void Schedule(float seconds, Step step, PieceId piece = {}, float distance = 0, int part = -1);
   void RunUntilQuiet();
   void Run(const Event& e);
+  TurnEvent& Emit(TurnEventKind kind);
 
   // Board bookkeeping.
-  int AddPiece(const ContainerTemplate& shape, int column, int row, const std::vector<int>* colours, bool registerNow);
-  void Register(int piece, int item);
-  void Unregister(int piece, int item);
-  void RemoveItem(int piece, int item);  // out of its piece; an empty piece leaves the board
-  void RemoveFromList(int piece);
+  PieceId AddPiece(const ContainerTemplate& shape, int column, int row, const std::vector<int>* colours);
+  bool OnBoard(const Item& it) const;
+  std::size_t CellOf(const Item& it) const;
+  void Register(ItemId item);
+  void Unregister(ItemId item);
+  void RemoveItem(ItemId item);  // out of its piece and off the board; an empty piece leaves
+  void DetachItem(ItemId item);  // out of its piece, kept for a blast's side
+  void RemoveFromList(PieceId piece);
+  bool Alive(PieceId piece) const { return pieces_.Get(piece) != nullptr; }
   // The board as the rules see it now, kept in a buffer of the game's own
   // and read again only after the pieces changed; `scratchRefs_` pairs piece
-  // ids with their board pieces, `scratchPieceOf_` maps ids to board pieces.
+  // ids with their board pieces, `scratchPieceOf_` maps slots to board pieces.
   const BoardModel& Current() const;
   void Changed() { scratchFresh_ = false; }
+  int BoardIndexOf(PieceId piece) const;
   // A piece fell: its old and new cells are written into the buffer as they
   // are now, which keeps it true without reading the whole board again.
-  void MirrorFall(int piece, const std::vector<std::size_t>& oldCells);
+  void MirrorFall(PieceId piece, const std::vector<std::size_t>& oldCells);
   void MirrorCell(std::size_t cell) const;
   float Fullness() const;
 
@@ -122,11 +143,12 @@ class ModelGame {
   void EndStep();
   bool CreateRandomContainer(int tapWidth);
   void CreateFuze(int column, int row);
-  void FireFuze(int piece, int item, int column, int row);
+  void FireFuze(PieceId piece, ItemId item, bool horizontal, int column, int row);
   void FuzePartStep(int part);
   void SetMoves(int value);
   void Credit(int colour, int count);
-  void LoseOnFullBoard();
+  void EndLevel(Outcome outcome, bool locked = false);
+  void LoseOnFullBoard(bool locked);
   void ControlLockedBoard();
   bool CanUseABooster() const;
   void BurnDraws(int count);
@@ -134,11 +156,12 @@ class ModelGame {
 
   GameSetup setup_;
   engine::Random random_;
-  int width_ = 0, height_ = 0;              // height counts the entry rows
-  std::vector<Piece> pieces_;               // by id; a dead one stays, unlisted
-  std::vector<int> list_;                   // the board's list of pieces, by id
-  std::vector<int> newPieces_;              // split off this step, listed after it
-  std::vector<std::pair<int, int>> cells_;  // (piece, item) registered, per cell; piece -1 when none
+  int width_ = 0, height_ = 0;  // height counts the entry rows
+  Slots<Piece, PieceId> pieces_;
+  Slots<Item, ItemId> items_;
+  std::vector<PieceId> list_;       // the board's list of pieces
+  std::vector<PieceId> newPieces_;  // split off this step, listed after it
+  std::vector<ItemId> cells_;       // the item registered, per cell
   std::vector<bool> taken_;
   std::vector<int> goals_;
   std::vector<int> goalColours_;
@@ -149,15 +172,17 @@ class ModelGame {
   bool matched_ = false, hammerUse_ = false;
   int moveAndSeparateCounter_ = 0, instantiateCounter_ = 0, feedCounter_ = 0;
   bool underTenPercentage_ = false, underPercentage_ = false;
-  int heldPiece_ = -1;      // the piece the last drag moved, until the turn ends
+  PieceId heldPiece_;       // the piece the last drag moved, until the turn ends
   float heldDistance_ = 0;  // how far it went, for the pass that follows the drag
   std::vector<FuzePartQueue> fuzeParts_;
   std::vector<Event> events_;
   std::int64_t frame_ = 0;
+  std::int64_t moveFrame_ = 0;  // the frame of the move being played
   std::uint64_t nextOrder_ = 0;
   std::int64_t lastBusyFrame_ = 0;
+  TurnLog log_;
   mutable BoardModel scratch_;
-  mutable std::vector<std::pair<int, int>> scratchRefs_;
+  mutable std::vector<std::pair<PieceId, int>> scratchRefs_;
   mutable std::vector<int> scratchPieceOf_;
   mutable bool scratchFresh_ = false;
   std::vector<std::size_t> fallCells_;  // reused by every fall

@@ -1,0 +1,191 @@
+// The log a move leaves: what the board scene plays back, step by step, on
+// the frames the model decided them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "game/board/model_game.h"
+#include "game/board/slot_ids.h"
+
+namespace {
+
+using board_rules::GameSetup;
+using board_rules::ItemId;
+using board_rules::ModelGame;
+using board_rules::TurnEvent;
+using board_rules::TurnEventKind;
+using board_rules::TurnLog;
+
+struct Placed {
+  int templateId = 0;
+  int column = 0, row = 0;
+  int colour = 0;
+};
+
+// Template 0 is one item; template 1 a fuze piece that fires its row.
+GameSetup SetupOf(int width, int height, const std::vector<Placed>& pieces, std::vector<int> goals = {5, 5, 0, 0, 0},
+                  int moves = 20) {
+  GameSetup setup;
+  setup.templates.DraggableItemContainers.push_back({1, 1, false, true, {{0, 0, 0}}});
+  setup.templates.DraggableItemContainers.push_back({1, 1, true, true, {{0, 0, board_rules::kFuzeColour}}});
+  setup.fuzePrefabs.push_back(setup.templates.DraggableItemContainers[1]);
+  setup.level.Width = width;
+  setup.level.Height = height;
+  setup.level.MoveCount = moves;
+  setup.level.TargetColorsCount = std::move(goals);
+  std::vector<zu::tarn::game::LevelData> list;
+  for (const Placed& p : pieces) {
+    zu::tarn::game::LevelData entry;
+    entry.PrefabID = p.templateId;
+    entry.PositionX = p.column;
+    entry.PositionY = p.row;
+    if (p.templateId == 0) entry.ColorID = std::vector<int>{p.colour};
+    list.push_back(entry);
+  }
+  setup.level.LevelDataList = std::move(list);
+  return setup;
+}
+
+int PieceAt(const ModelGame& game, int column, int row) {
+  const board_rules::BoardModel& board = game.Board();
+  for (int p = 0; p < static_cast<int>(board.pieces.size()); ++p)
+    for (const auto& item : board.pieces[static_cast<std::size_t>(p)].items)
+      if (item.column == column && item.row == row) return p;
+  return -1;
+}
+
+std::vector<TurnEvent> OfKind(const TurnLog& log, TurnEventKind kind) {
+  std::vector<TurnEvent> found;
+  std::copy_if(log.begin(), log.end(), std::back_inserter(found),
+               [kind](const TurnEvent& e) { return e.kind == kind; });
+  return found;
+}
+
+std::size_t IndexOfFirst(const TurnLog& log, TurnEventKind kind) {
+  return static_cast<std::size_t>(
+      std::find_if(log.begin(), log.end(), [kind](const TurnEvent& e) { return e.kind == kind; }) - log.begin());
+}
+
+TEST(SlotIds, AFreedSlotTakenAgainLeavesTheOldIdReadingGone) {
+  board_rules::Slots<int, ItemId> slots;
+  const ItemId a = slots.Add(1);
+  const ItemId b = slots.Add(2);
+  slots.Remove(a);
+  const ItemId c = slots.Add(3);
+  EXPECT_EQ(c.index, a.index);       // the slot is reused...
+  EXPECT_EQ(slots.Get(a), nullptr);  // ...but the old id does not name its new value
+  ASSERT_NE(slots.Get(c), nullptr);
+  EXPECT_EQ(*slots.Get(c), 3);
+  ASSERT_NE(slots.Get(b), nullptr);  // removing one never renumbers another
+  EXPECT_EQ(*slots.Get(b), 2);
+  EXPECT_EQ(slots.Get(ItemId{}), nullptr);
+  slots.Remove(a);  // a stale id removes nothing
+  EXPECT_NE(slots.Get(c), nullptr);
+}
+
+TEST(ModelGameLog, ADragThatMakesThreeCountsTheMoveThenClearsAndCreditsEachItem) {
+  ModelGame game(SetupOf(5, 5, {{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 3, 0, 0}, {0, 4, 0, 1}}), 7);
+  ASSERT_TRUE(game.Drag(PieceAt(game, 3, 0), 2));
+  const TurnLog& log = game.log();
+  ASSERT_FALSE(log.empty());
+  EXPECT_TRUE(
+      std::is_sorted(log.begin(), log.end(), [](const TurnEvent& a, const TurnEvent& b) { return a.frame < b.frame; }));
+
+  const auto moves = OfKind(log, TurnEventKind::MoveCounted);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].value, 19);
+  // The pieces fed after it may clear in turn: the drag's own clear is the first.
+  auto cleared = OfKind(log, TurnEventKind::Cleared);
+  ASSERT_GE(cleared.size(), 3u);
+  std::erase_if(cleared, [&](const TurnEvent& e) { return e.frame != cleared[0].frame; });
+  ASSERT_EQ(cleared.size(), 3u);
+  std::vector<int> columns;
+  for (const TurnEvent& e : cleared) {
+    EXPECT_EQ(e.colour, 0);
+    EXPECT_EQ(e.row, 0);
+    EXPECT_EQ(e.value, 1);
+    EXPECT_EQ(e.frame, moves[0].frame);  // the count and the clear are one step
+    columns.push_back(e.column);
+  }
+  std::sort(columns.begin(), columns.end());
+  EXPECT_EQ(columns, (std::vector<int>{0, 1, 2}));
+  EXPECT_LT(IndexOfFirst(log, TurnEventKind::MoveCounted), IndexOfFirst(log, TurnEventKind::Cleared));
+  // The quiet fall phase and the step gap: 0.2 s after the release.
+  EXPECT_EQ(cleared[0].frame, 12);
+
+  const auto goals = OfKind(log, TurnEventKind::GoalChanged);
+  ASSERT_GE(goals.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(goals[static_cast<std::size_t>(i)].colour, 0);
+    EXPECT_EQ(goals[static_cast<std::size_t>(i)].value, 4 - i);
+  }
+  EXPECT_EQ(game.moves(), 19);
+  EXPECT_EQ(log.back().kind, TurnEventKind::TouchBack);
+  EXPECT_TRUE(OfKind(log, TurnEventKind::LevelEnded).empty());
+}
+
+TEST(ModelGameLog, AReleaseWhereThePieceWasTakenRunsAPassButCountsNoMove) {
+  // The piece in column 2 stands two rows up: the next pass lets it fall.
+  ModelGame game(SetupOf(4, 5, {{0, 0, 0, 0}, {0, 2, 2, 1}}), 3);
+  ASSERT_TRUE(game.Drag(PieceAt(game, 0, 0), 0));
+  EXPECT_TRUE(OfKind(game.log(), TurnEventKind::MoveCounted).empty());
+  const auto fell = OfKind(game.log(), TurnEventKind::Fell);
+  ASSERT_FALSE(fell.empty());
+  EXPECT_EQ(fell[0].column, 2);
+  EXPECT_EQ(fell[0].row, 0);
+  EXPECT_EQ(fell[0].value, 2);
+  EXPECT_EQ(game.moves(), 20);
+  EXPECT_EQ(PieceAt(game, 2, 0), game.IndexOf(fell[0].piece));
+}
+
+TEST(ModelGameLog, AFuzeTapTakesItsRowAndTheBlastReachesOneItemEveryTwoFrames) {
+  ModelGame game(SetupOf(5, 5, {{0, 0, 0, 1}, {0, 1, 0, 0}, {1, 2, 0}, {0, 3, 0, 1}, {0, 4, 0, 0}}), 5);
+  const int fuze = PieceAt(game, 2, 0);
+  ASSERT_TRUE(game.Tap(fuze));
+  const TurnLog& log = game.log();
+  const auto fired = OfKind(log, TurnEventKind::FuzeFired);
+  ASSERT_EQ(fired.size(), 1u);
+  EXPECT_EQ(fired[0].column, 2);
+  EXPECT_TRUE(fired[0].flag);  // its row
+  const auto blasted = OfKind(log, TurnEventKind::Blasted);
+  ASSERT_EQ(blasted.size(), 4u);
+  // Ahead (right) nearest first, then behind (left) nearest first.
+  const int expectedColumns[] = {3, 4, 1, 0};
+  for (std::size_t i = 0; i < blasted.size(); ++i) {
+    EXPECT_EQ(blasted[i].column, expectedColumns[i]) << i;
+    EXPECT_EQ(blasted[i].flag, i < 2) << i;
+    EXPECT_EQ(blasted[i].value, 1) << i;
+    EXPECT_EQ(blasted[i].frame, 0) << i;  // taken and credited as the fuze fires
+  }
+  const auto reached = OfKind(log, TurnEventKind::BlastReached);
+  ASSERT_EQ(reached.size(), 4u);
+  // Both halves move at once, one item each 0.03 s.
+  EXPECT_EQ(reached[0].frame, 2);
+  EXPECT_EQ(reached[1].frame, 2);
+  EXPECT_EQ(reached[2].frame, 4);
+  EXPECT_EQ(reached[3].frame, 4);
+  EXPECT_EQ(reached[0].item, blasted[0].item);
+  EXPECT_EQ(reached[1].item, blasted[2].item);
+  // Each credited item takes one off its colour's goal as the fuze fires.
+  auto goals = OfKind(log, TurnEventKind::GoalChanged);
+  std::erase_if(goals, [](const TurnEvent& e) { return e.frame != 0; });
+  ASSERT_EQ(goals.size(), 4u);
+  EXPECT_EQ(goals.back().value, 3);
+  EXPECT_EQ(OfKind(log, TurnEventKind::MoveCounted).at(0).value, 19);
+}
+
+TEST(ModelGameLog, TheLastGoalItemClearedEndsTheLevelWonAndFeedsNothingMore) {
+  ModelGame game(SetupOf(5, 5, {{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 3, 0, 0}}, {3, 0, 0, 0, 0}), 11);
+  ASSERT_TRUE(game.Drag(PieceAt(game, 3, 0), 2));
+  const TurnLog& log = game.log();
+  const auto ended = OfKind(log, TurnEventKind::LevelEnded);
+  ASSERT_EQ(ended.size(), 1u);
+  EXPECT_EQ(ended[0].value, static_cast<int>(board_rules::Outcome::Won));
+  EXPECT_EQ(ended[0].frame, OfKind(log, TurnEventKind::Cleared).back().frame);
+  EXPECT_TRUE(OfKind(log, TurnEventKind::Fed).empty());
+  EXPECT_TRUE(game.ended());
+  EXPECT_FALSE(game.Drag(0, 0));  // a won level takes no more moves
+}
+
+}  // namespace
