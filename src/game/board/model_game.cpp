@@ -31,7 +31,10 @@ std::int64_t FramesUntil(float seconds) {
 
 }  // namespace
 
-ModelGame::ModelGame(const GameSetup& setup, std::uint64_t seed) : setup_(setup), random_(seed), coins_(setup.coins) {
+ModelGame::ModelGame(const GameSetup& setup, std::uint64_t seed) : ModelGame(setup, engine::Random(seed)) {}
+
+ModelGame::ModelGame(const GameSetup& setup, const engine::Random& random)
+    : setup_(setup), random_(random), coins_(setup.coins) {
   const auto& level = setup_.level;
   width_ = level.Width;
   height_ = level.Height + 2;
@@ -320,17 +323,17 @@ void ModelGame::Run(const Event& e) {
 
 // --- Moves ----------------------------------------------------------------
 
-bool ModelGame::Drag(int p, int column) {
+bool ModelGame::Movable(int p, int column) const {
   if (levelEnd_ || p < 0 || static_cast<std::size_t>(p) >= list_.size()) return false;
   const BoardModel& board = Current();
   const ModelPiece& m = board.pieces[static_cast<std::size_t>(p)];
-  const Reach reach = PieceReach(board, p);
-  const bool home = column == m.originColumn;
   if (m.fuze || column < 0 || column + m.width > width_) return false;
-  if (!home && (reach.stuck() || column < reach.left || column > reach.right)) return false;
-  log_.clear();
-  frame_ += 1;  // the release
-  moveFrame_ = frame_;
+  if (column == m.originColumn) return true;
+  const Reach reach = PieceReach(board, p);
+  return !reach.stuck() && column >= reach.left && column <= reach.right;
+}
+
+void ModelGame::Slide(int p, int column) {
   const PieceId id = list_[static_cast<std::size_t>(p)];
   Piece& piece = pieces_[id];
   for (const ItemId item : piece.items) Unregister(item);
@@ -342,10 +345,51 @@ bool ModelGame::Drag(int p, int column) {
   }
   heldPiece_ = id;
   heldDistance_ = static_cast<float>(std::abs(dx));
+}
+
+void ModelGame::BeginMove() {
+  log_.clear();
+  frame_ += 1;  // the release
+  moveFrame_ = frame_;
+}
+
+bool ModelGame::Drag(int p, int column) {
+  if (!Movable(p, column)) return false;
+  BeginMove();
+  Slide(p, column);
   moveAndSeparateCounter_ = 0;
   MoveAndSeparate();
   RunUntilQuiet();
   return true;
+}
+
+bool ModelGame::Place(int p, int column) {
+  if (!Movable(p, column)) return false;
+  Slide(p, column);
+  return true;
+}
+
+bool ModelGame::Settle() {
+  if (levelEnd_) return false;
+  BeginMove();
+  MoveAndSeparate();
+  RunUntilQuiet();
+  return true;
+}
+
+bool ModelGame::Feed() {
+  if (levelEnd_) return false;
+  BeginMove();
+  CreateRandomContainer(0);
+  MoveAndSeparate();
+  RunUntilQuiet();
+  return true;
+}
+
+const std::vector<ItemId>& ModelGame::ItemsOf(PieceId piece) const {
+  static const std::vector<ItemId> kNone;
+  const Piece* p = pieces_.Get(piece);
+  return p ? p->items : kNone;
 }
 
 bool ModelGame::Tap(int p) {
@@ -353,10 +397,8 @@ bool ModelGame::Tap(int p) {
   const PieceId id = list_[static_cast<std::size_t>(p)];
   const Piece& piece = pieces_[id];
   if (!piece.fuze || piece.items.empty()) return false;
-  log_.clear();
+  BeginMove();  // the release, which the tap comes with
   heldPiece_ = PieceId{};
-  frame_ += 1;  // the release, which the tap comes with
-  moveFrame_ = frame_;
   // The camera shake draws its path from the game's generator.
   (void)engine::MakeShakePath(setup_.draws.shake, random_);
   const ItemId item = piece.items.front();
@@ -668,7 +710,9 @@ void ModelGame::SetMoves(int value) {
 }
 
 void ModelGame::Credit(int colour, int count) {
-  coins_ = static_cast<int>(std::min<std::int64_t>(std::int64_t{coins_} + count, zu::tarn::game::kMaxCoins));
+  const int balance = static_cast<int>(std::min<std::int64_t>(std::int64_t{coins_} + count, zu::tarn::game::kMaxCoins));
+  if (balance != coins_) Emit(TurnEventKind::CoinsChanged).value = balance;
+  coins_ = balance;
   if (colour < 0 || colour >= static_cast<int>(goals_.size())) return;
   int& goal = goals_[static_cast<std::size_t>(colour)];
   const int before = goal;

@@ -48,6 +48,9 @@ struct GameSetup {
 class ModelGame {
  public:
   ModelGame(const GameSetup& setup, std::uint64_t seed);
+  // The board scene's game, drawing from a copy of the game's generator as it
+  // stands.
+  ModelGame(const GameSetup& setup, const engine::Random& random);
 
   // The board as the rules see it between turns (pieces in list order),
   // good until the next move.
@@ -61,6 +64,16 @@ class ModelGame {
   bool Drag(int p, int column);
   // Taps the fuze piece `p` and plays the turn out; false for another piece.
   bool Tap(int p);
+  // A held piece let go without a release (input switched off under the
+  // finger): it stands at `column`, and the next pass counts the move as a
+  // release's would. Nothing is played.
+  bool Place(int p, int column);
+  // A pass over the board as it stands, no move counted.
+  bool Settle();
+  // A piece of any width fed now, then a pass.
+  bool Feed();
+  // The items of a piece on the board, in its shape's order.
+  const std::vector<ItemId>& ItemsOf(PieceId piece) const;
   // What the last move did, step by step.
   const TurnLog& log() const { return log_; }
 
@@ -133,6 +146,10 @@ class ModelGame {
   void MirrorFall(PieceId piece, const std::vector<std::size_t>& oldCells);
   void MirrorCell(std::size_t cell) const;
   float Fullness() const;
+
+  bool Movable(int p, int column) const;
+  void Slide(int p, int column);
+  void BeginMove();
 
   // The turn.
   void MoveAndSeparate();

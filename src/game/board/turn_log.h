@@ -25,6 +25,7 @@ enum class TurnEventKind {
   PieceLeft,     // piece: off the board's list, with no item left
   Fed,           // piece of template `value` enters at origin (column, row); `colours` by item, `items` its ids
   GoalChanged,   // `colour`'s goal is now `value`
+  CoinsChanged,  // the balance is now `value`
   LevelEnded,    // how: `value` is an Outcome; `flag` for a board no piece can leave
   TouchBack,     // the turn is over: the board takes input again, unless the level ended
 };
