@@ -48,9 +48,14 @@ bool DraggableItemContainer::CheckMoveDown() {
 }
 
 void DraggableItemContainer::MoveDownPosition() {
+  KillFall();
+  FallTo(GetDownPositionInfo());
+}
+
+void DraggableItemContainer::FallTo(int row) {
   // A running fall first ends on its own landing row (its kill step).
   KillFall();
-  TargetPos = GetDownPositionInfo();
+  TargetPos = row;
   const engine::Vec3 p = gameObject().position();
   const float y = p.y;
   const float d = y - static_cast<float>(TargetPos);
@@ -131,7 +136,10 @@ void DraggableItemContainer::SplitAll() {
   OnDraggableItemContainerDestroy.Invoke(this);
 }
 
-void DraggableItemContainer::SplitOff(DraggableItem* item) {
+DraggableItemContainer* DraggableItemContainer::SplitOff(DraggableItem* item) {
+  // A split in the middle of a fall first puts the container on its landing
+  // row, so that every piece starts exactly at its cell.
+  KillFall();
   engine::World& world = gameObject().world();
   engine::GameObject& object = world.CreateObject("DraggableItemContainer(Split)");
   object.SetActive(false);
@@ -152,4 +160,5 @@ void DraggableItemContainer::SplitOff(DraggableItem* item) {
   // at the same cell with the same colour.
   object.SetActive(true);
   OnAddNewDraggableItemContainer.Invoke(&piece);
+  return &piece;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/tween/tween_handle.h"
 #include "game/board/board_arrays.h"
+#include "game/board/slot_ids.h"
 
 class DraggableItem;
 
@@ -26,6 +27,8 @@ class DraggableItemContainer : public engine::Component {
   int Width = 1;
   int Height = 1;
   int TargetPos = 0;
+  // The piece of the board model it shows.
+  board_rules::PieceId modelId;
 
   // Template settings.
   bool _isFuze = false;
@@ -70,6 +73,11 @@ class DraggableItemContainer : public engine::Component {
   int GetDownPositionInfo();
   bool CheckMoveDown();
   void MoveDownPosition();
+  // Falls to origin row `row`: the arrays show its landing cells at once, the
+  // picture bounces down after them.
+  void FallTo(int row);
+  // The item leaves as a one-item container of its own, standing where it was.
+  DraggableItemContainer* SplitOff(DraggableItem* item);
   void RemoveDraggableItems(DraggableItem* item);
   bool ControlSeparateItems() const;
   bool SeparateItems();
@@ -86,7 +94,6 @@ class DraggableItemContainer : public engine::Component {
  private:
   void SetPositions(int i);
   void SetEmptyInfo(DraggableItem* item);
-  void SplitOff(DraggableItem* item);
   void SplitAll();
   void KillFall();
   Tile* TileAt(int c, int r) const;

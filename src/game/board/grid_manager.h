@@ -5,6 +5,7 @@
 // (board/, turn/).
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@
 #include "engine/tween/tween_handle.h"
 #include "game/board/board_arrays.h"
 #include "game/board/board_feed.h"
+#include "game/board/model_game.h"
 #include "game/board/padding.h"
+#include "game/board/view_map.h"
 #include "game/board/wrapper_container_item.h"
 #include "game/state/level_data.h"
 #include "game/turn/turn_rules.h"
@@ -36,6 +39,7 @@ class DraggableItemContainer;
 class EntryBand;
 struct BoardSnapshot;
 class Fuze;
+class FuzeParts;
 class HapticManager;
 class HomeScreenManager;
 class SoundManager;
@@ -186,6 +190,13 @@ class GridManager : public engine::Component {
   engine::GameObject* currentLevel() const { return _currentLevel.get(); }
   // Shown on screen (and printed headless) when the level cannot be built.
   const std::string& levelError() const { return _levelError; }
+  // The level as the board model plays it: made with the level, it decides
+  // every move, and the board plays back what it decided. Null while no
+  // level is built.
+  const board_rules::ModelGame* model() const { return _model.get(); }
+  // What the model is handed for this level: its record, the templates, the
+  // stored level, the coins and the boosters' state.
+  board_rules::GameSetup ModelSetup() const;
 
   // Fields of the turn, public like the scene's other settings so that the
   // interface and tests can read them.
@@ -227,12 +238,6 @@ class GridManager : public engine::Component {
   void TakeOffBoard(DraggableItemContainer* container);
   void PutOnBoard(DraggableItemContainer* container);
 
-  // Settle pipeline steps.
-  void AfterFallStep(float dragDistance);
-  void ClearAndSplitStep();
-  void DecisionStep(float dragDistance);
-  void FeedStep(float dragDistance);
-  void EndStep();
   void SetTouch(bool enabled);
   void LoseOnFullBoard(bool locked);
 
@@ -270,6 +275,26 @@ class GridManager : public engine::Component {
   // A finger came down during the tutorial on a piece the step does not let
   // be taken: the press is refused, and the piece shakes.
   void RefuseUntaughtPiece(const engine::Finger& finger);
+
+  // The board model's moves, played back on the board (turn/grid_manager_playback.cpp).
+  void StartModel();
+  board_rules::ModelGame* Model();
+  // Plays the model's last log; false (nothing to play) passes through.
+  bool PlayMove(bool played);
+  void PlayFrame(std::span<const board_rules::TurnEvent> events);
+  void ShowFall(const board_rules::TurnEvent& e);
+  void ShowBigClear(const board_rules::TurnEvent& e);
+  void ShowClear(const board_rules::TurnEvent& e);
+  void ShowFuzeMade(const board_rules::TurnEvent& e);
+  // A fuze's blast with the items it takes: the events from `first` on.
+  void ShowFire(std::span<const board_rules::TurnEvent> events, std::size_t first);
+  void ShowBlastReached(const board_rules::TurnEvent& e);
+  void ShowSplit(const board_rules::TurnEvent& e);
+  void ShowPieceLeft(const board_rules::TurnEvent& e);
+  void ShowFed(const board_rules::TurnEvent& e);
+  void ShowLevelEnd(const board_rules::TurnEvent& e);
+  void ShowTouchBack();
+  int ModelIndexOf(const DraggableItemContainer* container) const;
 
   void BindButtons();
   void ShowLevelError(const std::string& message);
@@ -325,6 +350,12 @@ class GridManager : public engine::Component {
 
   // Effects.
   engine::TweenHandle _shakeTween;
+
+  // The board model and the scene objects that show its pieces and items.
+  std::unique_ptr<board_rules::ModelGame> _model;
+  ViewMap<board_rules::PieceId, DraggableItemContainer> _pieceViews;
+  ViewMap<board_rules::ItemId, DraggableItem> _itemViews;
+  std::vector<engine::Handle<FuzeParts>> _blastParts;  // the sides of fired fuzes still taking items
 
   // --- Turn (turn/): the held container -------------------------------------
   // Input switched off while a finger holds a container drops that finger

@@ -152,6 +152,7 @@ void GridManager::CreateLevel() {
   if (!fault.empty()) {
     // Nothing is built; the interface shows a level without goals or moves.
     ShowLevelError(fault);
+    StartModel();
     _width = 0;
     _height = 0;
     _tiles = std::make_shared<TileArray>(0, 2);
@@ -186,6 +187,7 @@ void GridManager::CreateLevel() {
     _gameModel->SetTutorial(kTutorialOver);
   else
     OpenTutorialBG();
+  StartModel();
   // A level without containers is final as it is built.
   if (!LevelBuilding()) SetTouch(true);
 }

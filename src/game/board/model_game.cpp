@@ -715,13 +715,11 @@ void ModelGame::Credit(int colour, int count) {
   coins_ = balance;
   if (colour < 0 || colour >= static_cast<int>(goals_.size())) return;
   int& goal = goals_[static_cast<std::size_t>(colour)];
-  const int before = goal;
   goal = std::max(0, goal - count);  // an overshoot only counts as coins
-  if (goal != before) {
-    TurnEvent& changed = Emit(TurnEventKind::GoalChanged);
-    changed.colour = colour;
-    changed.value = goal;
-  }
+  // Said for every credit, met or not: the counter shows its tick again.
+  TurnEvent& changed = Emit(TurnEventKind::GoalChanged);
+  changed.colour = colour;
+  changed.value = goal;
   if (goal > 0) return;
   const int total = std::accumulate(goals_.begin(), goals_.end(), 0);
   if (total >= 1 || levelEnd_) return;

@@ -72,6 +72,10 @@ class ModelGame {
   bool Settle();
   // A piece of any width fed now, then a pass.
   bool Feed();
+  // The balance as it stands: it changes between moves too (a reward).
+  void SetCoins(int coins) { coins_ = coins; }
+  // Whether the first level's tutorial is under way (it ends mid-level).
+  void SetTutorial(bool underWay) { setup_.tutorial = underWay; }
   // The items of a piece on the board, in its shape's order.
   const std::vector<ItemId>& ItemsOf(PieceId piece) const;
   // What the last move did, step by step.

@@ -24,7 +24,7 @@ enum class TurnEventKind {
   Split,         // piece: its item `item` is now the one-item piece `other`
   PieceLeft,     // piece: off the board's list, with no item left
   Fed,           // piece of template `value` enters at origin (column, row); `colours` by item, `items` its ids
-  GoalChanged,   // `colour`'s goal is now `value`
+  GoalChanged,   // a credit to `colour`: its goal is now `value`
   CoinsChanged,  // the balance is now `value`
   LevelEnded,    // how: `value` is an Outcome; `flag` for a board no piece can leave
   TouchBack,     // the turn is over: the board takes input again, unless the level ended

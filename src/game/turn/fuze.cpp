@@ -53,8 +53,6 @@ void Fuze::Start() { _draggableItem = gameObject().GetComponent<DraggableItem>()
 void Fuze::Fire(std::vector<DraggableItem*> tmpDraggableItemsUp, std::vector<DraggableItem*> tmpDraggableItemsDown) {
   if (!_draggableItem) _draggableItem = gameObject().GetComponent<DraggableItem>();
 
-  for (const auto& part : _fuzeParts)
-    if (FuzeParts* p = part.get()) p->UseBoard(_board.get());
   if (_fuzeParts.size() > 0 && _fuzeParts[0]) _fuzeParts[0]->ExplodeUp(std::move(tmpDraggableItemsUp));
   if (_fuzeParts.size() > 1 && _fuzeParts[1]) _fuzeParts[1]->ExplodeUp(std::move(tmpDraggableItemsDown));
 

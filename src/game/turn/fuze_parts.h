@@ -1,6 +1,6 @@
 #pragma once
-// A blast part: removes one side's targets of a fuze, one step per item, each
-// step waiting 0.03 s of game time and continuing in a later frame. It lives
+// A blast part: one side's targets of a fired fuze, which the board takes
+// away one by one from the fuze outwards as the blast reaches them. It lives
 // on a fuze half, which outlives the fuze piece.
 #include <vector>
 
@@ -8,18 +8,17 @@
 #include "engine/core/object.h"
 
 class DraggableItem;
-class GridManager;
 
 class FuzeParts : public engine::Component {
  public:
   void ExplodeUp(std::vector<DraggableItem*> tmpDraggableItems);
-  // The board a fuze piece among the targets fires on.
-  void UseBoard(GridManager* board);
+  // The blast reached `item`: true when it was one of this side's, which then
+  // leaves the side's list.
+  bool Reached(const DraggableItem* item);
 
   // The half's flight is over. The half goes away with it, unless its side
-  // is still being removed (the removal waits on game time, the flight does
-  // not, so a paused game can outlast the flight): then the half hides and
-  // goes when the last step is done.
+  // is still being removed (a paused game can outlast the flight): then the
+  // half hides and goes when the last target is gone.
   void FlightEnded();
   bool removing() const { return _removing; }
 
@@ -27,12 +26,9 @@ class FuzeParts : public engine::Component {
   bool WantsUpdate() const override { return false; }
 
  private:
-  void ScheduleStep();
-  void Step();
   void Finish();
 
   std::vector<engine::Handle<DraggableItem>> _items;
-  engine::Handle<GridManager> _board;
   bool _removing = false;
   bool _flightEnded = false;
 };

@@ -74,7 +74,10 @@ void GridManager::FingerDown(const engine::Finger& finger) {
     _containerMin = GetTutorialMin();
     _containerMax = GetTutorialMax();
   } else {
-    const DraggableItemContainer::Reach reach = container->GetReach(_width);
+    // How far it can slide is the model's answer.
+    const int p = ModelIndexOf(container);
+    const board_rules::Reach reach =
+        _model && p >= 0 ? board_rules::PieceReach(_model->Board(), p) : board_rules::Reach{0, -1};
     _containerMax = reach.right;
     _containerMin = reach.left;
   }
@@ -153,13 +156,11 @@ void GridManager::FingerTap(const engine::Finger& finger) {
   _isTap = true;
   CameraShake();
 
-  const engine::Vec3 p = fuze->gameObject().position();
-  const int x = static_cast<int>(p.x);
-  const int y = static_cast<int>(p.y);
-  if (fuze->IsHorizontal())
-    FindHorizontalFuzeTargets(x, y, fuze);
-  else
-    FindVerticalFuzeTargets(x, y, fuze);
+  const DraggableItem* item = fuze->gameObject().GetComponent<DraggableItem>();
+  board_rules::ModelGame* model = Model();
+  const int p = item ? ModelIndexOf(item->Parent.get()) : -1;
+  // The release that comes with the tap switches input off.
+  if (!PlayMove(model && p >= 0 && model->Tap(p))) _isTap = false;
 }
 
 void GridManager::FingerUp(const engine::Finger& finger) {
@@ -189,14 +190,14 @@ void GridManager::FingerUp(const engine::Finger& finger) {
     distance = engine::Distance(container->StartPosition, container->gameObject().position());
   }
 
-  if (_isTap) {
-    if (UIManager* ui = _uiManager.get()) ui->SetMoveCounter(ui->MoveCounter() - 1);
-    FindAndSeparate(board_rules::turn_timing::kTapClearDelay);
-    engine::tween::DelayedCall(
-        board_rules::turn_timing::kTapPassDelay, [this] { MoveAndSeparate(); }, this);
-  } else {
+  // A tap's turn was played as the fuze fired; a release plays its own, even
+  // where the piece was taken.
+  if (!_isTap && container) {
     _moveAndSeperateCounter = 0;
-    MoveAndSeparate();
+    board_rules::ModelGame* model = Model();
+    const int p = ModelIndexOf(container);
+    const int column = static_cast<int>(engine::RoundHalfEven(container->gameObject().position().x));
+    if (!PlayMove(model && p >= 0 && model->Drag(p, column))) SetTouch(true);
   }
 
   const int tutorial = _gameModel ? _gameModel->Tutorial() : kTutorialOver;
@@ -290,4 +291,8 @@ void GridManager::PutBackHeldContainer() {
   _holdingFingerId = -1;
   if (_fingerSelection) _fingerSelection->DeselectAll();
   PutOnBoard(container);
+  if (!container) return;
+  const int p = ModelIndexOf(container);
+  if (board_rules::ModelGame* model = Model(); model && p >= 0)
+    model->Place(p, static_cast<int>(engine::RoundHalfEven(container->gameObject().position().x)));
 }

@@ -115,25 +115,45 @@ void UIManager::CloseAllPanels() {
 }
 
 void UIManager::UpdateGoalText(int goalIndex, int goalCount) {
-  if (_gameModel) {
+  if (_gameModel)
     // A balance at the top stays there rather than wrapping round.
-    const int before = _gameModel->TotalMoney();
-    const std::int64_t balance = std::int64_t{before} + goalCount;
-    _gameModel->SetTotalMoney(static_cast<int>(std::min<std::int64_t>(balance, zu::tarn::game::kMaxCoins)));
-    _levelCoins += _gameModel->TotalMoney() - before;
-    UpdateTotalMoneyText();
-  }
+    ShowBalance(static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{_gameModel->TotalMoney()} + goalCount, zu::tarn::game::kMaxCoins)));
   if (goalIndex < 0 || goalIndex >= static_cast<int>(_goalCounters.size())) {
     engine::Log::Warning("UIManager has no goal slot for colour " + std::to_string(goalIndex));
     return;
   }
   const auto index = static_cast<std::size_t>(goalIndex);
-  _goalCounters[index] -= goalCount;
-  if (_goalCounters[index] > 0) {
-    SetText(GoalTexts[index], std::to_string(_goalCounters[index]));
+  // An overshoot only counts as coins.
+  ShowGoal(goalIndex, std::max(0, _goalCounters[index] - goalCount));
+  if (_goalCounters[index] > 0) return;
+  GridManager* board = _gridManager.get();
+  if (GetTotalGoal() >= 1 || (board && board->IsLevelEnd())) return;
+  if (board) board->SetIsLevelEnd(true);
+  ShowWin();
+}
+
+void UIManager::ShowMoves(int moves) {
+  _moveCounter = moves;
+  SetText(MoveCounterText, std::to_string(moves));
+}
+
+void UIManager::ShowBalance(int balance) {
+  if (!_gameModel) return;
+  const int before = _gameModel->TotalMoney();
+  _gameModel->SetTotalMoney(balance);
+  _levelCoins += _gameModel->TotalMoney() - before;
+  UpdateTotalMoneyText();
+}
+
+void UIManager::ShowGoal(int colour, int left) {
+  if (colour < 0 || colour >= static_cast<int>(_goalCounters.size())) return;
+  const auto index = static_cast<std::size_t>(colour);
+  _goalCounters[index] = left;
+  if (left > 0) {
+    SetText(GoalTexts[index], std::to_string(left));
     return;
   }
-
   if (index < _checkSoundList.size() && !_checkSoundList[index]) {
     engine::tween::DelayedCall(
         kCheckGoalDelay,
@@ -145,16 +165,11 @@ void UIManager::UpdateGoalText(int goalIndex, int goalCount) {
   }
   if (index < _checkGoalsImageList.size()) SetShown(_checkGoalsImageList[index], true);
   SetShown(GoalTexts[index], false);
-  _goalCounters[index] = 0;  // an overshoot only counts as coins
   SetText(GoalTexts[index], "0");
+  engine::Log::Info("GoalCounts: " + std::to_string(GetTotalGoal()));
+}
 
-  const int total = GetTotalGoal();
-  engine::Log::Info("GoalCounts: " + std::to_string(total));
-  GridManager* board = _gridManager.get();
-  if (total >= 1 || (board && board->IsLevelEnd())) return;
-
-  // Every goal is met: the level is won.
-  if (board) board->SetIsLevelEnd(true);
+void UIManager::ShowWin() {
   engine::tween::DelayedCall(
       kLevelEndDelay,
       [this] {
@@ -190,6 +205,10 @@ void UIManager::MovesOutCheck(int /*moveCounter*/) {
   // Won by the last move's clears, or already lost.
   if (board && board->IsLevelEnd()) return;
   if (board) board->SetIsLevelEnd(true);
+  ShowMovesOut();
+}
+
+void UIManager::ShowMovesOut() {
   PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Failure, SoundTypes::Fail);
   const int level = _gameModel ? _gameModel->Level() : 0;
   engine::Runtime::Current().analytics().DesignEvent(LevelEventId("Fail:Move:GoalLeft:", level), GetTotalGoal());

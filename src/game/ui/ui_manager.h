@@ -1,6 +1,6 @@
 #pragma once
-// The in-level display and the referee of a level: goals, moves, level
-// number, coins; decides win and loss on moves and opens the outcome panels.
+// The in-level display: goals, moves, level number, coins and the outcome
+// panels, as the board model decided them.
 #include <memory>
 #include <vector>
 
@@ -74,6 +74,14 @@ class UIManager : public engine::Component {
   void OpenThunderPanel();
   void CloseThunderPanel();
   void NextLevel();  // the success panel's next-level button
+
+  // What the board model decided, shown: the moves left, a goal's count (its
+  // tick and sound once met), the balance, and the outcomes.
+  void ShowMoves(int moves);
+  void ShowGoal(int colour, int left);
+  void ShowBalance(int balance);
+  void ShowWin();
+  void ShowMovesOut();
 
   const std::vector<int>& goalCounters() const { return _goalCounters; }
   // The coins credited since the level started.

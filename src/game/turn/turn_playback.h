@@ -1,0 +1,14 @@
+#pragma once
+// Plays a move's log back on the frames the board model decided: the events
+// of frame 0 at once, each later frame's on a delayed call of unscaled time
+// bound to `owner`, so a paused game does not hold a turn up and a board that
+// goes away drops what is left of its turn.
+#include <functional>
+#include <span>
+
+#include "engine/core/object.h"
+#include "game/board/turn_log.h"
+
+using PlayFrame = std::function<void(std::span<const board_rules::TurnEvent>)>;
+
+void PlayBack(const board_rules::TurnLog& log, const engine::Object& owner, PlayFrame play);
