@@ -308,8 +308,6 @@ bool ModelGame::Tap(int p) {
   Unregister(id, 0);
   heldPiece_ = -1;
   frame_ += 1;  // the release, which the tap comes with
-  // The camera shake draws its path from the game's generator.
-  (void)engine::MakeShakePath(setup_.draws.shake, random_);
   const Item& item = piece.items.front();
   FireFuze(id, 0, item.column, item.row);
   // A blast that meets the last goal wins at once, and the won level takes no
@@ -397,7 +395,6 @@ void ModelGame::ClearAndSplitStep() {
         return it.column == d.item.column && it.row == d.item.row && it.colour == d.item.colour;
       });
       if (at != p.items.end()) RemoveItem(d.id, static_cast<int>(at - p.items.begin()));
-      ClearBursts(d.item.colour);
     }
     for (const auto& [c, r] : fuzeCells) CreateFuze(c, r);
   }
@@ -573,7 +570,6 @@ void ModelGame::FireFuze(int piece, int item, int column, int row) {
   Piece& own = pieces_[static_cast<std::size_t>(piece)];
   if (item < static_cast<int>(own.items.size())) own.items.erase(own.items.begin() + item);
   RemoveFromList(piece);
-  BurnDraws(setup_.draws.perFuzeFire);
 }
 
 void ModelGame::FuzePartStep(int part) {
@@ -583,10 +579,7 @@ void ModelGame::FuzePartStep(int part) {
   queue.items.erase(queue.items.begin());
   const bool fuze = pieces_[static_cast<std::size_t>(id)].fuze;
   const Item it = pieces_[static_cast<std::size_t>(id)].items[static_cast<std::size_t>(k)];
-  if (fuze)
-    FireFuze(id, k, it.column, it.row);
-  else
-    ClearBursts(it.colour);
+  if (fuze) FireFuze(id, k, it.column, it.row);
   if (!fuzeParts_[static_cast<std::size_t>(part)].items.empty())
     Schedule(kFuzeStepSeconds, {.step = Step::FuzePart, .part = part});
 }
@@ -627,17 +620,6 @@ bool ModelGame::CanUseABooster() const {
   for (const int id : list_)
     state.hammerWouldSplit = state.hammerWouldSplit || pieces_[static_cast<std::size_t>(id)].items.size() > 1;
   return board_rules::CanUseABooster(state);
-}
-
-void ModelGame::BurnDraws(int count) {
-  for (int i = 0; i < count; ++i) random_.NextU64();
-}
-
-void ModelGame::ClearBursts(int colour) {
-  if (colour == kFuzeColour) return;
-  const auto& draws = setup_.draws.perClearedColour;
-  BurnDraws(colour >= 0 && static_cast<std::size_t>(colour) < draws.size() ? draws[static_cast<std::size_t>(colour)]
-                                                                           : 0);
 }
 
 }  // namespace board_rules

@@ -6,27 +6,18 @@
 // it, and the replay check holds it to the scene move by move.
 //
 // It plays a level after the tutorial. The game's generator is the one the
-// scene would have: the feeder, the fuze
-// maker, and the visual effects that draw from it (the bursts of cleared
-// items, a fuze's sparks, the camera shake) all draw here in the same order.
+// scene would have: the feeder and the fuze maker draw here in the same
+// order (the visual effects draw from a generator of their own).
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/random.h"
-#include "engine/tween/shake.h"
 #include "game/board/board_model.h"
 #include "game/board/wrapper_container_item.h"
 #include "game/state/level_data.h"
 
 namespace board_rules {
-
-// How many draws each visual effect takes from the game's generator.
-struct EffectDraws {
-  std::vector<int> perClearedColour;  // by colour id: the bursts of one cleared item
-  int perFuzeFire = 0;                // a fuze's sparks
-  engine::ShakeSettings shake;        // the camera shake of a tapped fuze
-};
 
 struct GameSetup {
   zu::tarn::game::WrapperLevelData level;
@@ -36,7 +27,6 @@ struct GameSetup {
   int coins = 1000;
   std::array<bool, 3> boosterUsed{};  // hammer, shuffle, lightning: their first use is behind them
   int boosterPrice = 100, lightningPrice = 250;
-  EffectDraws draws;
 };
 
 enum class Outcome { Playing, Won, MovesOut, BoardFull };
@@ -129,8 +119,6 @@ class ModelGame {
   void LoseOnFullBoard();
   void ControlLockedBoard();
   bool CanUseABooster() const;
-  void BurnDraws(int count);
-  void ClearBursts(int colour);
 
   GameSetup setup_;
   engine::Random random_;
