@@ -8,7 +8,6 @@
 #include "game/board/level_file_check.h"
 #include "game/boosters/booster_keys.h"
 #include "game/state/game_model.h"
-#include "game/turn/effect_draws.h"
 #include "game/ui/ui_manager.h"
 
 namespace blockfuze::app::bot {
@@ -26,7 +25,6 @@ board_rules::GameSetup ModelSetupOf(const GridManager& board, engine::Runtime& r
   for (std::size_t i = 0; i < 3; ++i) setup.boosterUsed[i] = runtime.prefs().GetInt(keys[i]) == 1;
   setup.boosterPrice = board._boosterPrice;
   setup.lightningPrice = board._thunderPrice;
-  setup.draws = GameEffectDraws();
   return setup;
 }
 

@@ -11,8 +11,8 @@ class UIManager;
 
 namespace blockfuze::app::bot {
 
-// The level being played on `board`, with the player's coins and boosters and
-// the draws of the board's effects. Empty (no level) when the board has none.
+// The level being played on `board`, with the player's coins and boosters.
+// Empty (no level) when the board has none.
 board_rules::GameSetup ModelSetupOf(const GridManager& board, engine::Runtime& runtime);
 
 // Whether the level was won: its success panel shows (the scene's settle

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/script/recording_format.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
 #include "engine/core/runtime.h"
@@ -56,12 +57,13 @@ void SessionRecorder::Start(engine::Runtime& runtime, const std::vector<std::str
                             const std::vector<std::string>& notes) {
   runtime_ = &runtime;
   screen_ = runtime.backend() ? runtime.backend()->ScreenSize() : runtime.input().screenSize();
-  Write("# A recorded Blockfuze session. Replay: blockfuze --script THIS_FILE");
+  Write(std::string(script::kRecordingHeader) + " Replay: blockfuze --script THIS_FILE");
   for (const std::string& note : notes) Write("# " + note);
   // As many launch lines as keep each within a script line's limit; the
-  // replay joins them.
+  // replay joins them. The first starts with the recording's format.
   Command launch;
   launch.kind = CommandKind::Launch;
+  launch.launchArgs = {std::string(script::kRecordingFormatOption), std::to_string(script::kRecordingFormat)};
   for (const std::string& arg : launchArgs) {
     const bool full =
         !launch.launchArgs.empty() && script::FormatCommand(launch).size() + 1 + arg.size() > script::kMaxLineBytes;

@@ -31,9 +31,11 @@ class SessionRecorder {
   SessionRecorder(const SessionRecorder&) = delete;
   SessionRecorder& operator=(const SessionRecorder&) = delete;
 
-  // Writes the launch line, after a comment line for each of `notes` (what
-  // the session had that a replay will not), and starts listening to the
-  // runtime, which must not outlive the recorder unless Stop is called first.
+  // Writes the launch line, which starts with the recording's format
+  // (recording_format.h), after the header and a comment line for each of
+  // `notes` (what the session had that a replay will not), and starts
+  // listening to the runtime, which must not outlive the recorder unless Stop
+  // is called first.
   void Start(engine::Runtime& runtime, const std::vector<std::string>& launchArgs,
              const std::vector<std::string>& notes = {});
   // A script command that acts on the game directly (click, restart) and

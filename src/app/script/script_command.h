@@ -19,7 +19,8 @@
 //   launch OPTION...      before any other command: launch options of the
 //                         recorded session (--seed, --size, --consent, --ads,
 //                         --social, --vibration, --pref; nothing that
-//                         writes a file)
+//                         writes a file); a recording's first one starts
+//                         with --recording-format N (recording_format.h)
 //   frames N DT           N frames of DT seconds each (DT at most 0.1 s)
 //   touch down ID X Y     finger ID goes down at screen pixel (X, Y)
 //   touch move ID X Y     finger ID (or the hovering mouse, ID 0) moves

@@ -9,6 +9,7 @@
 #include "app/record/session_recorder.h"
 #include "app/script/board_cell.h"
 #include "app/script/feedback_log.h"
+#include "app/script/recording_format.h"
 #include "app/script/script_input.h"
 #include "app/script/state_line.h"
 #include "engine/camera/camera.h"
@@ -310,8 +311,11 @@ bool ScriptReader::Read(std::string& text, std::string& error) {
 
 bool ScriptReader::ReadLaunch(std::string& error) {
   std::string text;
+  bool recorded = false;
+  std::optional<int> format;
   while (Read(text, error)) {
-    const ParsedLine parsed = ParseScriptLine(text, line_);
+    if (line_ == 1) recorded = text.starts_with(kRecordingHeader);
+    ParsedLine parsed = ParseScriptLine(text, line_);
     if (!parsed.error.empty()) {
       error = parsed.error;
       return false;
@@ -319,11 +323,16 @@ bool ScriptReader::ReadLaunch(std::string& error) {
     if (!parsed.command) continue;
     if (parsed.command->kind != CommandKind::Launch) {
       pending_ = text;
-      return true;
+      break;
     }
+    std::vector<std::string>& args = parsed.command->launchArgs;
+    error = TakeRecordingFormat(args, !launched_, line_, format);
+    if (!error.empty()) return false;
     launched_ = true;
-    launchArgs_.insert(launchArgs_.end(), parsed.command->launchArgs.begin(), parsed.command->launchArgs.end());
+    launchArgs_.insert(launchArgs_.end(), args.begin(), args.end());
   }
+  if (!error.empty()) return false;
+  error = WhyNotReplay(recorded, format);
   return error.empty();
 }
 

@@ -86,7 +86,9 @@ class ScriptReader {
   explicit ScriptReader(std::istream& in) : in_(in) {}
   // Reads the launch lines (and the blank and comment lines among them) up to
   // the first other line. False, with the line named in `error`, when a line
-  // there is malformed.
+  // there is malformed; false, saying why, for a recording of a format this
+  // build does not replay (recording_format.h). The format is not among
+  // launchArgs().
   bool ReadLaunch(std::string& error);
   const std::vector<std::string>& launchArgs() const { return launchArgs_; }
   bool launched() const { return launched_; }

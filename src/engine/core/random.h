@@ -1,7 +1,8 @@
 #pragma once
-// The one global random generator of the game. Integer draws exclude the upper
-// end. Its own arithmetic (not the standard distributions) keeps a seed
-// replaying the same game on every compiler and platform.
+// A random generator; the runtime holds two, one for the game's decisions and
+// one for the visual effects. Integer draws exclude the upper end. Its own
+// arithmetic (not the standard distributions) keeps a seed replaying the same
+// game on every compiler and platform.
 #include <cstdint>
 
 namespace engine {

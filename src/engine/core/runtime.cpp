@@ -12,6 +12,9 @@ Runtime* current = nullptr;
 // Another stream than the game's generator gets from the same seed.
 constexpr std::uint64_t kAdsStream = 0xad5ad5ad5ad5ad5bull;
 constexpr std::uint64_t kDefaultAdsSeed = 1;
+// The visual effects' stream of the same seed.
+constexpr std::uint64_t kEffectsStream = 0xeffec75eff3c7500ull;
+constexpr std::uint64_t kDefaultEffectsSeed = 1;
 std::uint64_t lastSerial = 0;
 }  // namespace
 
@@ -24,6 +27,7 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend, std::
   current = this;
   serial_ = ++lastSerial;
   if (options_.seed) random_.InitState(*options_.seed);
+  effectsRandom_.InitState(options_.seed.value_or(kDefaultEffectsSeed) ^ kEffectsStream);
   world_.onDestroying.Add([this](Object* o) {
     tweens_.OnDestroyed(o);
     routines_.OnDestroyed(o);

@@ -95,7 +95,12 @@ class Runtime {
   Routines& routines() { return routines_; }
   Input& input() { return input_; }
   Preferences& prefs() { return *prefs_; }
+  // The game's decisions: the feeder, the fuzes a clear makes, the shuffle.
   Random& random() { return random_; }
+  // What only shows: particle bursts, camera shakes, confetti, coin paths.
+  // A stream of the seed of its own, so an effect never moves the game's
+  // draws and a seed still replays the effects.
+  Random& effectsRandom() { return effectsRandom_; }
   Resources& resources() { return resources_; }
   Analytics& analytics() { return analytics_; }
   Haptics& haptics() { return haptics_; }
@@ -120,6 +125,7 @@ class Runtime {
   std::unique_ptr<Preferences> prefs_;
   Time time_;
   Random random_;
+  Random effectsRandom_;
   Input input_;
   Tweens tweens_;
   Routines routines_;

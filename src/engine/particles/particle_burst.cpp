@@ -26,7 +26,7 @@ void ParticleBurst::Awake() { Emit(); }
 
 void ParticleBurst::Emit() {
   if (!Runtime::HasCurrent()) return;
-  Random& random = Runtime::Current().random();
+  Random& random = Runtime::Current().effectsRandom();
   const Vec2 origin = gameObject().position().xy();
   const int count = std::max(0, effect_.count);
   particles_.reserve(static_cast<std::size_t>(count));
@@ -68,14 +68,6 @@ void ParticleBurst::Draw(Painter& painter, const ScreenProjection& projection) c
     if (rect.w <= 0 || !projection.MayBeVisible(rect)) continue;
     painter.DrawSprite(effect_.sprite, rect, rotation, Lerp(effect_.startColor, effect_.endColor, t));
   }
-}
-
-int RandomDrawsOf(const ParticleEffect& effect) {
-  // One draw per ranged value of each particle, as Emit picks them.
-  const float half = std::clamp(effect.spreadDegrees, 0.f, 360.f) * 0.5f;
-  const int perParticle = (half > 0) + (effect.speed.max > effect.speed.min) +
-                          (effect.lifetime.max > effect.lifetime.min) + (effect.size.max > effect.size.min);
-  return std::max(0, effect.count) * perParticle;
 }
 
 Handle<ParticleBurst> PlayParticles(const ParticleEffect& effect, Vec3 worldPosition) {

@@ -1,7 +1,8 @@
 #pragma once
 // One playing particle burst: emits every particle of its effect when it
 // wakes, moves them on game time (they freeze while the game is paused) and
-// destroys its own object once the last particle has died.
+// destroys its own object once the last particle has died. It draws from the
+// runtime's effects generator, never the game's.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -44,8 +45,5 @@ class ParticleBurst : public Component {
 // Plays `effect` at a world position on a root object of its own, which goes
 // away by itself when the burst ends. Empty when no runtime is running.
 Handle<ParticleBurst> PlayParticles(const ParticleEffect& effect, Vec3 worldPosition);
-// How many values a burst of `effect` draws from the game's generator when it
-// is emitted (a model of the game that does not draw must skip as many).
-int RandomDrawsOf(const ParticleEffect& effect);
 
 }  // namespace engine

@@ -88,7 +88,7 @@ TweenHandle DelayedCall(float seconds, std::function<void()> callback, const Obj
 
 TweenHandle ShakeRotation(GameObject& object, const ShakeSettings& settings) {
   Runtime& rt = Runtime::Current();
-  auto path = std::make_shared<const std::vector<Vec3>>(MakeShakePath(settings, rt.random()));
+  auto path = std::make_shared<const std::vector<Vec3>>(MakeShakePath(settings, rt.effectsRandom()));
   GameObject* o = &object;
   TweenSetup setup;
   setup.duration = settings.duration;

@@ -399,8 +399,6 @@ bool ModelGame::Tap(int p) {
   if (!piece.fuze || piece.items.empty()) return false;
   BeginMove();  // the release, which the tap comes with
   heldPiece_ = PieceId{};
-  // The camera shake draws its path from the game's generator.
-  (void)engine::MakeShakePath(setup_.draws.shake, random_);
   const ItemId item = piece.items.front();
   // The finger takes the piece off the board as it goes down.
   Unregister(item);
@@ -488,7 +486,6 @@ void ModelGame::ClearAndSplitStep() {
       cleared.value = 1;
       Credit(it.colour, 1);
       RemoveItem(item);
-      ClearBursts(it.colour);
     }
     for (const auto& [c, r] : fuzeCells) CreateFuze(c, r);
   }
@@ -680,7 +677,6 @@ void ModelGame::FireFuze(PieceId piece, ItemId item, bool horizontal, int column
     items_.Remove(item);
   }
   RemoveFromList(piece);
-  BurnDraws(setup_.draws.perFuzeFire);
 }
 
 void ModelGame::FuzePartStep(int part) {
@@ -692,10 +688,8 @@ void ModelGame::FuzePartStep(int part) {
   const Item it = items_[next.item];
   if (next.fuze)
     FireFuze(PieceId{}, next.item, next.horizontal, it.column, it.row);
-  else {
-    ClearBursts(it.colour);
+  else
     items_.Remove(next.item);
-  }
   if (!fuzeParts_[static_cast<std::size_t>(part)].items.empty())
     Schedule(kFuzeStepSeconds, Step::FuzePart, PieceId{}, 0, part);
 }
@@ -746,17 +740,6 @@ bool ModelGame::CanUseABooster() const {
   BoosterState state{setup_.storedLevel, coins_, setup_.boosterUsed, setup_.boosterPrice, setup_.lightningPrice};
   for (const PieceId id : list_) state.hammerWouldSplit = state.hammerWouldSplit || pieces_[id].items.size() > 1;
   return board_rules::CanUseABooster(state);
-}
-
-void ModelGame::BurnDraws(int count) {
-  for (int i = 0; i < count; ++i) random_.NextU64();
-}
-
-void ModelGame::ClearBursts(int colour) {
-  if (colour == kFuzeColour) return;
-  const auto& draws = setup_.draws.perClearedColour;
-  BurnDraws(colour >= 0 && static_cast<std::size_t>(colour) < draws.size() ? draws[static_cast<std::size_t>(colour)]
-                                                                           : 0);
 }
 
 }  // namespace board_rules

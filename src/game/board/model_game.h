@@ -7,15 +7,14 @@
 //
 // Every move leaves a log of what it did (turn_log.h) on the frames it did
 // it; pieces and items keep their ids (slot_ids.h) however the board
-// changes. The game's generator is the one the scene would have: the feeder, the fuze
-// maker, and the visual effects that draw from it (the bursts of cleared
-// items, a fuze's sparks, the camera shake) all draw here in the same order.
+// changes. The game's generator is the one the scene would have: the feeder
+// and the fuze maker draw here in the same order (the visual effects draw
+// from a generator of their own).
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/random.h"
-#include "engine/tween/shake.h"
 #include "game/board/board_model.h"
 #include "game/board/slot_ids.h"
 #include "game/board/turn_log.h"
@@ -23,13 +22,6 @@
 #include "game/state/level_data.h"
 
 namespace board_rules {
-
-// How many draws each visual effect takes from the game's generator.
-struct EffectDraws {
-  std::vector<int> perClearedColour;  // by colour id: the bursts of one cleared item
-  int perFuzeFire = 0;                // a fuze's sparks
-  engine::ShakeSettings shake;        // the camera shake of a tapped fuze
-};
 
 struct GameSetup {
   zu::tarn::game::WrapperLevelData level;
@@ -39,7 +31,6 @@ struct GameSetup {
   int coins = 1000;
   std::array<bool, 3> boosterUsed{};  // hammer, shuffle, lightning: their first use is behind them
   int boosterPrice = 100, lightningPrice = 250;
-  EffectDraws draws;
   // The first level's tutorial is under way: its own fuze piece, and no
   // locked-board loss.
   bool tutorial = false;
@@ -72,6 +63,9 @@ class ModelGame {
   bool Settle();
   // A piece of any width fed now, then a pass.
   bool Feed();
+  // The game's generator as it stands: the board scene's model draws from the
+  // scene's own for each move.
+  void SetRandom(const engine::Random& random) { random_ = random; }
   // The balance as it stands: it changes between moves too (a reward).
   void SetCoins(int coins) { coins_ = coins; }
   // Whether the first level's tutorial is under way (it ends mid-level).
@@ -172,8 +166,6 @@ class ModelGame {
   void LoseOnFullBoard(bool locked);
   void ControlLockedBoard();
   bool CanUseABooster() const;
-  void BurnDraws(int count);
-  void ClearBursts(int colour);
 
   GameSetup setup_;
   engine::Random random_;

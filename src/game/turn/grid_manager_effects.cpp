@@ -6,6 +6,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/runtime.h"
 #include "engine/render/screen_projection.h"
+#include "engine/tween/shake.h"
 #include "engine/tween/tween.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
@@ -13,13 +14,24 @@
 #include "game/board/grid_manager.h"
 #include "game/board/item_look.h"
 #include "game/board/tile.h"
-#include "game/turn/effect_draws.h"
 #include "game/ui/coin_flights.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
 
 constexpr float kExplodeStagger = 0.035f;
+
+// The camera shake of a fuze tap and the hammer.
+engine::ShakeSettings BoardShake() {
+  engine::ShakeSettings settings;
+  settings.duration = 0.5f;
+  settings.strength = {1, 1, 1};
+  settings.vibrato = 40;
+  settings.randomness = 120;
+  settings.fadeOut = false;
+  settings.mode = engine::ShakeRandomness::Harmonic;
+  return settings;
+}
 
 }  // namespace
 

@@ -14,7 +14,6 @@
 #include "game/board/tile.h"
 #include "game/boosters/booster_keys.h"
 #include "game/state/game_model.h"
-#include "game/turn/effect_draws.h"
 #include "game/turn/fuze.h"
 #include "game/turn/fuze_parts.h"
 #include "game/turn/turn_playback.h"
@@ -37,7 +36,6 @@ board_rules::GameSetup GridManager::ModelSetup() const {
     setup.boosterUsed[i] = engine::Runtime::Current().prefs().GetInt(keys[i]) == 1;
   setup.boosterPrice = _boosterPrice;
   setup.lightningPrice = _thunderPrice;
-  setup.draws = GameEffectDraws();
   setup.tutorial = _gameModel->Tutorial() < zu::tarn::game::kTutorialOver;
   return setup;
 }
@@ -64,9 +62,11 @@ void GridManager::StartModel() {
 
 board_rules::ModelGame* GridManager::Model() {
   if (!_model) return nullptr;
-  // The balance may have changed between moves (a reward, a purchase), and
-  // the tutorial ends in the middle of its level.
+  // The balance may have changed between moves (a reward, a purchase), the
+  // game's generator is the scene's, and the tutorial ends in the middle of
+  // its level.
   _model->SetCoins(_gameModel->TotalMoney());
+  _model->SetRandom(engine::Runtime::Current().random());
   _model->SetTutorial(_gameModel->Tutorial() < zu::tarn::game::kTutorialOver);
   return _model.get();
 }

@@ -42,12 +42,13 @@ void CoinFlights::Launch(Vec2 from, int coins, float delaySeconds) {
   const std::int64_t frame = engine::Runtime::Current().time().frameCount;
   if (frame != _launchFrame) _launchedThisFrame = 0;
   _launchFrame = frame;
+  engine::Random& random = engine::Runtime::Current().effectsRandom();
   for (int i = 0; i < flights; ++i) {
     Flight f;
     f.value = coins / flights + (i < coins % flights ? 1 : 0);
     f.from = start;
     // Each coin swings out to one side before it heads for the counter.
-    f.bend = {_random.Range(-260.f, 260.f), _random.Range(-160.f, 60.f)};
+    f.bend = {random.Range(-260.f, 260.f), random.Range(-160.f, 60.f)};
     f.delay = delaySeconds + kStagger * static_cast<float>(_launchedThisFrame++);
     GameObject& coin = Element(gameObject(), "Coin", {.anchor = {0, 0}, .size = {kCoinSize, kCoinSize}});
     AddImage(coin, engine::Sprite::Of(engine::SpriteShape::Circle), kCoinColor);

@@ -2,14 +2,13 @@
 // The coins a clear earns, flying from the cleared spot to the coin counter.
 // The counter shows the balance less the coins still on their way, so it
 // ticks up as they land instead of jumping. Presentation only: the balance
-// itself is credited at once, the flights draw from a generator of their own
-// (never the game's) and hold no turn step up.
+// itself is credited at once, the flights draw from the runtime's effects
+// generator (never the game's) and hold no turn step up.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/random.h"
 
 namespace engine {
 class UIRect;
@@ -46,5 +45,4 @@ class CoinFlights : public engine::Component {
   std::int64_t _launchFrame = -1;
   int _launchedThisFrame = 0;
   float _pop = 0;  // the target's pop, 1 right after a landing
-  engine::Random _random{0x5eed'c01d};
 };

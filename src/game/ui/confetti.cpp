@@ -22,21 +22,22 @@ constexpr float kFade = 0.4f;     // seconds at the end of a piece's life
 void Confetti::Burst() {
   const engine::UIRect* rect = gameObject().GetComponent<engine::UIRect>();
   const float width = rect ? rect->sizeDelta.x : 0.f;
+  engine::Random& random = engine::Runtime::Current().effectsRandom();
   for (int i = 0; i < _count; ++i) {
     Piece p;
     // From two points near the top corners, thrown up and inwards.
     const bool left = i % 2 == 0;
     const float side = left ? -1.f : 1.f;
     p.position = {width * 0.5f + side * width * 0.32f, 0};
-    p.velocity = {-side * _random.Range(-150.f, 750.f), -_random.Range(700.f, 1500.f)};
-    p.life = _random.Range(1.4f, 2.2f);
-    p.spin = _random.Range(4.f, 11.f);
-    p.phase = _random.Range(0.f, 6.28f);
-    const Vec2 size{_random.Range(26.f, 40.f), _random.Range(36.f, 56.f)};
+    p.velocity = {-side * random.Range(-150.f, 750.f), -random.Range(700.f, 1500.f)};
+    p.life = random.Range(1.4f, 2.2f);
+    p.spin = random.Range(4.f, 11.f);
+    p.phase = random.Range(0.f, 6.28f);
+    const Vec2 size{random.Range(26.f, 40.f), random.Range(36.f, 56.f)};
     engine::GameObject& piece = Element(gameObject(), "Piece", {.anchor = {0, 0}, .size = size});
     const engine::Color color =
         _colors.empty() ? Color::White()
-                        : _colors[static_cast<std::size_t>(_random.Range(0, static_cast<int>(_colors.size())))];
+                        : _colors[static_cast<std::size_t>(random.Range(0, static_cast<int>(_colors.size())))];
     AddImage(piece, Rounded(0.2f), color);
     p.object = &piece;
     _pieces.push_back(p);

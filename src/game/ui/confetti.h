@@ -1,12 +1,12 @@
 #pragma once
 // A short shower of confetti: flat pieces of the board's colours thrown up
-// from two points of its line (a panel's top edge), tumbling as they fall. They draw from a
-// generator of their own, never the game's, and go away by themselves.
+// from two points of its line (a panel's top edge), tumbling as they fall. They
+// draw from the runtime's effects generator, never the game's, and go away by
+// themselves.
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "engine/core/random.h"
 
 class Confetti : public engine::Component {
  public:
@@ -28,5 +28,4 @@ class Confetti : public engine::Component {
   };
 
   std::vector<Piece> _pieces;
-  engine::Random _random{0xc0ffee};
 };

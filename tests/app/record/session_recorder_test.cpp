@@ -47,6 +47,10 @@ TEST(SessionRecording, AScriptedGameReplaysToTheSameStateLinesAndRecordsTheSameA
     ASSERT_EQ(played.status, 0) << played.err;
     ASSERT_GE(Lines(played.out, "{"), 3) << played.out;
 
+    const std::string recording = ReadText(folder / "rec.txt");
+    EXPECT_EQ(recording.rfind("# A recorded Blockfuze session.", 0), 0u) << recording;
+    EXPECT_NE(recording.find("\nlaunch --recording-format 2 "), std::string::npos) << recording;
+
     const BinaryRun replayed = RunBinary("--script " + (folder / "rec.txt") + " --record " + (folder / "again.txt"));
     ASSERT_EQ(replayed.status, 0) << replayed.err;
     EXPECT_EQ(replayed.out, played.out);
@@ -59,7 +63,8 @@ TEST(SessionRecording, AHeadlessRunRecordsItsFramesAndEndsOnItsState) {
   const BinaryRun run = RunBinary("--headless --frames 45 --seed 2 --pref Level=3 --record " + (folder / "rec.txt"));
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string recording = ReadText(folder / "rec.txt");
-  EXPECT_NE(recording.find("\nlaunch --seed 2 --size 540x960 --vibration yes --pref Level=3\n"), std::string::npos)
+  EXPECT_NE(recording.find("\nlaunch --recording-format 2 --seed 2 --size 540x960 --vibration yes --pref Level=3\n"),
+            std::string::npos)
       << recording;
   EXPECT_NE(recording.find("\nframes 45 0.016666668\nstate\n"), std::string::npos) << recording;
 
@@ -90,6 +95,57 @@ TEST(SessionRecording, ALaunchLineTakesOnlyHowTheSessionStartedAndComesFirst) {
     const BinaryRun run = RunBinary("--script " + (folder / "play.txt"));
     EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+// A recording names its format on its first launch line; a recording of
+// another format, or of none (made before recordings carried one), would play
+// another game from its input and is refused in one message. A script
+// without the recorder's header or a format is a hand-written one and plays.
+TEST(SessionRecording, ARecordingOfAnotherFormatIsRefusedAndAHandWrittenScriptPlays) {
+  const std::string header = "# A recorded Blockfuze session. Replay: blockfuze --script THIS_FILE\n";
+  const std::string input = "frames 30 0.016666668\nstate\n";
+  const std::string refused = ", and this build replays recordings of format 2 only";
+  const struct {
+    const char* name;
+    std::string script;
+    int status;
+    std::string message;  // empty: it plays to its state line
+  } cases[] = {
+      {"a recording of this build", header + "launch --recording-format 2 --seed 3 --size 390x844\n" + input, 0, ""},
+      {"a recording with notes and a second launch line",
+       header + "# Not recorded: --level-maker\nlaunch --recording-format 2 --seed 3\nlaunch --pref Level=4\n" + input,
+       0, ""},
+      {"a recording made before the format was written",
+       header + "launch --seed 3 --size 390x844 --vibration yes\n" + input, 1,
+       "blockfuze: script is a recording of format 1 (its launch line names no --recording-format)" + refused},
+      {"a recording of a later format", header + "launch --recording-format 3 --seed 3\n" + input, 1,
+       "blockfuze: script is a recording of format 3" + refused},
+      {"a format without the header", "launch --recording-format 1 --seed 3\n" + input, 1,
+       "blockfuze: script is a recording of format 1" + refused},
+      {"the recorder's header and no launch line", header + "state\n", 1, "is a recording of format 1"},
+      {"a hand-written script with launch lines", "# by hand\nlaunch --seed 3\n" + input, 0, ""},
+      {"a hand-written script without launch lines", "state\n", 0, ""},
+      {"the format after another option", header + "launch --seed 3 --recording-format 2\n" + input, 1,
+       "blockfuze: script line 2: --recording-format comes first on the script's first launch line"},
+      {"the format on a later launch line", header + "launch --seed 3\nlaunch --recording-format 2\n" + input, 1,
+       "line 3: --recording-format comes first on the script's first launch line"},
+      {"a format that is no number", header + "launch --recording-format two --seed 3\n" + input, 1,
+       "line 2: expected '--recording-format N' (N a whole number from 1), got '--recording-format two'"},
+      {"a format with no value", header + "launch --recording-format\n" + input, 1, "got '--recording-format'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempFolder folder;
+    WriteText(folder / "play.txt", c.script);
+    const BinaryRun run = RunBinary("--script " + (folder / "play.txt"));
+    EXPECT_EQ(run.status, c.status) << run.err;
+    if (c.message.empty()) {
+      EXPECT_EQ(Lines(run.out, "{"), 1) << run.out << run.err;
+    } else {
+      EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+      EXPECT_EQ(run.out, "") << "a refused script plays nothing";
+    }
   }
 }
 
