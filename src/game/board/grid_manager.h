@@ -279,6 +279,7 @@ class GridManager : public engine::Component {
   // The board model's moves, played back on the board (turn/grid_manager_playback.cpp).
   void StartModel();
   board_rules::ModelGame* Model();
+  std::array<bool, 3> BoostersUsed() const;
   // Plays the model's last log; false (nothing to play) passes through.
   bool PlayMove(bool played);
   void PlayFrame(std::span<const board_rules::TurnEvent> events);
@@ -289,6 +290,8 @@ class GridManager : public engine::Component {
   // A fuze's blast with the items it takes: the events from `first` on.
   void ShowFire(std::span<const board_rules::TurnEvent> events, std::size_t first);
   void ShowBlastReached(const board_rules::TurnEvent& e);
+  void ShowStruck(const board_rules::TurnEvent& e);
+  void ShowRecoloured(const board_rules::TurnEvent& e);
   void ShowSplit(const board_rules::TurnEvent& e);
   void ShowPieceLeft(const board_rules::TurnEvent& e);
   void ShowFed(const board_rules::TurnEvent& e);

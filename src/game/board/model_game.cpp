@@ -491,35 +491,36 @@ void ModelGame::ClearAndSplitStep() {
   }
   // A piece that lost items falls apart into single items, listed after the step.
   const std::vector<PieceId> copy = list_;
-  for (const PieceId id : copy) {
-    if (!Alive(id)) continue;
-    Piece& p = pieces_[id];
-    const int n = static_cast<int>(p.items.size());
-    if (n == p.startCount || n > p.startCount) continue;
-    const std::vector<ItemId> items = std::move(p.items);
-    p.items.clear();
-    for (const ItemId item : items) {
-      Item& it = items_[item];
-      Piece single;
-      single.originColumn = it.column;
-      single.originRow = it.row;
-      single.startCount = 1;
-      single.items.push_back(item);
-      it.localX = 0;
-      it.localY = 0;
-      // Still registered where it stands, now for its own piece.
-      const PieceId sid = pieces_.Add(std::move(single));
-      it.piece = sid;
-      newPieces_.push_back(sid);
-      TurnEvent& split = Emit(TurnEventKind::Split);
-      split.piece = id;
-      split.item = item;
-      split.other = sid;
-    }
-    RemoveFromList(id);
-  }
+  for (const PieceId id : copy)
+    if (const Piece* p = pieces_.Get(id); p && static_cast<int>(p->items.size()) < p->startCount) SplitIntoSingles(id);
   list_.insert(list_.end(), newPieces_.begin(), newPieces_.end());
   newPieces_.clear();
+  Changed();
+}
+
+void ModelGame::SplitIntoSingles(PieceId id) {
+  const std::vector<ItemId> items = std::move(pieces_[id].items);
+  pieces_[id].items.clear();
+  for (const ItemId item : items) {
+    Item& it = items_[item];
+    Piece single;
+    single.originColumn = it.column;
+    single.originRow = it.row;
+    single.startCount = 1;
+    single.items.push_back(item);
+    it.localX = 0;
+    it.localY = 0;
+    // Still registered where it stands, now for its own piece; listed with
+    // the step that split it.
+    const PieceId sid = pieces_.Add(std::move(single));
+    it.piece = sid;
+    newPieces_.push_back(sid);
+    TurnEvent& split = Emit(TurnEventKind::Split);
+    split.piece = id;
+    split.item = item;
+    split.other = sid;
+  }
+  RemoveFromList(id);
   Changed();
 }
 

@@ -31,6 +31,9 @@ struct GameSetup {
   int coins = 1000;
   std::array<bool, 3> boosterUsed{};  // hammer, shuffle, lightning: their first use is behind them
   int boosterPrice = 100, lightningPrice = 250;
+  // The fail panels' offers: their price, the moves one adds, and the highest
+  // row the row clearing keeps.
+  int playOnPrice = 150, extraMoves = 10, topKeptRow = 5;
   // The first level's tutorial is under way: its own fuze piece, and no
   // locked-board loss.
   bool tutorial = false;
@@ -68,10 +71,22 @@ class ModelGame {
   void SetRandom(const engine::Random& random) { random_ = random; }
   // The balance as it stands: it changes between moves too (a reward).
   void SetCoins(int coins) { coins_ = coins; }
+  // Which boosters' free first use is behind the player, as stored.
+  void SetBoostersUsed(const std::array<bool, 3>& used) { setup_.boosterUsed = used; }
   // Whether the first level's tutorial is under way (it ends mid-level).
   void SetTutorial(bool underWay) { setup_.tutorial = underWay; }
   // The items of a piece on the board, in its shape's order.
   const std::vector<ItemId>& ItemsOf(PieceId piece) const;
+  // The boosters between turns and the offers of the fail panels
+  // (model_game_boosters.cpp), each as its button plays it and then played
+  // out; false, and nothing changed, where the button would refuse.
+  bool Hammer();
+  bool Shuffle();
+  bool Lightning(int colour);
+  bool ExtraMoves();      // out of moves
+  bool ClearUpperRows();  // a full or locked board
+  // Booster b's next use (hammer, shuffle, lightning) is its free first one.
+  bool NextUseIsFree(int booster) const;
   // What the last move did, step by step.
   const TurnLog& log() const { return log_; }
 
@@ -166,6 +181,11 @@ class ModelGame {
   void LoseOnFullBoard(bool locked);
   void ControlLockedBoard();
   bool CanUseABooster() const;
+  // The boosters (model_game_boosters.cpp).
+  bool BoosterPressable(int booster) const;
+  void PayForBooster(int booster);
+  void SplitIntoSingles(PieceId piece);
+  void Reopen();  // an offer takes the level up again
 
   GameSetup setup_;
   engine::Random random_;

@@ -12,22 +12,25 @@ namespace board_rules {
 enum class Outcome { Playing, Won, MovesOut, BoardFull };
 
 enum class TurnEventKind {
-  Fell,          // piece: to origin row `row`, `value` rows down
-  MoveCounted,   // `value`: the moves left
-  BigClear,      // item: the first of `value` items of `colour` cleared together, which counts them once more
-  Cleared,       // item of piece, colour, at (column, row): off the board, earning `value` coins
-  FuzeMade,      // piece: a fuze piece of template `value` at (column, row), its one item `item`
-  FuzeFired,     // piece: the fuze item `item` at (column, row) fires its line (`flag`: a row, else a column)
-  Blasted,       // item of piece, colour, at (column, row): taken by the last fired fuze's blast, on its side
-                 // ahead (`flag`) or behind, earning `value` coins
-  BlastReached,  // item: the blast's front reaches it and it goes (a fuze among them fires next)
-  Split,         // piece: its item `item` is now the one-item piece `other`
-  PieceLeft,     // piece: off the board's list, with no item left
-  Fed,           // piece of template `value` enters at origin (column, row); `colours` by item, `items` its ids
-  GoalChanged,   // a credit to `colour`: its goal is now `value`
-  CoinsChanged,  // the balance is now `value`
-  LevelEnded,    // how: `value` is an Outcome; `flag` for a board no piece can leave
-  TouchBack,     // the turn is over: the board takes input again, unless the level ended
+  Fell,           // piece: to origin row `row`, `value` rows down
+  MoveCounted,    // `value`: the moves left
+  BigClear,       // item: the first of `value` items of `colour` cleared together, which counts them once more
+  Cleared,        // item of piece, colour, at (column, row): off the board, earning `value` coins
+  FuzeMade,       // piece: a fuze piece of template `value` at (column, row), its one item `item`
+  FuzeFired,      // piece: the fuze item `item` at (column, row) fires its line (`flag`: a row, else a column)
+  Blasted,        // item of piece, colour, at (column, row): taken by the last fired fuze's blast, on its side
+                  // ahead (`flag`) or behind, earning `value` coins
+  BlastReached,   // item: the blast's front reaches it and it goes (a fuze among them fires next)
+  Struck,         // item of piece, colour, at (column, row): taken by a booster or an offer, earning `value` coins
+  Recoloured,     // item: the shuffle gave it `colour`
+  Split,          // piece: its item `item` is now the one-item piece `other`
+  PieceLeft,      // piece: off the board's list, with no item left
+  Fed,            // piece of template `value` enters at origin (column, row); `colours` by item, `items` its ids
+  GoalChanged,    // a credit to `colour`: its goal is now `value`
+  CoinsChanged,   // the balance is now `value`
+  LevelEnded,     // how: `value` is an Outcome; `flag` for a board no piece can leave
+  LevelReopened,  // an offer took the ended level up again
+  TouchBack,      // the turn is over: the board takes input again, unless the level ended
 };
 
 struct TurnEvent {

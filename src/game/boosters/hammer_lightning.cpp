@@ -43,21 +43,19 @@ void GridManager::HammerBooster() {
   // The first-use tutorial ends with any press that reaches the board.
   SetShown(_interactionBlockerPanel, false);
   SetShownAt(_boosterTutorialPanelList, boosters::kHammer, false);
-  if (!PayForBooster(boosters::kUseHammer, false)) {
+  board_rules::ModelGame* model = Model();
+  const bool free = model && model->NextUseIsFree(boosters::kHammer);
+  // Touch goes off for the turn before the board moves (a held piece drops).
+  SetTouch(false);
+  if (!PlayMove(model && model->Hammer())) {
+    SetTouch(true);
     RefusePress(_hammerBoosterButton.get(), boosters::kNotEnoughCoins);
     return;
   }
+  if (free) engine::Runtime::Current().prefs().SetInt(boosters::kUseHammer, 1);
   SendEvent("Click:Booster:Hammer:", _gameModel->Level());
   PlayFeedback(_hapticManager.get(), _soundManager.get(), std::nullopt, SoundTypes::Hammer);
   CameraShake();
-
-  // Splitting changes the board's list: walk a copy.
-  const auto containers = _draggableItemContainers;
-  for (const auto& handle : containers)
-    if (DraggableItemContainer* container = handle.get()) container->SeparateItems();
-
-  _isHammerUse = true;
-  MoveAndSeparate();
 }
 
 void GridManager::ExplodeBooster() {
@@ -101,10 +99,15 @@ void GridManager::ExplodeItem(int index) {
     return;
   }
   // A failed purchase leaves the choice open.
-  if (!PayForBooster(boosters::kUseThunder, true)) {
+  board_rules::ModelGame* model = Model();
+  const bool free = model && model->NextUseIsFree(boosters::kLightning);
+  SetTouch(false);
+  if (!PlayMove(model && model->Lightning(index))) {
+    SetTouch(true);
     RefusePress(choice, boosters::kNotEnoughCoins);
     return;
   }
+  if (free) engine::Runtime::Current().prefs().SetInt(boosters::kUseThunder, 1);
   SendEvent("Click:Booster:Lightning:", _gameModel->Level());
 
   SetShown(_interactionBlockerPanel, false);
@@ -116,29 +119,4 @@ void GridManager::ExplodeItem(int index) {
   if (ui) ui->CloseThunderPanel();
   for (const auto& handle : _thunderSelectionButtons)
     if (engine::Button* button = handle.get()) button->gameObject().SetActive(false);
-
-  // Collected first: removing items changes the lists being walked.
-  std::vector<engine::Handle<DraggableItem>> targets;
-  for (const auto& handle : _draggableItemContainers) {
-    const DraggableItemContainer* container = handle.get();
-    if (!container) continue;
-    for (const auto& item : container->DraggableItems())
-      if (item && item->ID == index) targets.push_back(item);
-  }
-  engine::World& world = gameObject().world();
-  for (const auto& handle : targets) {
-    DraggableItem* item = handle.get();
-    if (!item) continue;
-    PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact, SoundTypes::Match);
-    SendCoins(*item, 1);
-    if (ui) ui->UpdateGoalText(index, 1);
-    item->DestroyParticle();
-    FreeCellOf(item);
-    if (DraggableItemContainer* parent = item->Parent.get()) parent->RemoveDraggableItems(item);
-    world.Destroy(&item->gameObject());
-  }
-
-  FindAndSeparate(kSplitDelay);
-  engine::tween::DelayedCall(
-      kSettleDelay, [this] { MoveAndSeparate(); }, this);
 }

@@ -28,42 +28,20 @@ void GridManager::ShuffleBooster() {
     RefusePress(_shuffleButton.get(), "");
     return;
   }
-  if (!PayForBooster(boosters::kUseShuffle, false)) {
+  board_rules::ModelGame* model = Model();
+  const bool free = model && model->NextUseIsFree(boosters::kShuffle);
+  SetTouch(false);
+  if (!PlayMove(model && model->Shuffle())) {
+    SetTouch(true);
     RefusePress(_shuffleButton.get(), boosters::kNotEnoughCoins);
     return;
   }
+  if (free) engine::Runtime::Current().prefs().SetInt(boosters::kUseShuffle, 1);
   engine::Runtime::Current().analytics().DesignEvent(
       zu::tarn::game::LevelEventId("Click:Booster:Shuffle:", _gameModel->Level()));
   zu::tarn::framework::extensions::SetShown(_interactionBlockerPanel, false);
   zu::tarn::framework::extensions::SetShownAt(_boosterTutorialPanelList, boosters::kShuffle, false);
   if (engine::Button* hammer = _hammerBoosterButton.get()) hammer->SetEnabled(true);
-
-  // Only colours move; fuze pieces keep theirs.
-  std::vector<DraggableItemContainer*> containers;
-  std::vector<int> ids;
-  for (const auto& handle : _draggableItemContainers) {
-    DraggableItemContainer* container = handle.get();
-    if (!container || container->IsFuze()) continue;
-    containers.push_back(container);
-    for (const auto& item : container->DraggableItems())
-      if (item) ids.push_back(item->ID);
-  }
-  zu::tarn::framework::extensions::ListExtensions::Shuffle(ids);
-
-  std::size_t next = 0;
-  for (DraggableItemContainer* container : containers) {
-    const auto& items = container->DraggableItems();
-    auto& containerIds = container->DraggableItemsIds();
-    for (std::size_t k = 0; k < items.size(); ++k) {
-      DraggableItem* item = items[k].get();
-      if (!item || next >= ids.size()) continue;
-      item->ID = ids[next++];
-      item->SetColor();
-      item->SetSprites();
-      if (k < containerIds.size()) containerIds[k] = item->ID;
-    }
-  }
-  MoveAndSeparate();
 }
 
 void GridManager::ExplodeRows() {
@@ -71,29 +49,13 @@ void GridManager::ExplodeRows() {
     RefusePress(_explodeLastRows.get(), "");
     return;
   }
-  if (!Charge(_playOnPrice)) {
+  // The model takes the price, reopens the level and clears the rows; the
+  // pass that follows lets what stood on them fall.
+  board_rules::ModelGame* model = Model();
+  if (!PlayMove(model && model->ClearUpperRows())) {
     RefusePress(_explodeLastRows.get(), boosters::kNotEnoughCoins);
     return;
   }
-  _isLevelEnd = false;
-  if (_draggableItems) {
-    engine::World& world = gameObject().world();
-    // Rows 0 to _explodeRowsCount stay; the grid's row _height is always empty.
-    for (int y = _height; y >= _explodeRowsCount + 1; --y) {
-      for (int x = 0; x < _width; ++x) {
-        DraggableItem* item = _draggableItems->Get(x, y).get();
-        if (!item) continue;
-        item->DestroyParticle();
-        FreeCellOf(item);
-        if (DraggableItemContainer* parent = item->Parent.get()) parent->RemoveDraggableItems(item);
-        world.Destroy(&item->gameObject());
-      }
-    }
-  }
-  if (UIManager* ui = _uiManager.get()) ui->CloseAllPanels();
-  SetTouch(true);
-  engine::tween::DelayedCall(
-      kPlayOnSettleDelay, [this] { MoveAndSeparate(); }, this);
 }
 
 void GridManager::SetExtraMoveCount() {
@@ -101,13 +63,6 @@ void GridManager::SetExtraMoveCount() {
     RefusePress(_extraMoveCountButton.get(), "");
     return;
   }
-  if (!Charge(_playOnPrice)) {
-    RefusePress(_extraMoveCountButton.get(), boosters::kNotEnoughCoins);
-    return;
-  }
-  _isLevelEnd = false;
-  UIManager* ui = _uiManager.get();
-  if (ui) ui->SetMoveCounter(ui->MoveCounter() + _extraMoveCount);
-  SetTouch(true);
-  if (ui) ui->CloseAllPanels();
+  board_rules::ModelGame* model = Model();
+  if (!PlayMove(model && model->ExtraMoves())) RefusePress(_extraMoveCountButton.get(), boosters::kNotEnoughCoins);
 }

@@ -31,11 +31,12 @@ board_rules::GameSetup GridManager::ModelSetup() const {
   setup.fuzePrefabs = _fuzePrefabs;
   setup.storedLevel = _gameModel->Level();
   setup.coins = _gameModel->TotalMoney();
-  const char* keys[] = {boosters::kUseHammer, boosters::kUseShuffle, boosters::kUseThunder};
-  for (std::size_t i = 0; i < setup.boosterUsed.size(); ++i)
-    setup.boosterUsed[i] = engine::Runtime::Current().prefs().GetInt(keys[i]) == 1;
+  setup.boosterUsed = BoostersUsed();
   setup.boosterPrice = _boosterPrice;
   setup.lightningPrice = _thunderPrice;
+  setup.playOnPrice = _playOnPrice;
+  setup.extraMoves = _extraMoveCount;
+  setup.topKeptRow = _explodeRowsCount;
   setup.tutorial = _gameModel->Tutorial() < zu::tarn::game::kTutorialOver;
   return setup;
 }
@@ -60,6 +61,13 @@ void GridManager::StartModel() {
   }
 }
 
+std::array<bool, 3> GridManager::BoostersUsed() const {
+  const char* keys[] = {boosters::kUseHammer, boosters::kUseShuffle, boosters::kUseThunder};
+  std::array<bool, 3> used{};
+  for (std::size_t i = 0; i < used.size(); ++i) used[i] = engine::Runtime::Current().prefs().GetInt(keys[i]) == 1;
+  return used;
+}
+
 board_rules::ModelGame* GridManager::Model() {
   if (!_model) return nullptr;
   // The balance may have changed between moves (a reward, a purchase), the
@@ -67,6 +75,7 @@ board_rules::ModelGame* GridManager::Model() {
   // its level.
   _model->SetCoins(_gameModel->TotalMoney());
   _model->SetRandom(engine::Runtime::Current().random());
+  _model->SetBoostersUsed(BoostersUsed());
   _model->SetTutorial(_gameModel->Tutorial() < zu::tarn::game::kTutorialOver);
   return _model.get();
 }
@@ -115,6 +124,16 @@ void GridManager::PlayFrame(std::span<const TurnEvent> events) {
         break;  // taken with its fuze's blast
       case TurnEventKind::BlastReached:
         ShowBlastReached(e);
+        break;
+      case TurnEventKind::Struck:
+        ShowStruck(e);
+        break;
+      case TurnEventKind::Recoloured:
+        ShowRecoloured(e);
+        break;
+      case TurnEventKind::LevelReopened:
+        _isLevelEnd = false;
+        if (ui) ui->CloseAllPanels();
         break;
       case TurnEventKind::Split:
         ShowSplit(e);
@@ -166,12 +185,40 @@ void GridManager::ShowClear(const TurnEvent& e) {
   gameObject().world().Destroy(&item->gameObject());
 }
 
+void GridManager::ShowStruck(const TurnEvent& e) {
+  DraggableItem* item = _itemViews.Get(e.item);
+  _itemViews.Forget(e.item);
+  if (!item) return;
+  // The lightning's items are credited like a match; the row clearing's are not.
+  if (e.value > 0) {
+    PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact, SoundTypes::Match);
+    SendCoins(*item, e.value);
+  }
+  item->DestroyParticle();
+  FreeCellOf(item);
+  if (DraggableItemContainer* parent = item->Parent.get()) parent->RemoveDraggableItems(item);
+  gameObject().world().Destroy(&item->gameObject());
+}
+
+void GridManager::ShowRecoloured(const TurnEvent& e) {
+  DraggableItem* item = _itemViews.Get(e.item);
+  if (!item) return;
+  item->ID = e.colour;
+  item->SetColor();
+  item->SetSprites();
+  if (DraggableItemContainer* parent = item->Parent.get()) {
+    const auto& items = parent->DraggableItems();
+    auto& ids = parent->DraggableItemsIds();
+    for (std::size_t k = 0; k < items.size() && k < ids.size(); ++k)
+      if (items[k] == item) ids[k] = e.colour;
+  }
+}
+
 void GridManager::ShowFuzeMade(const TurnEvent& e) {
   if (e.value < 0 || static_cast<std::size_t>(e.value) >= _fuzePrefabs.size()) return;
-  DraggableItemContainer& fuze =
-      InstantiateContainer(gameObject().world(), _fuzePrefabs[static_cast<std::size_t>(e.value)], e.value,
-                           _currentLevel.get(), {static_cast<float>(e.column), static_cast<float>(e.row), 0},
-                           {_tiles, _draggableItems});
+  DraggableItemContainer& fuze = InstantiateContainer(
+      gameObject().world(), _fuzePrefabs[static_cast<std::size_t>(e.value)], e.value, _currentLevel.get(),
+      {static_cast<float>(e.column), static_cast<float>(e.row), 0}, {_tiles, _draggableItems});
   _draggableItemContainers.emplace_back(&fuze);
   Subscribe(&fuze, false);  // a fuze piece never splits
   fuze.modelId = e.piece;
@@ -195,8 +242,8 @@ void GridManager::ShowFire(std::span<const TurnEvent> events, std::size_t first)
   // The items its blast takes, as they leave their pieces now; the credits
   // logged between them are played by the caller as they come.
   std::vector<DraggableItem*> sides[2];
-  for (std::size_t i = first + 1; i < events.size() && events[i].kind != TurnEventKind::FuzeFired &&
-                                  events[i].kind != TurnEventKind::BlastReached;
+  for (std::size_t i = first + 1;
+       i < events.size() && events[i].kind != TurnEventKind::FuzeFired && events[i].kind != TurnEventKind::BlastReached;
        ++i) {
     const TurnEvent& e = events[i];
     if (e.kind != TurnEventKind::Blasted) continue;

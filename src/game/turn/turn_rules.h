@@ -16,6 +16,9 @@ inline constexpr float kTapClearDelay = 0.4f;     // a fuze tap -> its clear
 inline constexpr float kTapPassDelay = 0.45f;     // a fuze tap -> its pass
 inline constexpr float kFuzeStepSeconds = 0.03f;  // between two items a blast takes
 inline constexpr float kMovesOutDelay = 1.25f;    // the last move -> the moves-out check
+inline constexpr float kLightningClearDelay = 0.1f;  // the lightning -> its clear and split
+inline constexpr float kLightningPassDelay = 0.15f;  // the lightning -> its pass
+inline constexpr float kRowClearPassDelay = 0.1f;    // the row clearing offer -> its pass
 }  // namespace turn_timing
 
 // A drag this far (in cells) counts as a move; a piece this far above its
