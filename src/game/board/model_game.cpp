@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "game/board/board_feed.h"
-#include "game/state/game_model.h"
+#include "game/state/coin_limit.h"
 #include "game/turn/turn_rules.h"
 
 namespace board_rules {

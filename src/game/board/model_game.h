@@ -16,7 +16,7 @@
 #include "engine/core/random.h"
 #include "engine/tween/shake.h"
 #include "game/board/board_model.h"
-#include "game/board/wrapper_container_item.h"
+#include "game/board/container_template.h"
 #include "game/state/level_data.h"
 
 namespace board_rules {

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "game/framework/extensions/cyclic_shuffle.h"
 
 namespace zu::tarn::framework::extensions {
 
@@ -27,11 +28,7 @@ struct ListExtensions {
   // runtime too).
   template <class T>
   static void ShuffleWith(std::vector<T>& list, engine::Random& random) {
-    for (std::size_t n = list.size(); n >= 2; --n) {
-      const std::size_t m = n - 1;
-      const auto k = static_cast<std::size_t>(random.Range(0, static_cast<int>(m)));  // never m itself
-      std::swap(list[k], list[m]);
-    }
+    CyclicShuffle(list, random);
   }
 
   // A uniform shuffle from a generator seeded with `seed`: equal seeds give
