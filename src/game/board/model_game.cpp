@@ -207,19 +207,21 @@ float ModelGame::Fullness() const { return board_rules::Fullness(Current()); }
 
 // --- The timeline ---------------------------------------------------------
 
+// The heap's order: the event that comes later sinks.
+bool ModelGame::Later(const Event& a, const Event& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
+
 void ModelGame::Schedule(float seconds, Event e) {
   e.due = frame_ + FramesUntil(seconds);
   e.order = nextOrder_++;
   events_.push_back(e);
+  std::push_heap(events_.begin(), events_.end(), Later);
 }
 
 void ModelGame::RunUntilQuiet() {
   while (!events_.empty()) {
-    const auto next = std::min_element(events_.begin(), events_.end(), [](const Event& a, const Event& b) {
-      return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
-    const Event e = *next;
-    events_.erase(next);
+    std::pop_heap(events_.begin(), events_.end(), Later);
+    const Event e = events_.back();
+    events_.pop_back();
     frame_ = e.due;
     lastBusyFrame_ = std::max(lastBusyFrame_, frame_);
     Run(e);

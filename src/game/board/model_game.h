@@ -91,7 +91,8 @@ class ModelGame {
     std::vector<std::pair<int, int>> items;  // (piece, item) still to go, nearest first
   };
 
-  // The timeline.
+  // The timeline: a heap of the events to come, the next (due, order) first.
+  static bool Later(const Event& a, const Event& b);
   void Schedule(float seconds, Event e);
   void RunUntilQuiet();
   void Run(const Event& e);
