@@ -21,19 +21,24 @@ if(NOT NLOHMANN_JSON_INCLUDE)
 endif()
 file(COPY ${NLOHMANN_JSON_INCLUDE}/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/host-include)
 
+include(cmake/rules.cmake)
+
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "src/engine/(sdl|headless|web)/")
+list(REMOVE_ITEM ENGINE_SOURCES ${PLAIN_ENGINE_SOURCES})
 # Clips are made between frames here, not on a thread.
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "src/engine/audio/clip_maker.cpp$")
 add_library(blockfuze_engine STATIC ${ENGINE_SOURCES} src/engine/web/clip_maker_between_frames.cpp
                                     src/engine/headless/headless_backend.cpp)
 target_include_directories(blockfuze_engine PUBLIC src ${CMAKE_BINARY_DIR}/host-include)
+target_link_libraries(blockfuze_engine PUBLIC blockfuze_engine_plain)
 target_compile_definitions(blockfuze_engine PUBLIC BLOCKFUZE_VERSION="${PROJECT_VERSION}"
                                                    BLOCKFUZE_DEFAULT_ASSETS="${CMAKE_SOURCE_DIR}/assets")
 
-file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS src/game/*.cpp)
+blockfuze_add_rules()
+blockfuze_game_sources(GAME_SOURCES)
 add_library(blockfuze_game STATIC ${GAME_SOURCES})
-target_link_libraries(blockfuze_game PUBLIC blockfuze_engine)
+target_link_libraries(blockfuze_game PUBLIC blockfuze_rules blockfuze_engine)
 
 file(GLOB_RECURSE APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp)
 list(FILTER APP_SOURCES EXCLUDE REGEX "src/app/(main.cpp|web/)")

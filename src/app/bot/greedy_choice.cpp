@@ -7,9 +7,10 @@ const BotMove* Choose(const board_rules::BoardModel& board, const std::vector<Bo
   const BotMove* best = nullptr;
   board_rules::MoveScore bestScore;
   int equal = 0;
+  if (moves.empty()) return best;
+  preview.Load(board);
   for (const BotMove& m : moves) {
-    const board_rules::MoveScore score =
-        m.column < 0 ? preview.Tap(board, m.piece) : preview.Drag(board, m.piece, m.column);
+    const board_rules::MoveScore score = m.column < 0 ? preview.Tap(m.piece) : preview.Drag(m.piece, m.column);
     if (!best || board_rules::Better(score, bestScore)) {
       best = &m;
       bestScore = score;

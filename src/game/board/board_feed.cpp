@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/framework/extensions/list_extensions.h"
+#include "game/framework/extensions/cyclic_shuffle.h"
 
 namespace board_rules {
 namespace {
@@ -132,12 +132,12 @@ int TemplateOfClass(const WrapperContainerItem& templates, FeedMemory& memory, i
 }
 
 std::vector<int> FeedColours(const std::vector<int>& goalColours, int count, engine::Random& random) {
-  using zu::tarn::framework::extensions::ListExtensions;
+  using zu::tarn::framework::extensions::CyclicShuffle;
   std::vector<int> colours;
   std::vector<int> candidates = goalColours;
   if (candidates.empty()) return colours;
   for (int i = 0; i < count; ++i) {
-    ListExtensions::ShuffleWith(candidates, random);
+    CyclicShuffle(candidates, random);
     const int colour = candidates.front();
     colours.push_back(colour);
     if (std::count(colours.begin(), colours.end(), colour) <= 2) continue;
@@ -151,7 +151,7 @@ std::vector<int> FeedColours(const std::vector<int>& goalColours, int count, eng
       candidates.push_back(colour);
       continue;
     }
-    ListExtensions::ShuffleWith(candidates, random);
+    CyclicShuffle(candidates, random);
     colours.push_back(candidates.front());
   }
   return colours;

@@ -6,7 +6,7 @@
 
 #include "engine/core/random.h"
 #include "game/board/board_model.h"
-#include "game/board/wrapper_container_item.h"
+#include "game/board/container_template.h"
 
 namespace board_rules {
 

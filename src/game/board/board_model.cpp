@@ -158,33 +158,6 @@ bool JoinsGroup(const BoardModel& board, const ItemRef& candidate, const std::ve
   return touches && !inGroup(candidate);
 }
 
-namespace {
-
-// Membership of items in a list, by (piece, item), in constant time.
-class ItemFlags {
- public:
-  explicit ItemFlags(const BoardModel& board) {
-    for (const ModelPiece& piece : board.pieces) {
-      offsets_.push_back(static_cast<int>(size_));
-      size_ += piece.items.size();
-    }
-    flags_.assign(size_, 0);
-  }
-  bool Has(const ItemRef& ref) const {
-    return ref.piece >= 0 && flags_[static_cast<std::size_t>(offsets_[static_cast<std::size_t>(ref.piece)] + ref.item)];
-  }
-  void Set(const ItemRef& ref, bool on) {
-    flags_[static_cast<std::size_t>(offsets_[static_cast<std::size_t>(ref.piece)] + ref.item)] = on;
-  }
-
- private:
-  std::vector<int> offsets_;
-  std::vector<char> flags_;
-  std::size_t size_ = 0;
-};
-
-}  // namespace
-
 bool MayMatch(const BoardModel& board) {
   const std::vector<BoardCell>& cells = board.cells();
   const int rows = board.rows(), width = board.width();
@@ -209,27 +182,54 @@ bool MayMatch(const BoardModel& board) {
 }
 
 MatchResult FindMatches(const BoardModel& board) {
+  MatchScratch scratch;
   MatchResult result;
+  FindMatches(board, scratch, result);
+  return result;
+}
+
+void FindMatches(const BoardModel& board, MatchScratch& scratch, MatchResult& result) {
+  result.matched.clear();
+  result.fuzeSpots.clear();
   // Items in cell order: column 0 from row 0 upwards, then column 1, ...
-  std::vector<ItemRef> byColour[kMatchColourCount];
+  for (std::vector<ItemRef>& list : scratch.byColour) list.clear();
   for (int c = 0; c < board.width(); ++c)
     for (int r = 0; r < board.rows(); ++r) {
       const BoardCell& cell = board.At(c, r);
       if (cell.piece < 0 || cell.colour < 0 || cell.colour >= kMatchColourCount) continue;
-      byColour[cell.colour].push_back({cell.piece, cell.item});
+      scratch.byColour[static_cast<std::size_t>(cell.colour)].push_back({cell.piece, cell.item});
     }
-  for (std::vector<ItemRef>& group : byColour)
-    if (!group.empty()) result.groups.push_back(std::move(group));
+  // The lists change places with the result's, which come back empty next time.
+  std::size_t groups = 0;
+  for (std::vector<ItemRef>& list : scratch.byColour)
+    if (!list.empty()) {
+      if (groups == result.groups.size()) result.groups.emplace_back();
+      std::swap(result.groups[groups++], list);
+    }
+  for (std::size_t g = groups; g < result.groups.size(); ++g) result.groups[g].clear();
+  result.groups.resize(groups);
   const auto colourOf = [&board](const ItemRef& ref) {
     return board.pieces[static_cast<std::size_t>(ref.piece)].items[static_cast<std::size_t>(ref.item)].colour;
   };
 
-  ItemFlags matched(board), inGrown(board);
-  std::vector<int> indexAt(static_cast<std::size_t>(board.width() * board.rows()), -1);
+  // Membership of items, by (piece, item), in constant time.
+  std::vector<int>& firstItem = scratch.firstItem;
+  firstItem.assign(board.pieces.size() + 1, 0);
+  for (std::size_t p = 0; p < board.pieces.size(); ++p)
+    firstItem[p + 1] = firstItem[p] + static_cast<int>(board.pieces[p].items.size());
+  const auto flag = [&firstItem](std::vector<char>& flags, const ItemRef& ref) -> char& {
+    return flags[static_cast<std::size_t>(firstItem[static_cast<std::size_t>(ref.piece)] + ref.item)];
+  };
+  scratch.matched.assign(static_cast<std::size_t>(firstItem.back()), 0);
+  scratch.grownFlags.assign(static_cast<std::size_t>(firstItem.back()), 0);
+  std::vector<int>& indexAt = scratch.indexAt;
+  indexAt.assign(static_cast<std::size_t>(board.width() * board.rows()), -1);
   const auto cellIndex = [&board](int c, int r) { return static_cast<std::size_t>(c * board.rows() + r); };
-  std::vector<ItemRef> grown;
-  std::vector<int> frontier;  // a min-heap of group indices that touch the group
-  std::vector<char> queued;
+  std::vector<ItemRef>& grown = scratch.grown;
+  std::vector<int>& frontier = scratch.frontier;  // a min-heap of group indices that touch the group
+  std::vector<char>& queued = scratch.queued;
+  grown.clear();
+  queued.clear();
   for (const std::vector<ItemRef>& group : result.groups) {
     const std::size_t n = group.size();
     if (n < static_cast<std::size_t>(kMinimumMatchCount)) continue;
@@ -237,6 +237,10 @@ MatchResult FindMatches(const BoardModel& board) {
       return board.pieces[static_cast<std::size_t>(group[k].piece)].items[static_cast<std::size_t>(group[k].item)];
     };
     for (std::size_t k = 0; k < n; ++k) indexAt[cellIndex(itemAt(k).column, itemAt(k).row)] = static_cast<int>(k);
+    if (queued.size() < n) queued.resize(n, 0);
+    // The queued ones of the last start, to unmark: each joined the group.
+    std::vector<int>& queuedList = scratch.queuedList;
+    queuedList.clear();
     // The items that would join next: the scan restarts at index 1 after
     // every join, so the lowest index touching the group always joins
     // first, and index 0 joins only as a start.
@@ -245,8 +249,11 @@ MatchResult FindMatches(const BoardModel& board) {
       const auto consider = [&](int c, int r) {
         if (!board.Contains(c, r)) return;
         const int k = indexAt[cellIndex(c, r)];
-        if (k < 1 || queued[static_cast<std::size_t>(k)] || inGrown.Has(group[static_cast<std::size_t>(k)])) return;
+        if (k < 1 || queued[static_cast<std::size_t>(k)] ||
+            flag(scratch.grownFlags, group[static_cast<std::size_t>(k)]))
+          return;
         queued[static_cast<std::size_t>(k)] = 1;
+        queuedList.push_back(k);
         frontier.push_back(k);
         std::push_heap(frontier.begin(), frontier.end(), std::greater<>());
       };
@@ -258,11 +265,12 @@ MatchResult FindMatches(const BoardModel& board) {
     };
     for (std::size_t s = 0; s < n; ++s) {
       // A start that is already matched would grow its whole group again.
-      if (matched.Has(group[s])) continue;
-      for (const ItemRef& member : grown) inGrown.Set(member, false);
+      if (flag(scratch.matched, group[s])) continue;
+      for (const ItemRef& member : grown) flag(scratch.grownFlags, member) = 0;
       grown.assign(1, group[s]);
-      inGrown.Set(group[s], true);
-      queued.assign(n, 0);
+      flag(scratch.grownFlags, group[s]) = 1;
+      for (const int k : queuedList) queued[static_cast<std::size_t>(k)] = 0;
+      queuedList.clear();
       frontier.clear();
       offer(s);
       while (!frontier.empty()) {
@@ -270,21 +278,22 @@ MatchResult FindMatches(const BoardModel& board) {
         const auto k = static_cast<std::size_t>(frontier.back());
         frontier.pop_back();
         grown.push_back(group[k]);
-        inGrown.Set(group[k], true);
+        flag(scratch.grownFlags, group[k]) = 1;
         offer(k);
       }
       if (grown.size() >= static_cast<std::size_t>(kMinimumMatchCount))
         for (const ItemRef& member : grown)
-          if (!matched.Has(member)) {
+          if (!flag(scratch.matched, member)) {
             result.matched.push_back(member);
-            matched.Set(member, true);
+            flag(scratch.matched, member) = 1;
           }
     }
     for (std::size_t k = 0; k < n; ++k) indexAt[cellIndex(itemAt(k).column, itemAt(k).row)] = -1;
+    for (const int k : queuedList) queued[static_cast<std::size_t>(k)] = 0;
   }
   if (result.matched.size() < static_cast<std::size_t>(kMinimumMatchCount)) {
     result.matched.clear();
-    return result;
+    return;
   }
   for (int colour = 0; colour < kFuzeMakingColourCount; ++colour) {
     int count = 0;
@@ -296,7 +305,6 @@ MatchResult FindMatches(const BoardModel& board) {
     }
     if (count >= kMinimumFuzeMatchCount) result.fuzeSpots.push_back({*first, colour, count});
   }
-  return result;
 }
 
 FuzeLine FuzeTargets(const BoardModel& board, int column, int row, bool horizontal) {

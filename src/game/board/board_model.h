@@ -66,6 +66,9 @@ class BoardModel {
 
   // Column after column, each from row 0 up: rows() cells apiece.
   const std::vector<BoardCell>& cells() const { return cells_; }
+  // The rows() cells of column `c`, which must be on the board.
+  const BoardCell* Column(int c) const { return cells_.data() + Index(c, 0); }
+  BoardCell* Column(int c) { return cells_.data() + Index(c, 0); }
 
   std::vector<ModelPiece> pieces;  // in the board's order
 
@@ -122,6 +125,20 @@ struct MatchResult {
 // Every edge-connected group of at least three items of one colour; empty
 // when fewer than three items match in all.
 MatchResult FindMatches(const BoardModel& board);
+// The search's working lists, kept by a caller that searches often.
+struct MatchScratch {
+  std::array<std::vector<ItemRef>, kMatchColourCount> byColour;
+  std::vector<int> firstItem;  // by piece: its first item's place in the flags
+  std::vector<char> matched, grownFlags;
+  std::vector<int> indexAt;  // by cell: the item's index in its colour's group
+  std::vector<ItemRef> grown;
+  std::vector<int> frontier;
+  std::vector<char> queued;
+  std::vector<int> queuedList;
+};
+// The same search into `result`, on the lists of `scratch`: nothing is
+// allocated once they have grown to the board.
+void FindMatches(const BoardModel& board, MatchScratch& scratch, MatchResult& result);
 // A quick test that can only err towards yes: false means FindMatches clears
 // nothing (three touching items always include one with two like neighbours).
 bool MayMatch(const BoardModel& board);

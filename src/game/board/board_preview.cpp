@@ -1,10 +1,15 @@
 #include "game/board/board_preview.h"
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <tuple>
 
 namespace board_rules {
 namespace {
+
+constexpr int kMaskRows = 64;
+constexpr int kMaskColumns = 64;
 
 int OriginRow(const ModelPiece& piece) {
   return piece.items.empty() ? 0 : piece.items.front().row - piece.items.front().localRow;
@@ -14,20 +19,124 @@ BoardCell CellOf(const BoardModel& board, int p, int k, const ModelItem& it) {
   return {it.row < board.height(), p, k, it.colour};
 }
 
-// The cells again from the pieces, after items moved or left.
-void Recount(BoardModel& board) {
-  board.ClearCells();
+// The colour a cell can match with, or -1.
+int MatchColour(const BoardCell& cell) {
+  return cell.piece < 0 || cell.colour < 0 || cell.colour >= kMatchColourCount ? -1 : cell.colour;
+}
+
+// The highest taken row of column `c`, plus one.
+int TopOf(const BoardModel& board, int c) {
+  const BoardCell* column = board.Column(c);
+  for (int r = board.height(); r > 0; --r)
+    if (column[r - 1].taken) return r;
+  return 0;
+}
+
+void MasksOf(const BoardModel& board, int c, std::uint64_t* masks) {
+  std::fill(masks, masks + kMatchColourCount, 0);
+  const BoardCell* column = board.Column(c);
+  for (int r = 0; r < board.rows(); ++r) {
+    const int colour = MatchColour(column[r]);
+    if (colour >= 0) masks[colour] |= std::uint64_t{1} << r;
+  }
+}
+
+// Every piece at rest: none would fall.
+bool AtRest(const BoardModel& board) {
+  for (int p = 0; p < static_cast<int>(board.pieces.size()); ++p) {
+    const ModelPiece& piece = board.pieces[static_cast<std::size_t>(p)];
+    if (!piece.items.empty() && OriginRow(piece) != LandingRow(board, p)) return false;
+  }
+  return true;
+}
+
+// The cells are those the pieces register, and nothing else.
+bool Counted(const BoardModel& board) {
+  std::size_t items = 0;
   for (std::size_t p = 0; p < board.pieces.size(); ++p)
     for (std::size_t k = 0; k < board.pieces[p].items.size(); ++k) {
       const ModelItem& it = board.pieces[p].items[k];
-      board.At(it.column, it.row) = CellOf(board, static_cast<int>(p), static_cast<int>(k), it);
+      if (!board.Contains(it.column, it.row)) continue;
+      const BoardCell& cell = board.At(it.column, it.row);
+      const BoardCell want = CellOf(board, static_cast<int>(p), static_cast<int>(k), it);
+      if (cell.taken != want.taken || cell.piece != want.piece || cell.item != want.item || cell.colour != want.colour)
+        return false;
+      ++items;
     }
+  std::size_t used = 0;
+  for (const BoardCell& cell : board.cells()) used += cell.taken || cell.piece != kNoPiece;
+  return used == items;
+}
+
+}  // namespace
+
+void MovePreview::Load(const BoardModel& board) {
+  base_ = board;
+  board_ = board;
+  const int width = board.width();
+  baseTops_.resize(static_cast<std::size_t>(width));
+  for (int c = 0; c < width; ++c) baseTops_[static_cast<std::size_t>(c)] = TopOf(board, c);
+  useMasks_ = board.rows() <= kMaskRows && width <= kMaskColumns;
+  written_.fill(0);
+  if (useMasks_) {
+    baseMasks_.resize(static_cast<std::size_t>(width) * kMatchColourCount);
+    for (int c = 0; c < width; ++c) MasksOf(board, c, baseMasks_.data() + c * kMatchColourCount);
+    masks_ = baseMasks_;
+  }
+  baseAtRest_ = AtRest(board);
+  baseQuiet_ = !MayMatch(board);
+  baseCounted_ = Counted(board);
+  order_.clear();
+  SortByRow();
+  baseOrder_ = order_;
+  touched_.assign(static_cast<std::size_t>(width), 0);
+  touchedColumns_.clear();
+  lowestChange_.assign(static_cast<std::size_t>(width), INT_MAX);
+  moved_.assign(board.pieces.size(), 0);
+  movedPieces_.clear();
+  restructured_ = false;
+}
+
+void MovePreview::Touch(int column, int row) {
+  if (column < 0 || column >= board_.width()) return;
+  int& lowest = lowestChange_[static_cast<std::size_t>(column)];
+  lowest = std::min(lowest, row);
+  if (touched_[static_cast<std::size_t>(column)]) return;
+  touched_[static_cast<std::size_t>(column)] = 1;
+  touchedColumns_.push_back(column);
+}
+
+// Lowest first, equal heights in board order.
+void MovePreview::SortByRow() {
+  order_.clear();
+  for (int p = 0; p < static_cast<int>(board_.pieces.size()); ++p)
+    order_.emplace_back(OriginRow(board_.pieces[static_cast<std::size_t>(p)]), p);
+  std::sort(order_.begin(), order_.end());
 }
 
 // Moves piece `p` and its cells; the others' cells stay as they are.
-void Shift(BoardModel& board, int p, int dx, int dy) {
-  ModelPiece& piece = board.pieces[static_cast<std::size_t>(p)];
-  for (const ModelItem& it : piece.items) board.At(it.column, it.row) = {};
+void MovePreview::Shift(int p, int dx, int dy) {
+  ModelPiece& piece = board_.pieces[static_cast<std::size_t>(p)];
+  if (!moved_[static_cast<std::size_t>(p)]) {
+    moved_[static_cast<std::size_t>(p)] = 1;
+    if (!restructured_) movedPieces_.push_back(p);
+  }
+  const auto write = [this](int c, int r, const BoardCell& cell) {
+    if (!board_.Contains(c, r)) return;
+    Touch(c, r);
+    BoardCell& at = board_.Column(c)[r];
+    if (useMasks_) {
+      std::uint64_t* masks = masks_.data() + c * kMatchColourCount;
+      const std::uint64_t bit = std::uint64_t{1} << r;
+      if (const int old = MatchColour(at); old >= 0) masks[old] &= ~bit;
+      if (const int now = MatchColour(cell); now >= 0) {
+        masks[now] |= bit;
+        written_[static_cast<std::size_t>(now)] |= std::uint64_t{1} << c;
+      }
+    }
+    at = cell;
+  };
+  for (const ModelItem& it : piece.items) write(it.column, it.row, {});
   piece.originColumn += dx;
   for (std::size_t k = 0; k < piece.items.size(); ++k) {
     ModelItem& it = piece.items[k];
@@ -35,33 +144,77 @@ void Shift(BoardModel& board, int p, int dx, int dy) {
     it.worldColumn += dx;
     it.row += dy;
     it.worldRow += dy;
-    board.At(it.column, it.row) = CellOf(board, p, static_cast<int>(k), it);
+    write(it.column, it.row, CellOf(board_, p, static_cast<int>(k), it));
   }
 }
 
-}  // namespace
+// The cells again from the pieces, after items left.
+void MovePreview::Recount() {
+  board_.ClearCells();
+  for (std::size_t p = 0; p < board_.pieces.size(); ++p)
+    for (std::size_t k = 0; k < board_.pieces[p].items.size(); ++k) {
+      const ModelItem& it = board_.pieces[p].items[k];
+      board_.At(it.column, it.row) = CellOf(board_, static_cast<int>(p), static_cast<int>(k), it);
+    }
+  // Cells the pieces did not register are gone now, wherever they were.
+  if (!baseCounted_) {
+    for (int c = 0; c < board_.width(); ++c) Touch(c, 0);
+    written_.fill(~std::uint64_t{0});
+  }
+  if (useMasks_)
+    for (const int c : touchedColumns_) MasksOf(board_, c, masks_.data() + c * kMatchColourCount);
+}
 
 // Every piece, lowest first (equal heights in board order), falls as far as
-// it goes.
+// it goes. On a loaded board at rest, a piece that has not moved and under
+// none of whose items a cell changed stays where it is: its landing reads
+// only the cells below its items.
 void MovePreview::Fall() {
-  order_.clear();
-  for (int p = 0; p < static_cast<int>(board_.pieces.size()); ++p) {
-    order_.emplace_back(OriginRow(board_.pieces[static_cast<std::size_t>(p)]), p);
-    // Insertion keeps equal rows in board order; the lists are short.
-    for (std::size_t j = order_.size() - 1; j > 0 && order_[j - 1].first > order_[j].first; --j)
-      std::swap(order_[j - 1], order_[j]);
-  }
+  const bool all = !baseAtRest_;
   for (const auto& [row, p] : order_) {
     const ModelPiece& piece = board_.pieces[static_cast<std::size_t>(p)];
     if (piece.items.empty()) continue;
+    if (!all && !moved_[static_cast<std::size_t>(p)] &&
+        std::none_of(piece.items.begin(), piece.items.end(), [this](const ModelItem& it) {
+          return it.column >= 0 && it.column < board_.width() &&
+                 lowestChange_[static_cast<std::size_t>(it.column)] < it.worldRow;
+        }))
+      continue;
     const int d = OriginRow(piece) - LandingRow(board_, p);
-    if (d != 0) Shift(board_, p, 0, -d);
+    if (d != 0) Shift(p, 0, -d);
   }
+}
+
+// Whether a match may start. On a loaded board with none, only an item of a
+// colour written since, in or beside a column it was written in, can have two
+// like neighbours: leaving cells take neighbours away, never give them.
+bool MovePreview::MayMatchNow() const {
+  if (!useMasks_) return MayMatch(board_);
+  const int width = board_.width();
+  const std::uint64_t columns = width == kMaskColumns ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1;
+  for (int k = 0; k < kMatchColourCount; ++k) {
+    std::uint64_t near = baseQuiet_ ? written_[static_cast<std::size_t>(k)] : columns;
+    if (!near) continue;
+    near = (near | (near << 1) | (near >> 1)) & columns;
+    for (; near; near &= near - 1) {
+      const int c = std::countr_zero(near);
+      const std::uint64_t* here = masks_.data() + c * kMatchColourCount + k;
+      const std::uint64_t m = *here;
+      if (!m) continue;
+      const std::uint64_t left = c > 0 ? here[-kMatchColourCount] : 0;
+      const std::uint64_t right = c + 1 < width ? here[kMatchColourCount] : 0;
+      const std::uint64_t above = m >> 1, below = m << 1;
+      const std::uint64_t two = (left & right) | ((left | right) & (above | below)) | (above & below);
+      if (m & two) return true;
+    }
+  }
+  return false;
 }
 
 // Takes the items out and splits the pieces that lost some into single
 // items, in place of the piece.
 void MovePreview::Remove(const std::vector<ItemRef>& refs) {
+  restructured_ = true;
   std::vector<ModelPiece>& pieces = board_.pieces;
   firstItem_.assign(pieces.size() + 1, 0);
   for (std::size_t p = 0; p < pieces.size(); ++p)
@@ -71,20 +224,26 @@ void MovePreview::Remove(const std::vector<ItemRef>& refs) {
     gone_[static_cast<std::size_t>(firstItem_[static_cast<std::size_t>(ref.piece)] + ref.item)] = 1;
 
   std::size_t used = 0;
-  const auto slot = [this, &used]() -> ModelPiece& {
+  keptMoved_.clear();
+  // A split-off item has not come to rest alone yet.
+  const auto slot = [this, &used](bool moved) -> ModelPiece& {
     if (used == kept_.size()) kept_.emplace_back();
+    keptMoved_.push_back(moved);
     return kept_[used++];
   };
   for (std::size_t p = 0; p < pieces.size(); ++p) {
     ModelPiece& piece = pieces[p];
     const char* gone = gone_.data() + firstItem_[p];
     if (std::find(gone, gone + piece.items.size(), 1) == gone + piece.items.size()) {
-      std::swap(slot(), piece);
+      std::swap(slot(moved_[p] != 0), piece);
       continue;
     }
     for (std::size_t k = 0; k < piece.items.size(); ++k) {
-      if (gone[k]) continue;
-      ModelPiece& single = slot();
+      if (gone[k]) {
+        Touch(piece.items[k].column, piece.items[k].row);
+        continue;
+      }
+      ModelPiece& single = slot(true);
       single = ModelPiece{.originColumn = piece.items[k].column, .heldItems = 1, .items = std::move(single.items)};
       single.items.clear();
       single.items.push_back(piece.items[k]);
@@ -94,7 +253,9 @@ void MovePreview::Remove(const std::vector<ItemRef>& refs) {
   // The old list becomes the spare one, its item lists kept for reuse.
   std::swap(pieces, kept_);
   pieces.resize(used);
-  Recount(board_);
+  std::swap(moved_, keptMoved_);
+  Recount();
+  SortByRow();
 }
 
 MoveScore MovePreview::Settle(int cleared) {
@@ -102,39 +263,78 @@ MoveScore MovePreview::Settle(int cleared) {
   score.cleared = cleared;
   for (;;) {
     Fall();
-    if (!MayMatch(board_)) break;
-    const MatchResult found = FindMatches(board_);
-    if (found.matched.empty()) break;
-    score.cleared += static_cast<int>(found.matched.size());
-    Remove(found.matched);
+    if (!MayMatchNow()) break;
+    FindMatches(board_, matchScratch_, found_);
+    if (found_.matched.empty()) break;
+    score.cleared += static_cast<int>(found_.matched.size());
+    Remove(found_.matched);
   }
   for (int c = 0; c < board_.width(); ++c) {
-    int top = 0;
-    for (int r = 0; r < board_.height(); ++r)
-      if (board_.At(c, r).taken) top = r + 1;
+    const int top = touched_[static_cast<std::size_t>(c)] ? TopOf(board_, c) : baseTops_[static_cast<std::size_t>(c)];
     score.filled += top;
     score.highest = std::max(score.highest, top);
   }
+  Undo();
   return score;
 }
 
-MoveScore MovePreview::Drag(const BoardModel& board, int p, int column) {
-  board_ = board;
-  Shift(board_, p, column - board_.pieces[static_cast<std::size_t>(p)].originColumn, 0);
+// The board back as loaded: the changed columns' cells and masks and the
+// pieces that moved, or the whole board once items left.
+void MovePreview::Undo() {
+  const int rows = board_.rows();
+  // Once items left, every cell may name its piece by another index.
+  if (restructured_) board_ = base_;
+  for (const int c : touchedColumns_) {
+    if (!restructured_) std::copy_n(base_.Column(c), rows, board_.Column(c));
+    if (useMasks_)
+      std::copy_n(baseMasks_.begin() + c * kMatchColourCount, kMatchColourCount,
+                  masks_.begin() + c * kMatchColourCount);
+    touched_[static_cast<std::size_t>(c)] = 0;
+    lowestChange_[static_cast<std::size_t>(c)] = INT_MAX;
+  }
+  touchedColumns_.clear();
+  written_.fill(0);
+  if (restructured_) {
+    moved_.assign(base_.pieces.size(), 0);
+    order_ = baseOrder_;
+  } else {
+    for (const int p : movedPieces_) {
+      board_.pieces[static_cast<std::size_t>(p)] = base_.pieces[static_cast<std::size_t>(p)];
+      moved_[static_cast<std::size_t>(p)] = 0;
+    }
+  }
+  movedPieces_.clear();
+  restructured_ = false;
+}
+
+MoveScore MovePreview::Drag(int p, int column) {
+  Shift(p, column - board_.pieces[static_cast<std::size_t>(p)].originColumn, 0);
   return Settle(0);
 }
 
-MoveScore MovePreview::Tap(const BoardModel& board, int p) {
-  board_ = board;
+MoveScore MovePreview::Tap(int p) {
   ModelPiece& piece = board_.pieces[static_cast<std::size_t>(p)];
   const ModelItem fuze = piece.items.front();
+  const bool horizontal = piece.horizontal;
+  restructured_ = true;
   piece.items.clear();
-  Recount(board_);
-  const FuzeLine line = FuzeTargets(board_, fuze.column, fuze.row, piece.horizontal);
+  Touch(fuze.column, fuze.row);
+  Recount();
+  const FuzeLine line = FuzeTargets(board_, fuze.column, fuze.row, horizontal);
   hit_ = line.ahead;
   hit_.insert(hit_.end(), line.behind.begin(), line.behind.end());
   Remove(hit_);
   return Settle(static_cast<int>(hit_.size()));
+}
+
+MoveScore MovePreview::Drag(const BoardModel& board, int p, int column) {
+  Load(board);
+  return Drag(p, column);
+}
+
+MoveScore MovePreview::Tap(const BoardModel& board, int p) {
+  Load(board);
+  return Tap(p);
 }
 
 bool Better(const MoveScore& a, const MoveScore& b) {

@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "game/board/board_feed.h"
-#include "game/state/game_model.h"
+#include "game/state/coin_limit.h"
 #include "game/turn/turn_rules.h"
 
 namespace board_rules {
@@ -243,6 +243,9 @@ float ModelGame::Fullness() const { return board_rules::Fullness(Current()); }
 
 // --- The timeline ---------------------------------------------------------
 
+// The heap's order: the event that comes later sinks.
+bool ModelGame::Later(const Event& a, const Event& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
+
 void ModelGame::Schedule(float seconds, Step step, PieceId piece, float distance, int part) {
   Event e;
   e.step = step;
@@ -252,15 +255,14 @@ void ModelGame::Schedule(float seconds, Step step, PieceId piece, float distance
   e.due = frame_ + FramesUntil(seconds);
   e.order = nextOrder_++;
   events_.push_back(e);
+  std::push_heap(events_.begin(), events_.end(), Later);
 }
 
 void ModelGame::RunUntilQuiet() {
   while (!events_.empty()) {
-    const auto next = std::min_element(events_.begin(), events_.end(), [](const Event& a, const Event& b) {
-      return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
-    const Event e = *next;
-    events_.erase(next);
+    std::pop_heap(events_.begin(), events_.end(), Later);
+    const Event e = events_.back();
+    events_.pop_back();
     frame_ = e.due;
     lastBusyFrame_ = std::max(lastBusyFrame_, frame_);
     Run(e);

@@ -16,9 +16,9 @@
 
 #include "engine/core/random.h"
 #include "game/board/board_model.h"
+#include "game/board/container_template.h"
 #include "game/board/slot_ids.h"
 #include "game/board/turn_log.h"
-#include "game/board/wrapper_container_item.h"
 #include "game/state/level_data.h"
 
 namespace board_rules {
@@ -132,7 +132,8 @@ class ModelGame {
     std::vector<Blasted> items;
   };
 
-  // The timeline.
+  // The timeline: a heap of the events to come, the next (due, order) first.
+  static bool Later(const Event& a, const Event& b);
   void Schedule(float seconds, Step step, PieceId piece = {}, float distance = 0, int part = -1);
   void RunUntilQuiet();
   void Run(const Event& e);

@@ -6,7 +6,7 @@
 
 #include "game/board/model_game.h"
 #include "game/boosters/booster_keys.h"
-#include "game/framework/extensions/shuffle_with.h"
+#include "game/framework/extensions/cyclic_shuffle.h"
 #include "game/turn/turn_rules.h"
 
 namespace board_rules {
@@ -84,7 +84,7 @@ bool ModelGame::Shuffle() {
       colours.push_back(items_[item].colour);
     }
   }
-  zu::tarn::framework::extensions::ShuffleWith(colours, random_);
+  zu::tarn::framework::extensions::CyclicShuffle(colours, random_);
   for (std::size_t k = 0; k < items.size(); ++k) {
     items_[items[k]].colour = colours[k];
     TurnEvent& recoloured = Emit(TurnEventKind::Recoloured);

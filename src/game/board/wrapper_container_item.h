@@ -1,32 +1,14 @@
 #pragma once
-// The container templates, a data asset ("WrapperContainerItem"): the shapes
-// of the pieces. A template's index in the list is its PrefabID.
+// The container templates, a data asset ("WrapperContainerItem"), as the
+// scene loads them and builds its containers from them.
 #include <memory>
-#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/particles/particle_effect.h"
 #include "game/board/board_arrays.h"
+#include "game/board/container_template.h"
 
 class DraggableItemContainer;
-
-struct ContainerItemTemplate {
-  int X = 0;   // local column, 0..Width-1
-  int Y = 0;   // local row, 0 or below (0 is the shape's top row)
-  int ID = 0;  // template colour id
-};
-
-struct ContainerTemplate {
-  int Width = 1;
-  int Height = 1;
-  bool IsFuze = false;
-  bool FuzeHorizontal = true;  // for fuze templates
-  std::vector<ContainerItemTemplate> Items;
-};
-
-struct WrapperContainerItem {
-  std::vector<ContainerTemplate> DraggableItemContainers;
-};
 
 std::shared_ptr<const WrapperContainerItem> LoadWrapperContainerItem();
 

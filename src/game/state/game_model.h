@@ -11,6 +11,7 @@
 #include "engine/services/app_info.h"
 #include "game/framework/game/base_game_model.h"
 #include "game/framework/io/file_system.h"
+#include "game/state/coin_limit.h"
 #include "game/state/level_data.h"
 #include "game/state/level_data_json.h"
 
@@ -24,9 +25,8 @@ constexpr bool IsTutorialStep(int tutorial) { return tutorial >= 1 && tutorial <
 
 // What a stored value may be; a value outside is brought back into range when
 // the model starts, so that sums of coins and the next level number stay far
-// from overflowing.
+// from overflowing (the coins' limit, kMaxCoins, is in coin_limit.h).
 inline constexpr int kMaxStoredLevel = 100000;
-inline constexpr int kMaxCoins = 999999999;
 
 namespace detail {
 // The model's own keys live in a base listed before BaseGameModel so they are

@@ -13,7 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
-#include "game/framework/extensions/shuffle_with.h"
+#include "game/framework/extensions/cyclic_shuffle.h"
 
 namespace zu::tarn::framework::extensions {
 
@@ -28,7 +28,7 @@ struct ListExtensions {
   // runtime too).
   template <class T>
   static void ShuffleWith(std::vector<T>& list, engine::Random& random) {
-    extensions::ShuffleWith(list, random);
+    CyclicShuffle(list, random);
   }
 
   // A uniform shuffle from a generator seeded with `seed`: equal seeds give
