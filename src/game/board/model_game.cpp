@@ -432,6 +432,8 @@ void ModelGame::ClearAndSplitStep() {
         cells_[static_cast<std::size_t>(alone.column * (height_ + 2) + alone.row)] = {sid, 0};
     }
   }
+  // Pieces split off before the step (the hammer's) are listed now too.
+  if (!newPieces_.empty()) Changed();
   list_.insert(list_.end(), newPieces_.begin(), newPieces_.end());
   newPieces_.clear();
 }

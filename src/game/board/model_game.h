@@ -36,6 +36,9 @@ struct GameSetup {
   int coins = 1000;
   std::array<bool, 3> boosterUsed{};  // hammer, shuffle, lightning: their first use is behind them
   int boosterPrice = 100, lightningPrice = 250;
+  // The fail panels' offers: their price, the moves one adds, and the highest
+  // row the row clearing keeps.
+  int playOnPrice = 150, extraMoves = 10, topKeptRow = 5;
   EffectDraws draws;
 };
 
@@ -53,6 +56,16 @@ class ModelGame {
   bool Drag(int p, int column);
   // Taps the fuze piece `p` and plays the turn out; false for another piece.
   bool Tap(int p);
+  // The boosters between turns and the offers of the fail panels
+  // (model_game_boosters.cpp), each as its button plays it and then played
+  // out; false, and nothing changed, where the button would refuse.
+  bool Hammer();
+  bool Shuffle();
+  bool Lightning(int colour);
+  bool ExtraMoves();      // out of moves
+  bool ClearUpperRows();  // a full or locked board
+  // Booster b's next use (hammer, shuffle, lightning) is its free first one.
+  bool NextUseIsFree(int booster) const;
 
   int moves() const { return moves_; }
   const std::vector<int>& goals() const { return goals_; }
@@ -130,6 +143,10 @@ class ModelGame {
   void ControlLockedBoard();
   bool CanUseABooster() const;
   void BurnDraws(int count);
+  // The boosters (model_game_boosters.cpp).
+  bool BoosterPressable(int booster) const;
+  void PayForBooster(int booster);
+  void SplitIntoSingles(int piece);
   void ClearBursts(int colour);
 
   GameSetup setup_;

@@ -26,8 +26,6 @@ using zu::tarn::framework::extensions::SetShown;
 using zu::tarn::framework::extensions::SetShownAt;
 
 constexpr int kLightningLevel = 4;
-constexpr float kSplitDelay = 0.1f;
-constexpr float kSettleDelay = 0.15f;
 
 void SendEvent(const char* prefix, int level) {
   engine::Runtime::Current().analytics().DesignEvent(zu::tarn::game::LevelEventId(prefix, level));
@@ -138,7 +136,7 @@ void GridManager::ExplodeItem(int index) {
     world.Destroy(&item->gameObject());
   }
 
-  FindAndSeparate(kSplitDelay);
+  FindAndSeparate(board_rules::turn_timing::kLightningClearDelay);
   engine::tween::DelayedCall(
-      kSettleDelay, [this] { MoveAndSeparate(); }, this);
+      board_rules::turn_timing::kLightningPassDelay, [this] { MoveAndSeparate(); }, this);
 }

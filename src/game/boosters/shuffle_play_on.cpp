@@ -17,12 +17,6 @@
 #include "game/ui/press_answer.h"
 #include "game/ui/ui_manager.h"
 
-namespace {
-
-constexpr float kPlayOnSettleDelay = 0.1f;
-
-}  // namespace
-
 void GridManager::ShuffleBooster() {
   if (!touchEnabled()) {
     RefusePress(_shuffleButton.get(), "");
@@ -93,7 +87,7 @@ void GridManager::ExplodeRows() {
   if (UIManager* ui = _uiManager.get()) ui->CloseAllPanels();
   SetTouch(true);
   engine::tween::DelayedCall(
-      kPlayOnSettleDelay, [this] { MoveAndSeparate(); }, this);
+      board_rules::turn_timing::kRowClearPassDelay, [this] { MoveAndSeparate(); }, this);
 }
 
 void GridManager::SetExtraMoveCount() {

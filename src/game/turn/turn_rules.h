@@ -7,15 +7,18 @@
 namespace board_rules {
 
 namespace turn_timing {
-inline constexpr float kFallStagger = 0.01f;      // between two falls of a pass
-inline constexpr float kFallTail = 0.13f;         // added to the staggered falls
-inline constexpr float kQuietPhase = 0.1f;        // the fall phase when nothing can fall
-inline constexpr float kStepGap = 0.1f;           // fall phase -> after-fall step -> decision step
-inline constexpr float kNextPassGap = 0.13f;      // feed, extra feed and hammer -> next pass
-inline constexpr float kTapClearDelay = 0.4f;     // a fuze tap -> its clear
-inline constexpr float kTapPassDelay = 0.45f;     // a fuze tap -> its pass
-inline constexpr float kFuzeStepSeconds = 0.03f;  // between two items a blast takes
-inline constexpr float kMovesOutDelay = 1.25f;    // the last move -> the moves-out check
+inline constexpr float kFallStagger = 0.01f;         // between two falls of a pass
+inline constexpr float kFallTail = 0.13f;            // added to the staggered falls
+inline constexpr float kQuietPhase = 0.1f;           // the fall phase when nothing can fall
+inline constexpr float kStepGap = 0.1f;              // fall phase -> after-fall step -> decision step
+inline constexpr float kNextPassGap = 0.13f;         // feed, extra feed and hammer -> next pass
+inline constexpr float kTapClearDelay = 0.4f;        // a fuze tap -> its clear
+inline constexpr float kTapPassDelay = 0.45f;        // a fuze tap -> its pass
+inline constexpr float kFuzeStepSeconds = 0.03f;     // between two items a blast takes
+inline constexpr float kMovesOutDelay = 1.25f;       // the last move -> the moves-out check
+inline constexpr float kLightningClearDelay = 0.1f;  // the lightning -> its clear and split
+inline constexpr float kLightningPassDelay = 0.15f;  // the lightning -> its pass
+inline constexpr float kRowClearPassDelay = 0.1f;    // the row clearing offer -> its pass
 }  // namespace turn_timing
 
 // A drag this far (in cells) counts as a move; a piece this far above its
