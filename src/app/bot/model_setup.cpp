@@ -26,6 +26,9 @@ board_rules::GameSetup ModelSetupOf(const GridManager& board, engine::Runtime& r
   for (std::size_t i = 0; i < 3; ++i) setup.boosterUsed[i] = runtime.prefs().GetInt(keys[i]) == 1;
   setup.boosterPrice = board._boosterPrice;
   setup.lightningPrice = board._thunderPrice;
+  setup.playOnPrice = board._playOnPrice;
+  setup.extraMoves = board._extraMoveCount;
+  setup.topKeptRow = board._explodeRowsCount;
   setup.draws = GameEffectDraws();
   return setup;
 }
@@ -39,7 +42,9 @@ bool SceneWon(const UIManager& ui) {
 
 std::string Disagreement(const GridManager& board, const UIManager& ui, const board_rules::ModelGame& model) {
   if (board.IsLevelEnd() != model.ended())
-    return std::string("the level ") + (board.IsLevelEnd() ? "ended in the scene" : "ended in the model") + " only";
+    return std::string("the level ") + (board.IsLevelEnd() ? "ended in the scene" : "ended in the model") +
+           " only (model outcome " + std::to_string(static_cast<int>(model.outcome())) + ", moves " +
+           std::to_string(ui.MoveCounter()) + " and " + std::to_string(model.moves()) + ")";
   const bool sceneWon = SceneWon(ui);
   if (sceneWon != (model.outcome() == board_rules::Outcome::Won))
     return std::string(sceneWon ? "the scene won and the model lost" : "the model won and the scene lost") +

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/board/model_game.h"
+#include "game/board/model_game_fixture.h"
 #include "game/boosters/booster_keys.h"
 #include "game/framework/extensions/list_extensions.h"
 
@@ -21,37 +22,7 @@ using boosters::kHammer;
 using boosters::kLightning;
 using boosters::kShuffle;
 
-constexpr int kSingle = 0, kPair = 1, kFuze = 2;  // template ids: one item, two side by side, a fuze
-constexpr int kWidth = 4, kHeight = 8;            // the playing rows; two entry rows above them
-constexpr int kRows = kHeight + 2;
-
-struct Placed {
-  int prefab = kSingle;
-  int column = 0, row = 0;
-  std::vector<int> colours;  // none: the template's
-};
-
-GameSetup SetupOf(const std::vector<Placed>& pieces, int moves = 10, std::vector<int> goals = {3, 3, 3, 0, 0}) {
-  GameSetup setup;
-  setup.templates.DraggableItemContainers = {
-      {.Width = 1, .Height = 1, .Items = {{0, 0, 0}}},
-      {.Width = 2, .Height = 1, .Items = {{0, 0, 0}, {1, 0, 0}}},
-      {.Width = 1, .Height = 1, .IsFuze = true, .Items = {{0, 0, board_rules::kFuzeColour}}},
-  };
-  setup.fuzePrefabs = {{.Width = 1, .Height = 1, .IsFuze = true, .Items = {{0, 0, board_rules::kFuzeColour}}}};
-  setup.level.Width = kWidth;
-  setup.level.Height = kHeight;
-  setup.level.MoveCount = moves;
-  setup.level.TargetColorsCount = std::move(goals);
-  std::vector<zu::tarn::game::LevelData> list;
-  for (const Placed& p : pieces)
-    list.push_back({p.prefab, p.colours.empty() ? std::nullopt : std::optional(p.colours), p.column, p.row});
-  setup.level.LevelDataList = std::move(list);
-  setup.storedLevel = 10;
-  setup.coins = 1000;
-  setup.boosterUsed = {true, true, true};
-  return setup;
-}
+using namespace model_game_test;
 
 // Three singles on the floor but for column 2, a pair on the first two of
 // them whose right item stands over the gap, and a fuze on the last. No
