@@ -180,6 +180,7 @@ int Main(int argc, char** argv) {
     settings.seed = o.seed.value_or(1);
     settings.jobs = o.jobs.value_or(bot::DefaultJobs());
     settings.replayCheck = o.replayCheck;
+    settings.boosters = o.boosters;
     settings.assetsFolder = assetsFolder;
     settings.dataFolder = dataFolder;
     return bot::RunBot(settings, std::cout, std::cerr);

@@ -119,6 +119,7 @@ std::string UsageText() {
          "  --games N            how many games the bot plays (default 100; game i uses seed + i)\n"
          "  --jobs N             how many worker processes the bot plays them in (default: all cores)\n"
          "  --replay-check K     replay the bot's first K games through the game scene and stop at a difference\n"
+         "  --boosters           the bot presses the boosters and the fail panels' offers where a player would\n"
          "  --social MODE        how the social SDK starts: already, delay=S (seconds) or fail\n"
          "                       (default: initialised 0.3 s after the app asks)\n"
          "  --ads KEY=VALUE,...  the simulated ads: latency=S (default 0.8), fill=FRACTION (default 1),\n"
@@ -201,6 +202,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       int n = 0;
       if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--replay-check needs a number of games, 0 or more");
       o.replayCheck = n;
+    } else if (a == "--boosters") {
+      o.boosters = true;
     } else if (a == "--social") {
       if (!value(v) || !ParseSocial(v, o.social))
         return fail("--social needs already, delay=SECONDS (0 to 3600) or fail, got '" + v + "'");
@@ -239,6 +242,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   if (gamesGiven && !o.bot) return fail("--games needs --bot LEVEL");
   if (o.jobs && !o.bot) return fail("--jobs needs --bot LEVEL");
   if (o.replayCheck && !o.bot) return fail("--replay-check needs --bot LEVEL");
+  if (o.boosters && !o.bot) return fail("--boosters needs --bot LEVEL");
   if (o.memoryPrefs && !o.prefsFile.empty()) return fail("--memory-prefs and --prefs exclude each other");
   if (!o.record.empty() && (o.bot || !o.checkLevels.empty()))
     return fail("--record records a game session, not --bot or --check-levels");

@@ -32,6 +32,7 @@ struct Options {
   int games = 100;                                 // --games N: how many games the bot plays
   std::optional<int> jobs;                         // --jobs N: worker processes of the bot; unset: all cores
   int replayCheck = 0;                             // --replay-check K: games the bot replays through the scene
+  bool boosters = false;                           // --boosters: the bot presses boosters and offers
   engine::SocialSdkSettings social;                // --social already|delay=S|fail
   engine::AdsSimulation ads;                       // --ads KEY=VALUE[,KEY=VALUE...]
   engine::ConsentSimulation consent;               // --consent MODE

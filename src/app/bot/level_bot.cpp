@@ -8,6 +8,8 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <numeric>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -98,25 +100,47 @@ struct SceneGame {
   bool ready = false;
 };
 
-struct ModelPlay {
-  GameResult result;
-  std::vector<BotMove> moves;
+// One thing the bot did: a move on the board, or a booster or offer pressed.
+struct Played {
+  BotMove move;
+  std::optional<BoosterMove> booster;
 };
 
-ModelPlay PlayInModel(const board_rules::GameSetup& setup, std::uint64_t seed) {
+struct ModelPlay {
+  GameResult result;
+  std::vector<Played> moves;
+};
+
+ModelPlay PlayInModel(const board_rules::GameSetup& setup, std::uint64_t seed, bool boosters) {
   ModelPlay play;
   board_rules::ModelGame game(setup, seed);
   engine::Random ties(seed ^ kTieStream);
   board_rules::MovePreview preview;
-  const int startMoves = game.moves();
-  for (int turn = 0; turn < kMoveCap && !game.ended(); ++turn) {
-    const board_rules::BoardModel& board = game.Board();
-    const std::vector<BotMove> moves = MovesOf(board);
-    const BotMove* move = Choose(board, moves, ties, preview);
+  GameSoFar sofar{std::accumulate(game.goals().begin(), game.goals().end(), 0), game.moves()};
+  for (int turn = 0; turn < kMoveCap; ++turn) {
+    const BotMove* move = nullptr;
+    std::vector<BotMove> moves;
+    if (!game.ended()) {
+      const board_rules::BoardModel& board = game.Board();
+      moves = MovesOf(board);
+      move = Choose(board, moves, ties, preview);
+    }
+    if (boosters) {
+      // Chosen on the board before the move: a booster changes it.
+      if (const auto pressed = PlayABooster(game, setup, sofar, move == nullptr)) {
+        if (pressed->use == BoosterUse::ExtraMoves) sofar.movesGiven += setup.extraMoves;
+        sofar.boosterLast = true;
+        ++play.result.boosterUses[static_cast<std::size_t>(pressed->use)];
+        play.moves.push_back({{}, pressed});
+        ++play.result.turns;
+        continue;
+      }
+    }
     if (!move) break;
     const bool played = move->column < 0 ? game.Tap(move->piece) : game.Drag(move->piece, move->column);
     if (!played) break;
-    play.moves.push_back(*move);
+    sofar.boosterLast = false;
+    play.moves.push_back({*move, std::nullopt});
     ++play.result.turns;
   }
   GameResult& r = play.result;
@@ -124,7 +148,7 @@ ModelPlay PlayInModel(const board_rules::GameSetup& setup, std::uint64_t seed) {
   // Locked: still open (the player had a booster left to try), or ended by
   // the game because nothing could help.
   r.stuck = !game.ended() || (!r.won && game.moves() > 0 && board_rules::IsLocked(game.Board()));
-  r.movesUsed = startMoves - game.moves();
+  r.movesUsed = sofar.movesGiven - game.moves();
   r.simulatedSeconds = game.seconds() + static_cast<double>(r.turns * kDragOverheadFrames) * kFrameSeconds;
   return play;
 }
@@ -140,7 +164,7 @@ LevelForModel ReadLevel(const BotSettings& settings) {
   SceneGame scene(settings, settings.seed);
   if (!scene.ready) return level;
   level.levelFile = FileName(scene.board->gameModel().GetLevelFilePath(scene.board->GetLevel()));
-  level.setup = ModelSetupOf(*scene.board, scene.runtime);
+  level.setup = scene.board->ModelSetup();
   return level;
 }
 
@@ -154,13 +178,13 @@ GameResult PlayGame(const BotSettings& settings, std::uint64_t seed, std::string
     none.stuck = true;
     return none;
   }
-  return PlayInModel(level.setup, seed).result;
+  return PlayInModel(level.setup, seed, settings.boosters).result;
 }
 
 std::string ReplayCheck(const BotSettings& settings, std::uint64_t seed, bool* earlyInputPlayed) {
   const LevelForModel level = ReadLevel(settings);
   if (level.levelFile.empty()) return "the level could not be played";
-  const ModelPlay play = PlayInModel(level.setup, seed);
+  const ModelPlay play = PlayInModel(level.setup, seed, settings.boosters);
   SceneGame scene(settings, seed, false);
   if (!scene.ready) return "the game scene did not come up";
   board_rules::ModelGame model(level.setup, seed);
@@ -182,18 +206,31 @@ std::string ReplayCheck(const BotSettings& settings, std::uint64_t seed, bool* e
     return std::string("at the level's start, after ") + NameOf(input.kind) + " at frame " +
            std::to_string(input.frame) + ": " + start;
   for (std::size_t i = 0; i < play.moves.size(); ++i) {
-    const BotMove& move = play.moves[i];
-    if (move.column < 0)
-      model.Tap(move.piece);
-    else
-      model.Drag(move.piece, move.column);
-    if (!scene.runner->Run(move.command, error))
-      return "move " + std::to_string(i + 1) + " (" + script::FormatCommand(move.command) + ") was refused: " + error;
+    const Played& step = play.moves[i];
+    std::string what;
+    // Nothing covers the board for the finger.
+    if (const std::string refused = CloseFullScreenAd(scene.runtime, *scene.runner); !refused.empty())
+      return "move " + std::to_string(i + 1) + ": the full-screen ad could not be closed: " + refused;
+    if (step.booster) {
+      Play(model, *step.booster);
+      what = NameOf(step.booster->use);
+      if (const std::string refused = PressInScene(scene.runtime, *scene.runner, *step.booster); !refused.empty())
+        return "move " + std::to_string(i + 1) + " (" + what + ") was refused: " + refused;
+    } else {
+      const BotMove& move = step.move;
+      if (move.column < 0)
+        model.Tap(move.piece);
+      else
+        model.Drag(move.piece, move.column);
+      what = script::FormatCommand(move.command);
+      if (!scene.runner->Run(move.command, error))
+        return "move " + std::to_string(i + 1) + " (" + what + ") was refused: " + error;
+    }
     std::string d = Disagreement(*scene.board, *scene.ui, model);
     if (d.empty() && (script::DirtyMismatch(*scene.board) != 0 || script::Overlaps(*scene.board) != 0))
       d = "the scene's board broke (" + std::to_string(script::DirtyMismatch(*scene.board)) + " tiles disagree, " +
           std::to_string(script::Overlaps(*scene.board)) + " items stand on a taken cell)";
-    if (!d.empty()) return "move " + std::to_string(i + 1) + " (" + script::FormatCommand(move.command) + "): " + d;
+    if (!d.empty()) return "move " + std::to_string(i + 1) + " (" + what + "): " + d;
   }
   return {};
 }
@@ -204,14 +241,18 @@ namespace {
 std::string ResultLine(int index, const GameResult& g) {
   std::ostringstream line;
   line.precision(17);
-  line << index << ' ' << g.won << ' ' << g.stuck << ' ' << g.movesUsed << ' ' << g.simulatedSeconds << ' ' << g.turns
-       << '\n';
+  line << index << ' ' << g.won << ' ' << g.stuck << ' ' << g.movesUsed << ' ' << g.simulatedSeconds << ' ' << g.turns;
+  for (const int uses : g.boosterUses) line << ' ' << uses;
+  line << '\n';
   return line.str();
 }
 
 bool ReadResultLine(const std::string& text, int& index, GameResult& g) {
   std::istringstream line(text);
-  return static_cast<bool>(line >> index >> g.won >> g.stuck >> g.movesUsed >> g.simulatedSeconds >> g.turns);
+  if (!(line >> index >> g.won >> g.stuck >> g.movesUsed >> g.simulatedSeconds >> g.turns)) return false;
+  for (int& uses : g.boosterUses)
+    if (!(line >> uses)) return false;
+  return true;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -229,7 +270,8 @@ BotReport RunGamesHere(const BotSettings& settings) {
   report.levelFile = level.levelFile;
   if (level.levelFile.empty()) return report;
   for (int i = 0; i < settings.games; ++i)
-    report.games.push_back(PlayInModel(level.setup, settings.seed + static_cast<std::uint64_t>(i)).result);
+    report.games.push_back(
+        PlayInModel(level.setup, settings.seed + static_cast<std::uint64_t>(i), settings.boosters).result);
   return report;
 }
 
@@ -258,7 +300,8 @@ BotReport RunGamesInWorkers(const BotSettings& settings, int jobs) {
       std::string out = (level.levelFile.empty() ? "-" : level.levelFile) + "\n";
       if (!level.levelFile.empty())
         for (int i = w; i < settings.games; i += jobs)
-          out += ResultLine(i, PlayInModel(level.setup, settings.seed + static_cast<std::uint64_t>(i)).result);
+          out += ResultLine(
+              i, PlayInModel(level.setup, settings.seed + static_cast<std::uint64_t>(i), settings.boosters).result);
       ::_exit(WriteAll(fds[1], out) ? 0 : 1);
     }
     ::close(fds[1]);
@@ -328,7 +371,9 @@ int RunBot(const BotSettings& settings, std::ostream& out, std::ostream& err) {
   const int n = static_cast<int>(report.games.size());
   int wins = 0, stuck = 0, turns = 0;
   double winnerMoves = 0, simulated = 0;
+  std::array<int, kBoosterUses> uses{};
   for (const GameResult& g : report.games) {
+    for (std::size_t b = 0; b < uses.size(); ++b) uses[b] += g.boosterUses[b];
     wins += g.won;
     stuck += g.stuck;
     turns += g.turns;
@@ -345,6 +390,12 @@ int RunBot(const BotSettings& settings, std::ostream& out, std::ostream& err) {
   out << "level " << settings.storedLevel << " (file " << report.levelFile << ")\n";
   out << "games " << n << ", seeds " << settings.seed << ".." << settings.seed + static_cast<std::uint64_t>(n - 1)
       << ", " << std::min(settings.jobs, n) << (std::min(settings.jobs, n) == 1 ? " job" : " jobs") << "\n";
+  if (settings.boosters) {
+    out << "boosters on:";
+    for (int b = 0; b < kBoosterUses; ++b)
+      out << (b == 0 ? " " : ", ") << NameOf(static_cast<BoosterUse>(b)) << ' ' << uses[static_cast<std::size_t>(b)];
+    out << "\n";
+  }
   out << "wins " << wins << ", win rate " << 100.0 * wins / n << " %\n";
   if (wins > 0)
     out << "mean moves used by winners " << winnerMoves / wins << "\n";

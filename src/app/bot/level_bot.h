@@ -1,15 +1,19 @@
 #pragma once
 // The level bot: plays one stored level many times in the board model's game
-// (the game's rules and timeline, no scene, no boosters), choosing each move
+// (the game's rules and timeline, no scene; boosters and the fail panels'
+// offers only when asked, see bot_boosters.h), choosing each move
 // greedily by trying every candidate on a copy of the board
 // (board_preview.h). The replay check plays the same moves through the game
 // scene with the player's finger path and holds the two to each other. Game i uses seed + i for the
 // global generator and for its own tie-breaking (the engine's portable
 // generator), so each game replays on every platform.
+#include <array>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+#include "app/bot/bot_boosters.h"
 
 namespace blockfuze::app::bot {
 
@@ -23,6 +27,9 @@ struct BotSettings {
   // The first this many games are replayed move by move through the game
   // scene, which must agree with the model after every move.
   int replayCheck = 0;
+  // The bot presses the boosters and the fail panels' offers where a player
+  // would (bot_boosters.h).
+  bool boosters = false;
   std::string assetsFolder;
   std::string dataFolder;  // holds LevelDatas/
 };
@@ -34,7 +41,8 @@ struct GameResult {
   bool stuck = false;
   int movesUsed = 0;
   double simulatedSeconds = 0;
-  int turns = 0;
+  int turns = 0;                                // moves and presses
+  std::array<int, kBoosterUses> boosterUses{};  // by BoosterUse
 };
 
 struct BotReport {

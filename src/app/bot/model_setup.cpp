@@ -12,22 +12,6 @@
 
 namespace blockfuze::app::bot {
 
-board_rules::GameSetup ModelSetupOf(const GridManager& board, engine::Runtime& runtime) {
-  board_rules::GameSetup setup;
-  const auto templates = LoadWrapperContainerItem();
-  setup.templates = *templates;
-  const std::string path = board.gameModel().GetLevelFilePath(board.GetLevel());
-  if (!CheckLevelFile(path, *templates, &setup.level).empty()) setup.level = {};
-  setup.fuzePrefabs = board._fuzePrefabs;
-  setup.storedLevel = board.gameModel().Level();
-  setup.coins = board.gameModel().TotalMoney();
-  const char* keys[] = {boosters::kUseHammer, boosters::kUseShuffle, boosters::kUseThunder};
-  for (std::size_t i = 0; i < 3; ++i) setup.boosterUsed[i] = runtime.prefs().GetInt(keys[i]) == 1;
-  setup.boosterPrice = board._boosterPrice;
-  setup.lightningPrice = board._thunderPrice;
-  return setup;
-}
-
 bool SceneWon(const UIManager& ui) {
   // Not the goals: clears already under way when the moves ran out still
   // count, after the level was lost.
@@ -37,7 +21,9 @@ bool SceneWon(const UIManager& ui) {
 
 std::string Disagreement(const GridManager& board, const UIManager& ui, const board_rules::ModelGame& model) {
   if (board.IsLevelEnd() != model.ended())
-    return std::string("the level ") + (board.IsLevelEnd() ? "ended in the scene" : "ended in the model") + " only";
+    return std::string("the level ") + (board.IsLevelEnd() ? "ended in the scene" : "ended in the model") +
+           " only (model outcome " + std::to_string(static_cast<int>(model.outcome())) + ", moves " +
+           std::to_string(ui.MoveCounter()) + " and " + std::to_string(model.moves()) + ")";
   const bool sceneWon = SceneWon(ui);
   if (sceneWon != (model.outcome() == board_rules::Outcome::Won))
     return std::string(sceneWon ? "the scene won and the model lost" : "the model won and the scene lost") +

@@ -11,9 +11,6 @@ class UIManager;
 
 namespace blockfuze::app::bot {
 
-// The level being played on `board`, with the player's coins and boosters.
-// Empty (no level) when the board has none.
-board_rules::GameSetup ModelSetupOf(const GridManager& board, engine::Runtime& runtime);
 
 // Whether the level was won: its success panel shows (the scene's settle
 // waits for it).

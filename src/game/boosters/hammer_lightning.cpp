@@ -16,6 +16,7 @@
 #include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
 #include "game/state/level_names.h"
+#include "game/ui/centred_row_layout.h"
 #include "game/ui/play_feedback.h"
 #include "game/ui/press_answer.h"
 #include "game/ui/ui_manager.h"
@@ -26,8 +27,6 @@ using zu::tarn::framework::extensions::SetShown;
 using zu::tarn::framework::extensions::SetShownAt;
 
 constexpr int kLightningLevel = 4;
-constexpr float kSplitDelay = 0.1f;
-constexpr float kSettleDelay = 0.15f;
 
 void SendEvent(const char* prefix, int level) {
   engine::Runtime::Current().analytics().DesignEvent(zu::tarn::game::LevelEventId(prefix, level));
@@ -76,11 +75,20 @@ void GridManager::ExplodeBooster() {
     }
   }
   if (UIManager* ui = _uiManager.get()) ui->OpenThunderPanel();
+  // The colours on the board now, and no others: a choice a refused colour
+  // left open still shows the colours of then.
+  for (const auto& handle : _thunderSelectionButtons)
+    if (engine::Button* button = handle.get()) button->gameObject().SetActive(false);
   for (const int c : noted) {
     if (c >= static_cast<int>(_thunderSelectionButtons.size())) continue;
     if (engine::Button* button = _thunderSelectionButtons[static_cast<std::size_t>(c)].get())
       button->gameObject().SetActive(true);
   }
+  // Laid out at once: a colour pressed in this frame and refused shakes back
+  // to where it stood when pressed, and stays there.
+  const engine::Button* first = _thunderSelectionButtons.empty() ? nullptr : _thunderSelectionButtons.front().get();
+  if (engine::GameObject* row = first ? first->gameObject().parent() : nullptr)
+    if (auto* layout = row->GetComponent<CentredRowLayout>()) layout->Arrange();
   if (_gameModel->Level() == kLightningLevel && engine::Runtime::Current().prefs().GetInt(boosters::kUseThunder) == 0) {
     // The tutorial's hand moves on to the colours.
     SetShown(_thunderHandGesture1, false);

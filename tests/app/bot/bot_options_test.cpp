@@ -17,6 +17,8 @@ TEST(BotOptions, ParsesTheLevelTheGamesAndTheSeed) {
   EXPECT_EQ(r.options.games, 250);
   EXPECT_EQ(r.options.seed, 9u);
   EXPECT_EQ(r.options.jobs, 3);
+  EXPECT_FALSE(r.options.boosters);
+  EXPECT_TRUE(ParseOptions({"--bot", "12", "--boosters"}).options.boosters);
 
   const auto defaults = ParseOptions({"--bot", "1"});
   ASSERT_EQ(defaults.error, "");
@@ -37,6 +39,7 @@ TEST(BotOptions, RefusesBadInput) {
       {{"--games", "10"}, "--games needs --bot LEVEL"},
       {{"--bot", "3", "--jobs", "0"}, "--jobs needs a number of worker processes, 1 to 1024"},
       {{"--jobs", "2"}, "--jobs needs --bot LEVEL"},
+      {{"--boosters"}, "--boosters needs --bot LEVEL"},
   };
   for (const auto& [args, message] : bad) {
     SCOPED_TRACE(args.front());

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
+#include <string>
 
 #include "engine/services/temp_folder.h"
 
@@ -78,6 +80,35 @@ TEST_F(LevelBot, EachGameDependsOnItsSeedAloneWhateverTheNumberOfWorkers) {
     EXPECT_EQ(shared.games[i].turns, here.games[i].turns);
     EXPECT_EQ(shared.games[i].simulatedSeconds, here.games[i].simulatedSeconds);
   }
+}
+
+TEST_F(LevelBot, WithBoostersEachGameStillDependsOnItsSeedAloneAndTheSummaryCountsThePresses) {
+  settings.games = 6;
+  settings.boosters = true;
+  const auto here = RunGames(settings);
+  settings.jobs = 3;
+  const auto shared = RunGames(settings);
+  ASSERT_EQ(shared.games.size(), here.games.size());
+  std::array<int, blockfuze::app::bot::kBoosterUses> uses{};
+  for (std::size_t i = 0; i < here.games.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(shared.games[i].won, here.games[i].won);
+    EXPECT_EQ(shared.games[i].movesUsed, here.games[i].movesUsed);
+    EXPECT_EQ(shared.games[i].boosterUses, here.games[i].boosterUses);
+    for (std::size_t b = 0; b < uses.size(); ++b) uses[b] += here.games[i].boosterUses[b];
+  }
+  std::ostringstream out, err;
+  EXPECT_EQ(RunBot(settings, out, err), 0) << err.str();
+  const std::string line = "boosters on: hammer " + std::to_string(uses[0]) + ", shuffle " + std::to_string(uses[1]) +
+                           ", lightning " + std::to_string(uses[2]) + ", extra moves " + std::to_string(uses[3]) +
+                           ", top rows cleared " + std::to_string(uses[4]) + "\n";
+  EXPECT_NE(out.str().find(line), std::string::npos) << out.str();
+
+  // Without them the summary does not speak of boosters.
+  settings.boosters = false;
+  std::ostringstream off, offErr;
+  EXPECT_EQ(RunBot(settings, off, offErr), 0) << offErr.str();
+  EXPECT_EQ(off.str().find("boosters"), std::string::npos) << off.str();
 }
 
 TEST_F(LevelBot, ReportsTheFileAndRefusesALevelThatCannotBePlayed) {

@@ -48,7 +48,7 @@ std::string PlayBoth(int level, std::uint64_t seed, int turns) {
   if (!runner.WaitForGameScene() || !board || !ui) return "no level";
   runner.LeaveHomeScreen();
 
-  board_rules::ModelGame model(blockfuze::app::bot::ModelSetupOf(*board, runtime), seed);
+  board_rules::ModelGame model(board->ModelSetup(), seed);
   if (const std::string d = blockfuze::app::bot::Disagreement(*board, *ui, model); !d.empty())
     return "at the start: " + d;
   engine::Random chooser(seed * 7919 + 17);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/camera/camera.h"
+#include "engine/ui/ui_rect.h"
 #include "game/boosters/booster_fixture.h"
 
 namespace booster_test {
@@ -86,6 +87,36 @@ TEST_F(BoosterTest, TheLightningClearsEveryItemOfTheColourCreditingEach) {
     for (const auto& item : c->DraggableItems()) EXPECT_NE(item->ID, 0);
   ASSERT_NE(h.ItemAt(1, 0), nullptr) << "the middle of the broken piece stays";
   EXPECT_EQ(h.ItemAt(1, 0)->Parent->DraggableItems().size(), 1u) << "split off on its own";
+}
+
+// A colour pressed in the frame the choice opens, and refused (touch is off
+// while the board settles), shakes back to where it stood when pressed; the
+// next opening shows the board's colours laid out again, the refused one in
+// its place, and only those.
+TEST_F(BoosterTest, AColourRefusedAsTheChoiceOpensIsLaidOutAgainTheNextTime) {
+  LevelSpec level;
+  level.pieces = {Single(0, 0, 0), Single(2, 0, 1)};
+  Begin(level, {.coins = 1000});
+  TouchOff();
+  BoosterButton(kLightning)->Press();
+  h.Press(grid()._thunderSelectionButtons[0].get());
+  ASSERT_EQ(Coins(), 1000) << "refused";
+  h.Seconds(1);  // the shake is over
+  h.Press(grid()._closeThunderBoosterPanel.get());
+  ASSERT_FALSE(Shown(ui().ThunderPanel));
+  grid()._touchInput->SetEnabled(true);
+
+  PressBooster(kLightning);
+  const auto& buttons = grid()._thunderSelectionButtons;
+  const auto x = [&buttons](int c) {
+    return buttons[static_cast<std::size_t>(c)]->gameObject().GetComponent<engine::UIRect>()->anchoredPosition.x;
+  };
+  EXPECT_TRUE(buttons[0]->gameObject().activeSelf());
+  EXPECT_TRUE(buttons[1]->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(x(0), -x(1)) << "the two shown colours side by side about the centre";
+  EXPECT_LT(x(0), x(1));
+  for (int c = 2; c < static_cast<int>(buttons.size()); ++c)
+    EXPECT_FALSE(buttons[static_cast<std::size_t>(c)]->gameObject().activeSelf());
 }
 
 TEST_F(BoosterTest, AColourChosenWithoutEnoughCoinsLeavesTheChoiceOpen) {
