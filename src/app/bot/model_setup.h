@@ -1,16 +1,13 @@
 #pragma once
-// The level the game scene has built, as the board model's game takes it, and
-// how the two compare.
+// How the game scene and a board model's game of the same level compare.
 #include <string>
 
-#include "engine/core/runtime.h"
 #include "game/board/model_game.h"
 
 class GridManager;
 class UIManager;
 
 namespace blockfuze::app::bot {
-
 
 // Whether the level was won: its success panel shows (the scene's settle
 // waits for it).

@@ -252,14 +252,15 @@ class GridManager : public engine::Component {
   void Unsubscribe(DraggableItemContainer* container);
 
   // Fuze pieces.
-  void CreateFuze(engine::Vec3 fuzePos);
+  // Makes the fuze piece of template `templateIndex` that the model made at
+  // `fuzePos`.
+  DraggableItemContainer* CreateFuze(engine::Vec3 fuzePos, int templateIndex);
   void FindHorizontalFuzeTargets(int posX, int posY, Fuze* fuze);
   void FindVerticalFuzeTargets(int posX, int posY, Fuze* fuze);
-  // The blast of both: the fuze's own cell freed, the items of its line
-  // collected from the fuze outwards on each side, taken out, and fired.
-  void FireFuzeLine(int posX, int posY, Fuze* fuze, int dx, int dy);
-  void DestroyFuzeTargets(const std::vector<DraggableItem*>& destroyList);
-  friend class FuzeParts;
+  void FireFuzeAt(int posX, int posY, Fuze* fuze);
+  // One side's targets of a blast as the model took them, with the coins each
+  // earned: the feedback, the coins' flights, and off the board.
+  void DestroyFuzeTargets(const std::vector<DraggableItem*>& destroyList, const std::vector<int>& coins);
 
   // Feeding helper.
   std::vector<int> CheckBoardWidths(const std::vector<int>& heightList, const std::vector<int>& counterArray,

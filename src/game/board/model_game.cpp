@@ -379,10 +379,11 @@ bool ModelGame::Settle() {
   return true;
 }
 
-bool ModelGame::Feed() {
+bool ModelGame::Feed(bool wide) {
   if (levelEnd_) return false;
   BeginMove();
-  CreateRandomContainer(0);
+  FeedMemory memory{recentTemplates_, recentClasses_};
+  CreateRandomContainer(wide ? NextWidthClass(memory, random_) : 0);
   MoveAndSeparate();
   RunUntilQuiet();
   return true;

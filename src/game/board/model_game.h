@@ -64,8 +64,8 @@ class ModelGame {
   bool Place(int p, int column);
   // A pass over the board as it stands, no move counted.
   bool Settle();
-  // A piece of any width fed now, then a pass.
-  bool Feed();
+  // A piece fed now (of any width, or a wide one), then a pass.
+  bool Feed(bool wide = false);
   // The game's generator as it stands: the board scene's model draws from the
   // scene's own for each move.
   void SetRandom(const engine::Random& random) { random_ = random; }

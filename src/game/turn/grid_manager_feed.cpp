@@ -1,6 +1,7 @@
-// Feeding the board: which template enters, in which column and with which
-// colours; how full the board is; and the loss when an item is left in the
-// top row once the board has settled.
+// Feeding the board and how full it is. The model feeds (which template
+// enters, in which column, with which colours) and decides the full and the
+// locked board; these are the board's entry points to it, the queries the
+// rules answer on what the board shows, and the board-full loss as shown.
 #include <algorithm>
 #include <string>
 
@@ -43,8 +44,8 @@ float GridManager::CheckBoardFullness() const {
 }
 
 void GridManager::ControlBoardFullness() {
-  if (!board_rules::TopRowTaken(Snapshot().model) || _isLevelEnd) return;
-  LoseOnFullBoard(false);
+  // The model's pass ends with the top row's check.
+  MoveAndSeparate();
 }
 
 void GridManager::LoseOnFullBoard(bool locked) {
@@ -60,62 +61,32 @@ void GridManager::LoseOnFullBoard(bool locked) {
 bool GridManager::IsBoardLocked() { return board_rules::IsLocked(Snapshot().model); }
 
 void GridManager::ControlLockedBoard() {
-  if (_isLevelEnd || !_gameModel || _gameModel->Tutorial() < zu::tarn::game::kTutorialOver) return;
-  const UIManager* ui = _uiManager.get();
-  // Out of moves is the moves-out loss; a locked board with a usable booster
-  // is the player's to rescue.
-  if (!ui || ui->MoveCounter() <= 0 || CanUseABooster() || !IsBoardLocked()) return;
-  LoseOnFullBoard(true);
+  // The model's pass ends with the locked board's check.
+  MoveAndSeparate();
 }
 
 void GridManager::ThrowFeederContainer(int tapWidth) { CreateRandomContainer(tapWidth); }
 
-void GridManager::ControlEmptyBoard() {
-  if (CheckBoardFullness() > board_rules::kThinlyFilledPercent || !_isUnderPercentage) return;
-  _isUnderPercentage = false;
-  CreateRandomContainer(GetRandomNumber());
-}
+// Any width but 0 asks for a wide piece; the model draws its width.
+void GridManager::ControlEmptyBoard() { CreateRandomContainer(1); }
 
-void GridManager::ControlUnderTenPercentage() { CreateRandomContainer(GetRandomNumber()); }
+void GridManager::ControlUnderTenPercentage() { CreateRandomContainer(1); }
 
 void GridManager::FeedTheBoard() { CreateRandomContainer(0); }
 
 DraggableItemContainer* GridManager::CreateRandomContainer(int tapWidth) {
-  UIManager* ui = _uiManager.get();
-  if (!ui || ui->MoveCounter() <= 0) return nullptr;
-  if (!_wrapperContainerItem || _wrapperContainerItem->DraggableItemContainers.empty()) {
-    engine::Log::Error("CreateRandomContainer: no container templates are loaded; nothing is fed");
+  // The model feeds the piece (template, column, colours) and runs the pass
+  // after it; the board shows it.
+  if (_isLevelEnd) return nullptr;
+  SetTouch(false);
+  board_rules::ModelGame* model = Model();
+  if (!PlayMove(model && model->Feed(tapWidth != 0))) {
+    SetTouch(true);
     return nullptr;
   }
-  _instantiateCounter = 0;
-
-  const std::vector<int> entry = CheckBoardHeights(tapWidth);
-  const auto& templates = _wrapperContainerItem->DraggableItemContainers;
-  const int t = entry[1];
-  if (t < 0 || t >= static_cast<int>(templates.size())) {
-    engine::Log::Error("CreateRandomContainer: template " + std::to_string(t) + " does not exist; nothing is fed");
-    return nullptr;
-  }
-  const ContainerTemplate& shape = templates[static_cast<std::size_t>(t)];
-  const BoardSnapshot board = Snapshot();
-  const board_rules::EntrySpot at = board_rules::EntryOf(board.model, shape, entry[0]);
-  // A fed piece never registers over another one (which would then block
-  // nothing): a board that cannot take it is a full board.
-  if (!board_rules::EntryTakes(board.model, shape, at)) {
-    engine::Log::Info("CreateRandomContainer: the entry rows cannot take template " + std::to_string(t));
-    if (!_isLevelEnd) LoseOnFullBoard(false);
-    return nullptr;
-  }
-
-  DraggableItemContainer& container =
-      InstantiateContainer(gameObject().world(), shape, t, _currentLevel.get(),
-                           {static_cast<float>(at.column), static_cast<float>(at.row), 0}, {_tiles, _draggableItems});
-  Subscribe(&container, true);
-  _draggableItemContainers.emplace_back(&container);
-  GetTotalColorCountOnBoard(static_cast<int>(container.DraggableItems().size()));
-  std::vector<int>& ids = container.DraggableItemsIds();
-  for (std::size_t k = 0; k < ids.size() && k < NewColorIds.size(); ++k) ids[k] = NewColorIds[k];
-  return &container;
+  for (const board_rules::TurnEvent& e : model->log())
+    if (e.kind == board_rules::TurnEventKind::Fed) return _pieceViews.Get(e.piece);
+  return nullptr;
 }
 
 std::vector<int> GridManager::CheckBoardHeights(int tapWidth) {

@@ -1,8 +1,6 @@
-// The match check: the board's rules find every edge-connected group of at
-// least three items of one colour; here they are cleared, credited and may
-// leave a fuze piece behind. Also the two
-// handlers that keep the board's container lists in step with splits and
-// removals.
+// The board's groups as it shows them (the model clears them, in its pass),
+// and the two handlers that keep the board's container lists in step with
+// splits and removals.
 #include <optional>
 
 #include "engine/core/world.h"
@@ -10,32 +8,25 @@
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
-#include "game/ui/play_feedback.h"
-#include "game/ui/ui_manager.h"
 
 void GridManager::FindTileNeighbours() {
+  // What the board shows now, read for the interface and tests: the model
+  // decides what clears, when a pass runs.
   _draggableMergeItems.clear();
   _matchList.clear();
   _fuzeSpots.clear();
-  if (!_draggableItems) {
-    _isMatched = false;
-    return;
-  }
+  _isMatched = false;
+  if (!_draggableItems) return;
   const BoardSnapshot board = ReadBoard(_width, _height, _tiles.get(), _draggableItems.get(), _draggableItemContainers);
   const board_rules::MatchResult found = board_rules::FindMatches(board.model);
   for (const auto& group : found.groups) {
     auto& items = _draggableMergeItems.emplace_back();
     for (const board_rules::ItemRef& ref : group) items.emplace_back(board.Item(ref));
   }
-  if (found.matched.empty()) {
-    _isMatched = false;
-    return;
-  }
   for (const board_rules::ItemRef& ref : found.matched) _matchList.emplace_back(board.Item(ref));
   for (const board_rules::FuzeSpot& spot : found.fuzeSpots)
     _fuzeSpots.push_back({engine::Handle<DraggableItem>(board.Item(spot.first)), spot.colour, spot.count});
-  _isMatched = true;
-  DestroyMatchList();
+  _isMatched = !_matchList.empty();
 }
 
 bool GridManager::FindNeighbours(DraggableItem* draggableItem) {
@@ -60,35 +51,11 @@ bool GridManager::FindNeighbours(DraggableItem* draggableItem) {
 }
 
 void GridManager::DestroyMatchList() {
-  UIManager* ui = _uiManager.get();
-  std::vector<engine::Vec3> fuzePositions;
-  for (const FuzeSpot& spot : _fuzeSpots) {
-    if (const DraggableItem* first = spot.first.get()) {
-      fuzePositions.push_back(first->gameObject().position());
-      SendCoins(*first, spot.count);
-    }
-    // A big clear counts twice towards its goal and its coins.
-    if (ui) ui->UpdateGoalText(spot.colour, spot.count);
-  }
-
-  engine::World& world = gameObject().world();
-  for (const auto& handle : _matchList) {
-    DraggableItem* item = handle.get();
-    if (!item) continue;
-    PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::LightImpact, SoundTypes::Match);
-    SendCoins(*item, 1);
-    if (ui) ui->UpdateGoalText(item->ID, 1);
-    const int c = static_cast<int>(item->StartPositionX);
-    const int r = static_cast<int>(item->StartPositionY);
-    if (_draggableItems && _draggableItems->Get(c, r).get() == item) _draggableItems->Set(c, r, nullptr);
-    if (DraggableItemContainer* parent = item->Parent.get()) parent->RemoveDraggableItems(item);
-    item->DestroyParticle();
-    world.Destroy(&item->gameObject());
-  }
-
-  for (const engine::Vec3& position : fuzePositions) CreateFuze(position);
+  // The model clears what matches, with its credits and fuze pieces, in the
+  // pass it runs.
   _matchList.clear();
   _fuzeSpots.clear();
+  MoveAndSeparate();
 }
 
 void GridManager::OnAddNewDraggableItemContainerHandler(DraggableItemContainer* obj) {

@@ -215,23 +215,11 @@ void GridManager::ShowRecoloured(const TurnEvent& e) {
 }
 
 void GridManager::ShowFuzeMade(const TurnEvent& e) {
-  if (e.value < 0 || static_cast<std::size_t>(e.value) >= _fuzePrefabs.size()) return;
-  DraggableItemContainer& fuze = InstantiateContainer(
-      gameObject().world(), _fuzePrefabs[static_cast<std::size_t>(e.value)], e.value, _currentLevel.get(),
-      {static_cast<float>(e.column), static_cast<float>(e.row), 0}, {_tiles, _draggableItems});
-  _draggableItemContainers.emplace_back(&fuze);
-  Subscribe(&fuze, false);  // a fuze piece never splits
-  fuze.modelId = e.piece;
-  _pieceViews.Set(e.piece, &fuze);
-  DraggableItem* item = fuze.DraggableItems().empty() ? nullptr : fuze.DraggableItems().front().get();
-  _itemViews.Set(e.item, item);
-  // Registered at once, so that the board shows it before it has set itself up.
-  Tile* tile = GetTileValue(e.column, e.row);
-  if (!item || !tile || !_draggableItems) return;
-  item->StartPositionX = static_cast<float>(e.column);
-  item->StartPositionY = static_cast<float>(e.row);
-  tile->IsDirty = true;
-  _draggableItems->Set(e.column, e.row, item);
+  DraggableItemContainer* fuze = CreateFuze({static_cast<float>(e.column), static_cast<float>(e.row), 0}, e.value);
+  if (!fuze) return;
+  fuze->modelId = e.piece;
+  _pieceViews.Set(e.piece, fuze);
+  _itemViews.Set(e.item, fuze->DraggableItems().empty() ? nullptr : fuze->DraggableItems().front().get());
 }
 
 void GridManager::ShowFire(std::span<const TurnEvent> events, std::size_t first) {
@@ -242,24 +230,19 @@ void GridManager::ShowFire(std::span<const TurnEvent> events, std::size_t first)
   // The items its blast takes, as they leave their pieces now; the credits
   // logged between them are played by the caller as they come.
   std::vector<DraggableItem*> sides[2];
+  std::vector<int> coins[2];
   for (std::size_t i = first + 1;
        i < events.size() && events[i].kind != TurnEventKind::FuzeFired && events[i].kind != TurnEventKind::BlastReached;
        ++i) {
     const TurnEvent& e = events[i];
     if (e.kind != TurnEventKind::Blasted) continue;
-    DraggableItem* item = _itemViews.Get(e.item);
-    if (!item) continue;
-    std::vector<DraggableItem*>& side = sides[e.flag ? 0 : 1];
-    PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact, std::nullopt);
-    // The coins leave as the blast reaches the item, one step per item from the fuze.
-    if (e.value > 0)
-      SendCoins(*item, e.value, board_rules::turn_timing::kFuzeStepSeconds * static_cast<float>(side.size() + 1));
-    FreeCellOf(item);
-    // Out of its container, so that it outlives it until the blast reaches it.
-    item->gameObject().SetParent(_currentLevel.get(), true);
-    if (DraggableItemContainer* parent = item->Parent.get()) parent->RemoveDraggableItems(item);
-    side.push_back(item);
+    if (DraggableItem* item = _itemViews.Get(e.item)) {
+      sides[e.flag ? 0 : 1].push_back(item);
+      coins[e.flag ? 0 : 1].push_back(e.value);
+    }
   }
+  DestroyFuzeTargets(sides[0], coins[0]);
+  DestroyFuzeTargets(sides[1], coins[1]);
   if (fuze) {
     fuze->UseBoard(this);
     fuze->Fire(sides[0], sides[1]);

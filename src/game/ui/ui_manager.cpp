@@ -17,7 +17,6 @@
 #include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
 #include "game/state/level_names.h"
-#include "game/turn/turn_rules.h"
 #include "game/ui/abbrevation_utility.h"
 #include "game/ui/coin_flights.h"
 #include "game/ui/haptic_manager.h"
@@ -51,10 +50,7 @@ void UIManager::Start() {
   zu::tarn::plugins::googleads::TarnGoogleAdsController::Instance();
 }
 
-void UIManager::SetMoveCounter(int value) {
-  _moveCounter = value;
-  UpdateMoveCounterText(value);
-}
+void UIManager::SetMoveCounter(int value) { ShowMoves(value); }
 
 void UIManager::UpdateLevelText(int level) { SetText(LevelText, std::to_string(level)); }
 
@@ -115,27 +111,23 @@ void UIManager::CloseAllPanels() {
 }
 
 void UIManager::UpdateGoalText(int goalIndex, int goalCount) {
+  // A credit of `goalCount` to a goal colour, shown: the balance (which stays
+  // at the top rather than wrapping round) and the goal's count. Whether the
+  // level is won is the model's to say.
   if (_gameModel)
-    // A balance at the top stays there rather than wrapping round.
     ShowBalance(static_cast<int>(
         std::min<std::int64_t>(std::int64_t{_gameModel->TotalMoney()} + goalCount, zu::tarn::game::kMaxCoins)));
   if (goalIndex < 0 || goalIndex >= static_cast<int>(_goalCounters.size())) {
     engine::Log::Warning("UIManager has no goal slot for colour " + std::to_string(goalIndex));
     return;
   }
-  const auto index = static_cast<std::size_t>(goalIndex);
   // An overshoot only counts as coins.
-  ShowGoal(goalIndex, std::max(0, _goalCounters[index] - goalCount));
-  if (_goalCounters[index] > 0) return;
-  GridManager* board = _gridManager.get();
-  if (GetTotalGoal() >= 1 || (board && board->IsLevelEnd())) return;
-  if (board) board->SetIsLevelEnd(true);
-  ShowWin();
+  ShowGoal(goalIndex, std::max(0, _goalCounters[static_cast<std::size_t>(goalIndex)] - goalCount));
 }
 
 void UIManager::ShowMoves(int moves) {
   _moveCounter = moves;
-  SetText(MoveCounterText, std::to_string(moves));
+  UpdateMoveCounterText(moves);
 }
 
 void UIManager::ShowBalance(int balance) {
@@ -190,23 +182,7 @@ void UIManager::ShowWin() {
   if (auto* touch = _touchInput.get()) touch->SetEnabled(false);
 }
 
-void UIManager::UpdateMoveCounterText(int moveCounter) {
-  if (moveCounter <= 0) {
-    // Credits nothing; repeats the all-goals check when colour 0 is already met.
-    UpdateGoalText(0, 0);
-    engine::tween::DelayedCall(
-        board_rules::turn_timing::kMovesOutDelay, [this, moveCounter] { MovesOutCheck(moveCounter); }, this);
-  }
-  SetText(MoveCounterText, std::to_string(moveCounter));
-}
-
-void UIManager::MovesOutCheck(int /*moveCounter*/) {
-  GridManager* board = _gridManager.get();
-  // Won by the last move's clears, or already lost.
-  if (board && board->IsLevelEnd()) return;
-  if (board) board->SetIsLevelEnd(true);
-  ShowMovesOut();
-}
+void UIManager::UpdateMoveCounterText(int moveCounter) { SetText(MoveCounterText, std::to_string(moveCounter)); }
 
 void UIManager::ShowMovesOut() {
   PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Failure, SoundTypes::Fail);

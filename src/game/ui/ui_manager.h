@@ -92,8 +92,6 @@ class UIManager : public engine::Component {
   bool WantsUpdate() const override { return false; }
 
  private:
-  void MovesOutCheck(int moveCounter);
-
   std::vector<int> _goalCounters;
   int _moveCounter = 0;
   int _levelCoins = 0;
