@@ -188,4 +188,38 @@ TEST(ModelGameLog, TheLastGoalItemClearedEndsTheLevelWonAndFeedsNothingMore) {
   EXPECT_FALSE(game.Drag(0, 0));  // a won level takes no more moves
 }
 
+// The end of a level as the model decides it, with the frame it comes on.
+TEST(ModelGameLog, TheLastMoveEndsTheLevelWonOrLostOnTheFrameItIsDecided) {
+  struct Case {
+    const char* what;
+    std::vector<int> goals;
+    int toColumn;  // the piece at column 3 slides here
+    board_rules::Outcome outcome;
+    int framesAfterTheCount;  // from the move counted to the end
+  };
+  const Case cases[] = {
+      // Its three clear in the same step that counts the move: won at once,
+      // well before the moves-out check.
+      {"the last move's clear meets the goal", {3, 0, 0, 0, 0}, 2, board_rules::Outcome::Won, 0},
+      // Nothing clears: the moves-out check, 1.25 s after the count.
+      {"the last move clears nothing", {3, 0, 0, 0, 0}, 4, board_rules::Outcome::MovesOut, 75},
+      // With no goal left to meet, running out of moves is a win.
+      {"a level without goals", {0, 0, 0, 0, 0}, 4, board_rules::Outcome::Won, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModelGame game(SetupOf(6, 5, {{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 3, 0, 0}}, c.goals, 1), 3);
+    ASSERT_TRUE(game.Drag(PieceAt(game, 3, 0), c.toColumn));
+    const TurnLog& log = game.log();
+    const auto counted = OfKind(log, TurnEventKind::MoveCounted);
+    const auto ended = OfKind(log, TurnEventKind::LevelEnded);
+    ASSERT_EQ(counted.size(), 1u);
+    EXPECT_EQ(counted[0].value, 0);
+    ASSERT_EQ(ended.size(), 1u) << "the level ends once";
+    EXPECT_EQ(ended[0].value, static_cast<int>(c.outcome));
+    EXPECT_EQ(ended[0].frame - counted[0].frame, c.framesAfterTheCount);
+    EXPECT_EQ(game.outcome(), c.outcome);
+  }
+}
+
 }  // namespace

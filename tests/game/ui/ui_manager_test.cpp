@@ -1,6 +1,7 @@
-// The referee of a level on its own: a world with the game's interface, a
-// UIManager, and a board that is never woken (only its level-end latch and
-// its level-end clear are used), stepped on the fixed clock.
+// The level's display on its own: a world with the game's interface, a
+// UIManager, and a board that is never woken (only its level-end clear is
+// used), stepped on the fixed clock. What the board model decides (the win,
+// the moves-out loss and when) is tested on its log.
 #include "game/ui/ui_manager.h"
 
 #include <gtest/gtest.h>
@@ -168,10 +169,12 @@ TEST_F(RefereeTest, TheLastGoalWinsClearsTheBoardAtThreeQuartersAndOpensTheSucce
   piece.SetActive(false);
   const engine::Handle<DraggableItemContainer> container(&piece.AddComponent<DraggableItemContainer>());
 
+  // The board model decided the win (board/model_game_log_test.cpp); the
+  // interface shows it.
   ui->SetGoals({2, 0, 0, 0, 0});
   ui->ClearSoundList();
   ui->UpdateGoalText(0, 2);
-  EXPECT_TRUE(board->IsLevelEnd());
+  ui->ShowWin();
   EXPECT_FALSE(touch->enabled());  // at once
 
   Frames(kLevelEndFrames - 1);
@@ -196,7 +199,9 @@ TEST_F(RefereeTest, TheLastGoalWinsClearsTheBoardAtThreeQuartersAndOpensTheSucce
   EXPECT_LT(haptics[0].sequence, sounds[0].sequence);  // the preset first
 }
 
-TEST_F(RefereeTest, RunningOutOfMovesFailsAfterTheCheckAndShowsZeroMoves) {
+TEST_F(RefereeTest, RunningOutOfMovesShowsTheFailPanelAndZeroMoves) {
+  // The board model decides when (board/model_game_log_test.cpp); the
+  // interface shows it.
   model->SetLevel(7);
   ui->SetGoals({5, 3, 0, 0, 0});
   ui->ClearSoundList();
@@ -205,14 +210,13 @@ TEST_F(RefereeTest, RunningOutOfMovesFailsAfterTheCheckAndShowsZeroMoves) {
   EXPECT_EQ(screen.MoveCounterText->text, "-2");
   TakeFeedback();
 
-  Frames(kMovesOutFrames - 1);
-  EXPECT_FALSE(Shown(screen._moveCountFailPanel));
+  Frames(kMovesOutFrames);
+  EXPECT_FALSE(Shown(screen._moveCountFailPanel)) << "the count alone decides nothing";
   EXPECT_TRUE(rt.analytics().events().empty());
-  Frames(1);
+  ui->ShowMovesOut();
   EXPECT_TRUE(Shown(screen._moveCountFailPanel));
   EXPECT_EQ(screen.MoveCounterText->text, "0");
   EXPECT_EQ(ui->MoveCounter(), -2);
-  EXPECT_TRUE(board->IsLevelEnd());
   EXPECT_FALSE(touch->enabled());
 
   const auto events = rt.analytics().TakeEvents();
@@ -226,38 +230,6 @@ TEST_F(RefereeTest, RunningOutOfMovesFailsAfterTheCheckAndShowsZeroMoves) {
   ASSERT_EQ(sounds.size(), 1u);
   EXPECT_EQ(sounds[0].clip, "fail");
   EXPECT_LT(haptics[0].sequence, sounds[0].sequence);
-}
-
-TEST_F(RefereeTest, TheLastMovesClearsDecideTheLevelOnlyBeforeTheMovesOutCheck) {
-  const struct {
-    int clearAtFrame;  // after the counter reached zero
-    bool won;
-  } cases[] = {{kMovesOutFrames - 15, true}, {kMovesOutFrames + 5, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.clearAtFrame);
-    board->SetIsLevelEnd(false);
-    ui->CloseAllPanels();
-    ui->SetGoals({3, 0, 0, 0, 0});
-    ui->ClearSoundList();
-    ui->SetMoveCounter(0);
-    Frames(c.clearAtFrame);
-    ui->UpdateGoalText(0, 3);
-    Frames(kSuccessFrames + kMovesOutFrames);
-    EXPECT_EQ(Shown(screen._successPanel), c.won);
-    EXPECT_EQ(Shown(screen._moveCountFailPanel), !c.won);
-    EXPECT_TRUE(board->IsLevelEnd());
-  }
-}
-
-TEST_F(RefereeTest, ALevelWithoutGoalsIsWonWhenItsMovesRunOut) {
-  ui->SetGoals({0, 0, 0, 0, 0});
-  ui->ClearSoundList();
-  ui->SetMoveCounter(0);
-  EXPECT_TRUE(board->IsLevelEnd());
-  Frames(kSuccessFrames);
-  EXPECT_TRUE(Shown(screen._successPanel));
-  EXPECT_FALSE(Shown(screen._moveCountFailPanel));
-  for (const auto& e : rt.analytics().TakeEvents()) EXPECT_NE(e.id.rfind("Fail:", 0), 0u) << e.id;
 }
 
 TEST_F(RefereeTest, TheColourChoiceClosesOnlyOnceTheLightningHasBeenUsed) {
