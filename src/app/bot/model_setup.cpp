@@ -1,9 +1,12 @@
 #include "app/bot/model_setup.h"
 
+#include <map>
 #include <numeric>
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "game/board/draggable_item.h"
+#include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
 #include "game/board/level_file_check.h"
 #include "game/boosters/booster_keys.h"
@@ -54,6 +57,26 @@ std::string Disagreement(const GridManager& board, const UIManager& ui, const bo
         return "cell (" + std::to_string(c) + ", " + std::to_string(r) + ") holds " + std::to_string(scene) +
                " in the scene, " + std::to_string(modelColour) + " in the model";
     }
+  // Which cells form one piece: the scene's containers and the model's
+  // pieces must pair off one to one over the occupied cells.
+  std::map<const DraggableItemContainer*, int> pieceOfContainer;
+  std::map<int, const DraggableItemContainer*> containerOfPiece;
+  for (int c = 0; c < board.width(); ++c)
+    for (int r = 0; r < board.height() + 2; ++r) {
+      const DraggableItem* item = items ? items->Get(c, r).get() : nullptr;
+      const board_rules::BoardCell& cell = m.At(c, r);
+      if (!item || cell.piece == board_rules::kNoPiece) continue;
+      const DraggableItemContainer* container = item->Parent.get();
+      const auto [a, newContainer] = pieceOfContainer.emplace(container, cell.piece);
+      const auto [b, newPiece] = containerOfPiece.emplace(cell.piece, container);
+      if (a->second != cell.piece || b->second != container)
+        return "cell (" + std::to_string(c) + ", " + std::to_string(r) + ") is part of another piece in the scene " +
+               "than in the model";
+    }
+  // The game's generator: equal states draw equal numbers.
+  engine::Random scene = engine::Runtime::Current().random(), inModel = model.random();
+  if (scene.NextU64() != inModel.NextU64() || scene.NextU64() != inModel.NextU64())
+    return "the game's generator is not where the model's is";
   return {};
 }
 

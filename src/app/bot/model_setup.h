@@ -13,8 +13,9 @@ namespace blockfuze::app::bot {
 // waits for it).
 bool SceneWon(const UIManager& ui);
 
-// Where the scene and the model disagree (board, goals, coins, moves or
-// outcome), in one line; empty when they agree. The board is compared only
+// Where the scene and the model disagree (the board's colours, which cells
+// form one piece, goals, coins, moves, outcome or the game's generator), in
+// one line; empty when they agree. The board is compared only
 // while the level is on: a won level's board empties itself.
 std::string Disagreement(const GridManager& board, const UIManager& ui, const board_rules::ModelGame& model);
 
