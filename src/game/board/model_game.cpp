@@ -423,6 +423,7 @@ bool ModelGame::Tap(int p) {
 
 void ModelGame::MoveAndSeparate() {
   if (levelEnd_) return;
+  Emit(TurnEventKind::PassBegan);
   const BoardModel& board = Current();
   const std::vector<int>& pieceOf = scratchPieceOf_;
   // Lowest first; equal heights keep their list order.

@@ -29,6 +29,7 @@ enum class TurnEventKind {
   GoalChanged,    // a credit to `colour`: its goal is now `value`
   CoinsChanged,   // the balance is now `value`
   LevelEnded,     // how: `value` is an Outcome; `flag` for a board no piece can leave
+  PassBegan,      // a pass over the board starts: the board takes no input until the turn is over
   LevelReopened,  // an offer took the ended level up again
   TouchBack,      // the turn is over: the board takes input again, unless the level ended
 };

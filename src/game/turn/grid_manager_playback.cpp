@@ -131,6 +131,9 @@ void GridManager::PlayFrame(std::span<const TurnEvent> events) {
       case TurnEventKind::Recoloured:
         ShowRecoloured(e);
         break;
+      case TurnEventKind::PassBegan:
+        SetTouch(false);
+        break;
       case TurnEventKind::LevelReopened:
         _isLevelEnd = false;
         if (ui) ui->CloseAllPanels();
