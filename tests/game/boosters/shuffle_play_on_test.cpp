@@ -34,7 +34,10 @@ TEST_F(BoosterTest, AShuffleLeavesAFuzePieceAsItIs) {
   level.pieces = {Single(0, 0, 1), Single(2, 0, 4)};
   for (int r = 0; r < 4; ++r) level.pieces.push_back(Single(1, r, 3));
   Begin(level, {.coins = 100});
+  // The fuze pieces a clear makes are the level's from its start.
   grid()._fuzePrefabs = {DefaultFuzePrefabs()[1]};
+  grid().RestartLevel();
+  ASSERT_TRUE(h.Settle());
   grid().MoveAndSeparate();
   ASSERT_TRUE(h.Settle());
   DraggableItem* fuze = h.ItemAt(1, 0);
