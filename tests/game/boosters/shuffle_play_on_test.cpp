@@ -1,5 +1,7 @@
 // The shuffle booster and the two play-on offers of the fail panels.
 #include <map>
+#include <ostream>
+#include <string>
 
 #include "game/boosters/booster_fixture.h"
 #include "game/turn/fuze_prefab.h"
@@ -34,7 +36,10 @@ TEST_F(BoosterTest, AShuffleLeavesAFuzePieceAsItIs) {
   level.pieces = {Single(0, 0, 1), Single(2, 0, 4)};
   for (int r = 0; r < 4; ++r) level.pieces.push_back(Single(1, r, 3));
   Begin(level, {.coins = 100});
+  // The fuze pieces a clear makes are the level's from its start.
   grid()._fuzePrefabs = {DefaultFuzePrefabs()[1]};
+  grid().RestartLevel();
+  ASSERT_TRUE(h.Settle());
   grid().MoveAndSeparate();
   ASSERT_TRUE(h.Settle());
   DraggableItem* fuze = h.ItemAt(1, 0);
@@ -76,41 +81,55 @@ TEST_F(BoosterTest, AShuffleKeepsEveryColourCountAndEveryPlace) {
 enum class Offer { ExtraMoves, ClearRows };
 
 struct PlayOnCase {
+  const char* name;
   Offer offer;
   int coins;
   int height = 8;  // the level file's; the board has two rows more
   int moves = 0;   // the counter when the level was lost
   bool bought;
 };
+void PrintTo(const PlayOnCase& c, std::ostream* os) { *os << c.name; }
 
 class PlayOnTest : public BoosterTest, public ::testing::WithParamInterface<PlayOnCase> {};
 
 TEST_P(PlayOnTest, APlayOnOfferCostsItsPriceAndReopensPlay) {
   const PlayOnCase& c = GetParam();
-  // Two full columns without a match: (x + 2y) mod 4 changes upwards and sideways.
+  const bool movesOut = c.offer == Offer::ExtraMoves;
+  // Two columns without a match: (x + 2y) mod 4 changes upwards and sideways.
+  // Lost on moves, they fill the playing rows and the last move lays the top
+  // of the second on the floor of the third, clearing nothing; lost on a full
+  // board, they reach the top entry row and the first pass ends the level.
   LevelSpec level;
   level.width = 3;
   level.height = c.height;
+  level.moves = movesOut ? c.moves + 1 : c.moves;  // a file of no moves counts its first one below zero
   for (int x = 0; x < 2; ++x)
-    for (int y = 0; y < c.height + 2; ++y) level.pieces.push_back(turn_test::Patterned(x, y));
+    for (int y = 0; y < (movesOut ? c.height : c.height + 2); ++y) level.pieces.push_back(turn_test::Patterned(x, y));
   Begin(level, {.coins = c.coins});
-  // The level was lost: the latch set, input off, the fail panel open.
-  grid().SetIsLevelEnd(true);
-  TouchOff();
-  ui().SetMoveCounter(c.moves);
-  const engine::Handle<engine::GameObject> panel =
-      c.offer == Offer::ExtraMoves ? ui()._moveCountFailPanel : ui()._boardFullFailPanel;
-  panel->SetActive(true);
-  h.Frames(1);
+  if (movesOut)
+    h.Drag(1, c.height - 1, 2);
+  else
+    grid().MoveAndSeparate();
+  ASSERT_TRUE(h.Settle());
+  // The level was lost: the latch set, the fail panel open. Out of moves,
+  // input is off; on a full board the end step gave it back under the panel.
+  const engine::Handle<engine::GameObject> panel = movesOut ? ui()._moveCountFailPanel : ui()._boardFullFailPanel;
+  const bool touchUnderThePanel = !movesOut;
+  ASSERT_TRUE(grid().IsLevelEnd());
+  ASSERT_EQ(grid().touchEnabled(), touchUnderThePanel);
+  ASSERT_TRUE(Shown(panel));
+  ASSERT_EQ(ui().MoveCounter(), c.moves);
+  ASSERT_EQ(Coins(), c.coins) << "nothing was cleared";
+  ClearFeedback();
   const int items = static_cast<int>(rt().world().FindObjectsOfType<DraggableItem>(true).size());
 
-  h.Press(c.offer == Offer::ExtraMoves ? grid()._extraMoveCountButton.get() : grid()._explodeLastRows.get());
+  h.Press(movesOut ? grid()._extraMoveCountButton.get() : grid()._explodeLastRows.get());
   EXPECT_EQ(Coins(), c.bought ? c.coins - 150 : c.coins);
   EXPECT_EQ(grid().IsLevelEnd(), !c.bought);
-  EXPECT_EQ(grid().touchEnabled(), c.bought);
+  EXPECT_EQ(grid().touchEnabled(), c.bought || touchUnderThePanel);
   EXPECT_EQ(Shown(panel), !c.bought);
   EXPECT_TRUE(Events().empty());
-  EXPECT_EQ(ui().MoveCounter(), c.bought && c.offer == Offer::ExtraMoves ? c.moves + 10 : c.moves);
+  EXPECT_EQ(ui().MoveCounter(), c.bought && movesOut ? c.moves + 10 : c.moves);
 
   if (c.offer == Offer::ClearRows) {
     for (int x = 0; x < 2; ++x)
@@ -132,13 +151,16 @@ TEST_P(PlayOnTest, APlayOnOfferCostsItsPriceAndReopensPlay) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Offers, PlayOnTest,
-    ::testing::Values(PlayOnCase{Offer::ExtraMoves, 150, 8, 0, true}, PlayOnCase{Offer::ExtraMoves, 149, 8, 0, false},
-                      PlayOnCase{Offer::ExtraMoves, 150, 8, -1, true},  // from -1 the player gets 9 moves
-                      PlayOnCase{Offer::ClearRows, 150, 8, 0, true}, PlayOnCase{Offer::ClearRows, 149, 8, 0, false},
-                      // On a board of five rows nothing is cleared, but the offer is still bought.
-                      PlayOnCase{Offer::ClearRows, 150, 3, 0, true}));
+INSTANTIATE_TEST_SUITE_P(Offers, PlayOnTest,
+                         ::testing::Values(PlayOnCase{"ExtraMoves", Offer::ExtraMoves, 150, 8, 0, true},
+                                           PlayOnCase{"ExtraMovesShortOfCoins", Offer::ExtraMoves, 149, 8, 0, false},
+                                           // From -1 the player gets 9 moves.
+                                           PlayOnCase{"ExtraMovesFromBelowZero", Offer::ExtraMoves, 150, 8, -1, true},
+                                           PlayOnCase{"ClearRows", Offer::ClearRows, 150, 8, 20, true},
+                                           PlayOnCase{"ClearRowsShortOfCoins", Offer::ClearRows, 149, 8, 20, false},
+                                           // On a board of five rows nothing is cleared, but the offer is still bought.
+                                           PlayOnCase{"ClearRowsOnFiveRows", Offer::ClearRows, 150, 3, 20, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace booster_test

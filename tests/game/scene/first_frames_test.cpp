@@ -14,6 +14,9 @@
 
 #include "app/script/state_line.h"
 #include "engine/audio/audio.h"
+#include "engine/core/runtime.h"
+#include "engine/core/world.h"
+#include "engine/services/sdk_screen.h"
 #include "engine/ui/button.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
@@ -37,6 +40,8 @@ using turn_test::Piece;
 using turn_test::Single;
 
 constexpr int kLastFrame = 10;
+constexpr int kMostAdWaits = 60;  // the ad's close button comes after a countdown of seconds
+constexpr double kAdWaitSeconds = 0.25;
 
 enum class LevelStart { Play, Restart, RestartAfterLoss, NextLevel };
 enum class Input { Drag, Hammer, Shuffle, Lightning };
@@ -129,11 +134,27 @@ class FirstFrames : public ::testing::TestWithParam<std::tuple<LevelStart, Input
         ASSERT_TRUE(game().ui()._successPanel->activeInHierarchy());
         grid._nextLevelButton->Press();
         ASSERT_EQ(grid.gameModel().Level(), levelNumber_);
+        CloseFullScreenAd();
+        if (HasFatalFailure()) return;
         auto* home = game().runtime().world().FindFirstObjectOfType<HomeScreenManager>(true);
         home->PlayButton->Press();
         break;
       }
     }
+  }
+
+  // Once the interstitial's wait is over, the next level comes with a
+  // full-screen ad over the whole screen; the player closes it when it lets
+  // them, before anything else reaches the game.
+  void CloseFullScreenAd() {
+    engine::Runtime& rt = game().runtime();
+    game().Frames(1);  // an ad the game shows opens on the next frame
+    for (int i = 0; i < kMostAdWaits && rt.sdkScreen() != engine::SdkScreen::None; ++i) {
+      if (engine::GameObject* close = rt.world().Find("AdClose"))
+        if (auto* button = close->GetComponent<engine::Button>()) button->Press();
+      game().Seconds(kAdWaitSeconds);
+    }
+    ASSERT_EQ(rt.sdkScreen(), engine::SdkScreen::None) << "the full-screen ad did not close";
   }
 
   void Play(Input input) {

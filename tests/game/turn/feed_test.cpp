@@ -255,6 +255,10 @@ TEST_P(LockedBoardTest, ALockedBoardEndsTheLevelOnlyWhenNothingCanHelp) {
   rt().prefs().SetInt("TotalMoney", c.coins);
   if (c.freeBooster) rt().prefs().SetInt(c.freeBooster, 0);
   grid()._fuzePrefabs = {DefaultFuzePrefabs()[1]};
+  // The level, and the fuze pieces its clears make, are taken at its start:
+  // it starts again on them.
+  grid().RestartLevel();
+  ASSERT_TRUE(h.Settle());
   rt().analytics().TakeEvents();
 
   grid().MoveAndSeparate();
