@@ -46,6 +46,7 @@ void GridManager::StartModel() {
   _pieceViews.Clear();
   _itemViews.Clear();
   _blastParts.clear();
+  _blasted.clear();
   if (!_levelData) return;
   _model = std::make_unique<board_rules::ModelGame>(ModelSetup(), engine::Runtime::Current().random());
   // Both made the level's pieces in its list's order.
@@ -236,7 +237,9 @@ void GridManager::ShowFuzeMade(const TurnEvent& e) {
 
 void GridManager::ShowFire(std::span<const TurnEvent> events, std::size_t first) {
   const TurnEvent& fired = events[first];
+  // A tapped fuze, or one another blast reached.
   DraggableItem* own = _itemViews.Get(fired.item);
+  if (!own) own = TakeBlasted(fired.item);
   Fuze* fuze = own ? own->gameObject().GetComponent<Fuze>() : nullptr;
   if (own) FreeCellOf(own);
   // The items its blast takes, as they leave their pieces now; the credits
@@ -259,6 +262,8 @@ void GridManager::ShowFire(std::span<const TurnEvent> events, std::size_t first)
     item->gameObject().SetParent(_currentLevel.get(), true);
     if (DraggableItemContainer* parent = item->Parent.get()) parent->RemoveDraggableItems(item);
     side.push_back(item);
+    _itemViews.Forget(e.item);
+    _blasted.emplace_back(e.item, item);
   }
   if (fuze) {
     fuze->UseBoard(this);
@@ -272,15 +277,23 @@ void GridManager::ShowFire(std::span<const TurnEvent> events, std::size_t first)
   _itemViews.Forget(fired.item);
 }
 
+DraggableItem* GridManager::TakeBlasted(board_rules::ItemId item, bool keep) {
+  const auto at = std::find_if(_blasted.begin(), _blasted.end(), [item](const auto& b) { return b.first == item; });
+  if (at == _blasted.end()) return nullptr;
+  DraggableItem* view = at->second.get();
+  if (!keep) _blasted.erase(at);
+  return view;
+}
+
 void GridManager::ShowBlastReached(const TurnEvent& e) {
-  DraggableItem* item = _itemViews.Get(e.item);
+  DraggableItem* item = TakeBlasted(e.item, /*keep=*/true);
   std::erase_if(_blastParts, [](const engine::Handle<FuzeParts>& part) { return !part || !part->removing(); });
   if (!item) return;
   for (const auto& part : _blastParts)
     if (part->Reached(item)) break;
-  // A fuze among the targets fires next, from where it lay.
+  // A fuze among the targets fires next, from where it lay: its firing takes it.
   if (item->gameObject().GetComponent<Fuze>()) return;
-  _itemViews.Forget(e.item);
+  TakeBlasted(e.item);
   item->DestroyParticle();
   gameObject().world().Destroy(&item->gameObject());
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/services/haptics.h"
 #include "game/board/draggable_item.h"
@@ -40,6 +41,19 @@ inline Piece Single(int x, int y, int colour) { return Piece{kSingle, x, y, {col
 // A single whose colour differs from every side neighbour of the same
 // pattern: (c + 2r) mod 4 changes by 1 or 3 sideways and by 2 upwards.
 inline Piece Patterned(int x, int y) { return Single(x, y, (x + 2 * y) % 4); }
+
+// Draws from the game's generator until its next draws from [0, n) give
+// `values` in order, so that a test can choose what the board model draws
+// next (an entry column, a fuze template).
+inline ::testing::AssertionResult ForceNextDraws(engine::Random& random, int n, const std::vector<int>& values) {
+  for (int i = 0; i < 100000; ++i) {
+    engine::Random probe = random;
+    if (std::all_of(values.begin(), values.end(), [&](int value) { return probe.Range(0, n) == value; }))
+      return ::testing::AssertionSuccess();
+    random.Range(0, n);
+  }
+  return ::testing::AssertionFailure() << "the generator never gave those draws";
+}
 
 struct LevelSpec {
   int width = 7;
