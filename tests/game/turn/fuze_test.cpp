@@ -115,7 +115,8 @@ TEST_F(FuzeTest, AFuzeInTheLineIsNotCreditedAndFiresItsOwnLineWhenItsTurnComes) 
   const std::vector<ContainerTemplate>& prefabs = grid()._fuzePrefabs;
   ASSERT_EQ(prefabs.size(), 2u);
   ASSERT_TRUE(prefabs[1].FuzeHorizontal && !prefabs[0].FuzeHorizontal);
-  ASSERT_TRUE(ForceNextDraws(rt().random(), 2, {1, 0}));
+  ASSERT_TRUE(
+      ForceNextDraws(rt().random(), [](engine::Random& r) { return r.Range(0, 2) == 1 && r.Range(0, 2) == 0; }));
   grid().MoveAndSeparate();
   ASSERT_TRUE(h.Settle());
   ASSERT_TRUE(BoardConsistent());

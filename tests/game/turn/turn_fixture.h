@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -42,15 +43,15 @@ inline Piece Single(int x, int y, int colour) { return Piece{kSingle, x, y, {col
 // pattern: (c + 2r) mod 4 changes by 1 or 3 sideways and by 2 upwards.
 inline Piece Patterned(int x, int y) { return Single(x, y, (x + 2 * y) % 4); }
 
-// Draws from the game's generator until its next draws from [0, n) give
-// `values` in order, so that a test can choose what the board model draws
-// next (an entry column, a fuze template).
-inline ::testing::AssertionResult ForceNextDraws(engine::Random& random, int n, const std::vector<int>& values) {
+// Draws from the game's generator until `draws` holds for its next draws, so
+// that a test can choose what the board model draws next (an entry column, a
+// template, a fuze template).
+inline ::testing::AssertionResult ForceNextDraws(engine::Random& random,
+                                                 const std::function<bool(engine::Random&)>& draws) {
   for (int i = 0; i < 100000; ++i) {
     engine::Random probe = random;
-    if (std::all_of(values.begin(), values.end(), [&](int value) { return probe.Range(0, n) == value; }))
-      return ::testing::AssertionSuccess();
-    random.Range(0, n);
+    if (draws(probe)) return ::testing::AssertionSuccess();
+    random.Range(0, 2);
   }
   return ::testing::AssertionFailure() << "the generator never gave those draws";
 }
