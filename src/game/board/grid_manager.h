@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -360,6 +361,10 @@ class GridManager : public engine::Component {
   ViewMap<board_rules::PieceId, DraggableItemContainer> _pieceViews;
   ViewMap<board_rules::ItemId, DraggableItem> _itemViews;
   std::vector<engine::Handle<FuzeParts>> _blastParts;  // the sides of fired fuzes still taking items
+  // The items a blast took and has still to reach, by their exact ids: the
+  // model may give a slot to a new item before a paused game lets them go.
+  std::vector<std::pair<board_rules::ItemId, engine::Handle<DraggableItem>>> _blasted;
+  DraggableItem* TakeBlasted(board_rules::ItemId item, bool keep = false);
 
   // --- Turn (turn/): the held container -------------------------------------
   // Input switched off while a finger holds a container drops that finger

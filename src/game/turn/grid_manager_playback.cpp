@@ -46,6 +46,7 @@ void GridManager::StartModel() {
   _pieceViews.Clear();
   _itemViews.Clear();
   _blastParts.clear();
+  _blasted.clear();
   if (!_levelData) return;
   _model = std::make_unique<board_rules::ModelGame>(ModelSetup(), engine::Runtime::Current().random());
   // Both made the level's pieces in its list's order.
@@ -227,7 +228,9 @@ void GridManager::ShowFuzeMade(const TurnEvent& e) {
 
 void GridManager::ShowFire(std::span<const TurnEvent> events, std::size_t first) {
   const TurnEvent& fired = events[first];
+  // A tapped fuze, or one another blast reached.
   DraggableItem* own = _itemViews.Get(fired.item);
+  if (!own) own = TakeBlasted(fired.item);
   Fuze* fuze = own ? own->gameObject().GetComponent<Fuze>() : nullptr;
   if (own) FreeCellOf(own);
   // The items its blast takes, as they leave their pieces now; the credits
@@ -242,6 +245,10 @@ void GridManager::ShowFire(std::span<const TurnEvent> events, std::size_t first)
     if (DraggableItem* item = _itemViews.Get(e.item)) {
       sides[e.flag ? 0 : 1].push_back(item);
       coins[e.flag ? 0 : 1].push_back(e.value);
+      // Kept by its exact id until the blast reaches it: the model may give
+      // its slot to a fed item meanwhile.
+      _itemViews.Forget(e.item);
+      _blasted.emplace_back(e.item, item);
     }
   }
   DestroyFuzeTargets(sides[0], coins[0]);
@@ -258,15 +265,23 @@ void GridManager::ShowFire(std::span<const TurnEvent> events, std::size_t first)
   _itemViews.Forget(fired.item);
 }
 
+DraggableItem* GridManager::TakeBlasted(board_rules::ItemId item, bool keep) {
+  const auto at = std::find_if(_blasted.begin(), _blasted.end(), [item](const auto& b) { return b.first == item; });
+  if (at == _blasted.end()) return nullptr;
+  DraggableItem* view = at->second.get();
+  if (!keep) _blasted.erase(at);
+  return view;
+}
+
 void GridManager::ShowBlastReached(const TurnEvent& e) {
-  DraggableItem* item = _itemViews.Get(e.item);
+  DraggableItem* item = TakeBlasted(e.item, /*keep=*/true);
   std::erase_if(_blastParts, [](const engine::Handle<FuzeParts>& part) { return !part || !part->removing(); });
   if (!item) return;
   for (const auto& part : _blastParts)
     if (part->Reached(item)) break;
-  // A fuze among the targets fires next, from where it lay.
+  // A fuze among the targets fires next, from where it lay: its firing takes it.
   if (item->gameObject().GetComponent<Fuze>()) return;
-  _itemViews.Forget(e.item);
+  TakeBlasted(e.item);
   item->DestroyParticle();
   gameObject().world().Destroy(&item->gameObject());
 }

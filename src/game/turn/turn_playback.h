@@ -2,7 +2,9 @@
 // Plays a move's log back on the frames the board model decided: the events
 // of frame 0 at once, each later frame's on a delayed call of unscaled time
 // bound to `owner`, so a paused game does not hold a turn up and a board that
-// goes away drops what is left of its turn.
+// goes away drops what is left of its turn. Only a blast's front taking an
+// item away moves on game time, as the blast always has: a paused game holds
+// the items it has still to reach.
 #include <functional>
 #include <span>
 

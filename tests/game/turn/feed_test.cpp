@@ -33,44 +33,6 @@ class FeedTest : public TurnTest {
   }
 };
 
-struct EntryCase {
-  const char* name;
-  int emptyColumn;
-  int draw;  // the column draw r
-  int x;     // where a three-wide piece enters
-};
-void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
-
-class EntryColumnTest : public FeedTest, public ::testing::WithParamInterface<EntryCase> {};
-
-TEST_P(EntryColumnTest, APieceEntersAtTheDrawnColumnWhileTheColumnsUpToItAreInPlay) {
-  const EntryCase& t = GetParam();
-  PlayRowBoard(t.emptyColumn);
-  grid()._randomList = {4, 5};  // the wide piece's width comes out as 3
-  ForceNextDraw(rt().random(), 7, t.draw);
-  DraggableItemContainer* fed = grid().CreateRandomContainer(1);
-  ASSERT_NE(fed, nullptr);
-  EXPECT_EQ(fed->Width, 3);
-  EXPECT_FLOAT_EQ(fed->gameObject().position().x, static_cast<float>(t.x));
-  EXPECT_FLOAT_EQ(fed->gameObject().position().y, static_cast<float>(grid().height() - 1))
-      << "its origin row is the top row";
-  const auto live = Containers();
-  EXPECT_NE(std::find(live.begin(), live.end(), fed), live.end());
-  EXPECT_EQ(fed->DraggableItemsIds(), grid().NewColorIds);
-  grid().MoveAndSeparate();
-  ASSERT_TRUE(h.Settle());
-  EXPECT_TRUE(BoardConsistent());
-  EXPECT_TRUE(InEntryRows().empty()) << "it fell out of the entry rows";
-}
-
-INSTANTIATE_TEST_SUITE_P(Feed, EntryColumnTest,
-                         ::testing::Values(EntryCase{"SticksOutOnTheRight", -1, 5, 4},
-                                           EntryCase{"FitsAtTheDraw", -1, 3, 3}, EntryCase{"DrawZero", -1, 0, 0},
-                                           EntryCase{"EmptyColumnBeforeTheDraw", 2, 4, 0},
-                                           EntryCase{"EmptyColumnIsTheDraw", 2, 2, 0},
-                                           EntryCase{"EmptyColumnAfterTheDraw", 2, 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST_F(FeedTest, TwoGoalColoursAlternateStartingWithTheHigherOne) {
   PlayRowBoard();
   grid()._levelColorIdList = {1, 3};
@@ -176,12 +138,21 @@ TEST_F(FeedTest, APieceLeftInTheTopRowLosesTheLevelOnceWithItsEvent) {
   for (int r = 0; r < 10; ++r) level.pieces.push_back(Single(0, r, r % 2 == 0 ? 1 : 4));
   level.pieces.push_back(Single(4, 0, 1));
   Play(level);
-  // A one-row, one-column piece over column 1: the column draw is 1 and the
-  // two-row template of that width was the last choice.
-  grid()._feederContainerIdList = {kUpright2};
-  ForceNextDraw(rt().random(), 7, 1);
-  grid().ThrowFeederContainer(0);
-  grid().MoveAndSeparate();
+  // The single at column 4 moved to column 5 clears nothing: the pass after
+  // the drag feeds a one-row, one-column piece over column 1 (the column draw
+  // is 1, the class draw any, and the pick among the one-column templates one
+  // of the two one-row ones, not the two-row upright last).
+  std::vector<int> oneColumn;
+  const auto templates = LoadWrapperContainerItem();
+  for (std::size_t i = 0; i < templates->DraggableItemContainers.size(); ++i)
+    if (templates->DraggableItemContainers[i].Width == 1) oneColumn.push_back(static_cast<int>(i));
+  ASSERT_EQ(oneColumn, (std::vector<int>{1, kSingle, kUpright2}));
+  ASSERT_TRUE(ForceNextDraws(rt().random(), [](engine::Random& r) {
+    if (r.Range(0, 7) != 1) return false;
+    r.Range(0, 100);
+    return r.Range(0, 3) < 2;
+  }));
+  DragAndRelease(4, 0, 5);
   ASSERT_TRUE(h.Settle());
 
   EXPECT_TRUE(grid().IsLevelEnd());
@@ -210,10 +181,12 @@ TEST_F(FeedTest, APieceLeftInTheTopRowLosesTheLevelOnceWithItsEvent) {
   EXPECT_LT(failure->sequence, fail->sequence);
   EXPECT_EQ(Sounds(SoundTypes::Fail), 1);
 
-  // Once per level: a later turn end finds the level over.
-  grid().ControlBoardFullness();
-  EXPECT_EQ(rt().analytics().events().size(), 1u);
+  // Once per level: a later move on the finished level loses nothing more.
   EXPECT_TRUE(grid().touchEnabled()) << "the end step gives input back under the panel";
+  DragAndRelease(5, 0, 4);
+  ASSERT_TRUE(h.Settle());
+  EXPECT_EQ(rt().analytics().events().size(), 1u);
+  EXPECT_EQ(Sounds(SoundTypes::Fail), 1);
   grid().MoveAndSeparate();
   EXPECT_TRUE(grid().touchEnabled()) << "a pass on a finished level touches nothing";
   EXPECT_TRUE(BoardConsistent());

@@ -25,11 +25,14 @@ class FuzeTest : public TurnTest {
   }
 
   // Plays the level and settles its first pass, which makes the fuze pieces;
-  // every fuze is made horizontal.
+  // every fuze is made horizontal. The board's model takes the fuze templates
+  // as the level starts, so the level starts again with the one template.
   void PlayAndMakeFuzes(const LevelSpec& level) {
     Play(level);
     grid()._fuzePrefabs = {DefaultFuzePrefabs()[1]};
     ASSERT_TRUE(grid()._fuzePrefabs.front().FuzeHorizontal);
+    grid().RestartLevel();
+    ASSERT_TRUE(h.Settle());
     grid().MoveAndSeparate();
     ASSERT_TRUE(h.Settle());
     ASSERT_TRUE(BoardConsistent());
@@ -107,11 +110,21 @@ TEST_F(FuzeTest, AFuzeInTheLineIsNotCreditedAndFiresItsOwnLineWhenItsTurnComes) 
   for (const Piece& p : {Single(5, 4, 0), Single(5, 5, 1), Single(0, 0, 1), Single(1, 0, 2), Single(6, 0, 0),
                          Single(0, 1, 0), Single(0, 2, 1), Single(0, 3, 0), Single(1, 1, 1), Single(1, 2, 0)})
     level.pieces.push_back(p);
-  PlayAndMakeFuzes(level);
+  // The two fuze templates: A is made first and blasts its row, B its column.
+  Play(level);
+  const std::vector<ContainerTemplate>& prefabs = grid()._fuzePrefabs;
+  ASSERT_EQ(prefabs.size(), 2u);
+  ASSERT_TRUE(prefabs[1].FuzeHorizontal && !prefabs[0].FuzeHorizontal);
+  ASSERT_TRUE(
+      ForceNextDraws(rt().random(), [](engine::Random& r) { return r.Range(0, 2) == 1 && r.Range(0, 2) == 0; }));
+  grid().MoveAndSeparate();
+  ASSERT_TRUE(h.Settle());
+  ASSERT_TRUE(BoardConsistent());
   ASSERT_NE(FuzeAt(3, 0), nullptr);
+  ASSERT_TRUE(FuzeAt(3, 0)->IsHorizontal());
   Fuze* second = FuzeAt(5, 0);
   ASSERT_NE(second, nullptr);
-  second->_isHorizontal = false;  // B blasts its column
+  ASSERT_FALSE(second->IsHorizontal()) << "B blasts its column";
   const engine::Handle<engine::GameObject> secondHalf(&second->_rightSprite->gameObject());
   const auto onB1 = Item(5, 1), onB2 = Item(5, 2);
   ASSERT_TRUE(onB1 && onB2);

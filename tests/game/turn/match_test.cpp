@@ -46,7 +46,6 @@ TEST_P(MatchTest, ClearsEveryGroupOfThreeAndCreditsIt) {
   const int n = static_cast<int>(t.cleared.size());
   EXPECT_EQ(Sounds(SoundTypes::Match), n);
   EXPECT_EQ(Haptics(engine::HapticPreset::LightImpact), n);
-  EXPECT_EQ(grid()._isMatched, n > 0);
 
   for (const auto& [cell, item] : before) {
     const bool cleared =

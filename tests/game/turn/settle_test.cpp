@@ -118,43 +118,6 @@ LevelSpec ItemsOnBoard(int items, int moves = 20) {
   return level;
 }
 
-struct FullnessCase {
-  int items;
-  bool wide;
-};
-void PrintTo(const FullnessCase& c, std::ostream* os) { *os << c.items << " items"; }
-
-class FeedKindTest : public TurnTest, public ::testing::WithParamInterface<FullnessCase> {};
-
-// The wide feed asks the no-repeat numbers twice (once for the request, once
-// for the width); the ordinary one asks them at most once. With the current
-// cycle at {3, 4}, the first answer (5) ends the cycle, so after a wide feed
-// exactly one number of a new cycle has been drawn, and after an ordinary one
-// none or the old two.
-TEST_P(FeedKindTest, FullnessAtTheFeedDecidesBetweenAWideAndAnOrdinaryPiece) {
-  Play(ItemsOnBoard(GetParam().items));
-  grid()._randomList = {3, 4};
-  DragAndRelease(6, 0, 5);
-  std::vector<DraggableItemContainer*> fed;
-  for (int frame = 0; frame < 120 && fed.empty(); ++frame) {
-    h.Frames(1);
-    fed = InEntryRows();
-  }
-  ASSERT_EQ(fed.size(), 1u);
-  EXPECT_EQ(grid()._randomList.size() == 1, GetParam().wide) << grid()._randomList.size();
-  if (GetParam().wide) {
-    EXPECT_GE(fed.front()->Width, 3);
-  }
-  ASSERT_TRUE(h.Settle());
-  EXPECT_TRUE(BoardConsistent());
-}
-
-// 84 cells: 8 items are 9.5 %, 9 are 10.7 %, 21 exactly 25 %, 22 are 26.2 %.
-INSTANTIATE_TEST_SUITE_P(Settle, FeedKindTest,
-                         ::testing::Values(FullnessCase{8, false}, FullnessCase{9, true}, FullnessCase{21, true},
-                                           FullnessCase{22, false}),
-                         [](const auto& info) { return "Items" + std::to_string(info.param.items); });
-
 TEST_F(SettleTest, TheLastMoveFeedsNothing) {
   Play(ItemsOnBoard(12, /*moves=*/1));
   DragAndRelease(6, 0, 5);

@@ -7,12 +7,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio.h"
+#include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/services/haptics.h"
 #include "game/board/draggable_item.h"
@@ -40,6 +42,19 @@ inline Piece Single(int x, int y, int colour) { return Piece{kSingle, x, y, {col
 // A single whose colour differs from every side neighbour of the same
 // pattern: (c + 2r) mod 4 changes by 1 or 3 sideways and by 2 upwards.
 inline Piece Patterned(int x, int y) { return Single(x, y, (x + 2 * y) % 4); }
+
+// Draws from the game's generator until `draws` holds for its next draws, so
+// that a test can choose what the board model draws next (an entry column, a
+// template, a fuze template).
+inline ::testing::AssertionResult ForceNextDraws(engine::Random& random,
+                                                 const std::function<bool(engine::Random&)>& draws) {
+  for (int i = 0; i < 100000; ++i) {
+    engine::Random probe = random;
+    if (draws(probe)) return ::testing::AssertionSuccess();
+    random.Range(0, 2);
+  }
+  return ::testing::AssertionFailure() << "the generator never gave those draws";
+}
 
 struct LevelSpec {
   int width = 7;
