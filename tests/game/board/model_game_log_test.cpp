@@ -222,4 +222,37 @@ TEST(ModelGameLog, TheLastMoveEndsTheLevelWonOrLostOnTheFrameItIsDecided) {
   }
 }
 
+// A piece the entry rows cannot take is never placed over another: the board
+// is full, and nothing on it changes.
+TEST(ModelGameLog, AFeedTheEntryRowsCannotTakeEndsTheLevelOnAFullBoardAndPlacesNothing) {
+  // Uprights only (two rows), stacked to the lower entry row of both columns,
+  // their colours alternating so that nothing matches.
+  GameSetup setup;
+  setup.templates.DraggableItemContainers.push_back({1, 2, false, true, {{0, 0, 0}, {0, -1, 0}}});
+  setup.level.Width = 2;
+  setup.level.Height = 3;
+  setup.level.MoveCount = 20;
+  setup.level.TargetColorsCount = std::vector<int>{5, 5, 0, 0, 0};
+  std::vector<zu::tarn::game::LevelData> list;
+  for (int c = 0; c < 2; ++c)
+    for (int top : {1, 3}) list.push_back({0, std::vector<int>{(c + top) % 2, (c + top + 1) % 2}, c, top});
+  setup.level.LevelDataList = std::move(list);
+  ModelGame game(setup, 5);
+  const auto colours = [&game] {
+    std::vector<int> out;
+    for (const auto& cell : game.Board().cells()) out.push_back(cell.piece == board_rules::kNoPiece ? -1 : cell.colour);
+    return out;
+  };
+  const std::vector<int> before = colours();
+  ASSERT_EQ(std::count(before.begin(), before.end(), -1), static_cast<long>(before.size()) - 8);
+
+  ASSERT_TRUE(game.Feed());
+  EXPECT_TRUE(OfKind(game.log(), TurnEventKind::Fed).empty());
+  const auto ended = OfKind(game.log(), TurnEventKind::LevelEnded);
+  ASSERT_EQ(ended.size(), 1u);
+  EXPECT_EQ(ended[0].value, static_cast<int>(board_rules::Outcome::BoardFull));
+  EXPECT_EQ(colours(), before);
+  EXPECT_FALSE(game.Feed()) << "the ended level feeds no more";
+}
+
 }  // namespace

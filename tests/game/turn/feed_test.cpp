@@ -11,17 +11,6 @@
 namespace turn_test {
 namespace {
 
-// Draws from the game's generator until its next draw from [0, n) would give
-// `value`, so that a test can choose the feed's column draw.
-void ForceNextDraw(engine::Random& random, int n, int value) {
-  for (int i = 0; i < 10000; ++i) {
-    engine::Random probe = random;
-    if (probe.Range(0, n) == value) return;
-    random.Range(0, n);
-  }
-  FAIL() << "no draw of " << value;
-}
-
 class FeedTest : public TurnTest {
  protected:
   // One item in each column of row 0 (but `emptyColumn`), none near the top.
@@ -99,34 +88,6 @@ TEST_F(FeedTest, TheNoRepeatNumbersComeInCyclesOfThreeFiveAndFour) {
     EXPECT_EQ(three, (std::vector<int>{3, 4, 5}));
     EXPECT_TRUE(grid()._randomList.empty());
   }
-}
-
-TEST_F(FeedTest, APieceTheEntryRowsCannotTakeIsNeverPlacedOverAnotherAndTheBoardIsFull) {
-  // Column 1 is stacked up to the lower entry row, column 0 nearly so: the
-  // two-row upright fed over column 1 would take that row's cell.
-  LevelSpec level;
-  for (int r = 0; r < 11; ++r) level.pieces.push_back(Single(1, r, r % 2 == 0 ? 0 : 3));
-  for (int r = 0; r < 10; ++r) level.pieces.push_back(Single(0, r, r % 2 == 0 ? 1 : 4));
-  level.pieces.push_back(Single(4, 0, 1));
-  Play(level);
-  const DraggableItem* below = h.ItemAt(1, grid().height() - 2);
-  ASSERT_NE(below, nullptr);
-
-  grid()._feederContainerIdList = {1, kSingle};  // the upright is the fresh choice of width 1
-  ForceNextDraw(rt().random(), 7, 1);
-  EXPECT_EQ(grid().CreateRandomContainer(0), nullptr);
-  EXPECT_EQ(grid()._feederContainerIdList.back(), kUpright2);
-  EXPECT_EQ(h.ItemAt(1, grid().height() - 2), below) << "the piece there still holds its cell";
-  EXPECT_TRUE(grid().IsLevelEnd());
-  ASSERT_NE(ui().BoardFullFailPanel(), nullptr);
-  EXPECT_TRUE(ui().BoardFullFailPanel()->activeSelf());
-
-  grid().MoveAndSeparate();
-  ASSERT_TRUE(h.Settle());
-  EXPECT_TRUE(BoardConsistent());
-  const auto& events = rt().analytics().events();
-  ASSERT_EQ(events.size(), 1u) << "lost once";
-  EXPECT_EQ(events.front().id, "Fail:Grid:GoalLeft:00024");
 }
 
 TEST_F(FeedTest, APieceLeftInTheTopRowLosesTheLevelOnceWithItsEvent) {
