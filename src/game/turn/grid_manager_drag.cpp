@@ -77,7 +77,7 @@ void GridManager::FingerDown(const engine::Finger& finger) {
     // How far it can slide is the model's answer.
     const int p = ModelIndexOf(container);
     const board_rules::Reach reach =
-        _model && p >= 0 ? board_rules::PieceReach(_model->Board(), p) : board_rules::Reach{0, -1};
+        model() && p >= 0 ? board_rules::PieceReach(model()->Board(), p) : board_rules::Reach{0, -1};
     _containerMax = reach.right;
     _containerMin = reach.left;
   }
