@@ -7,6 +7,7 @@
 #include "game/board/board_feed.h"
 #include "game/state/coin_limit.h"
 #include "game/turn/turn_rules.h"
+#include "game/turn/tutorial_rules.h"
 
 namespace board_rules {
 namespace {
@@ -57,6 +58,17 @@ ModelGame::ModelGame(const GameSetup& setup, const engine::Random& random)
           setup_.templates.DraggableItemContainers[static_cast<std::size_t>(entry.PrefabID)];
       AddPiece(shape, entry.PositionX, entry.PositionY, entry.ColorID ? &*entry.ColorID : nullptr);
     }
+  for (const std::size_t index : tutorial::kTaught) taughtPieces_.push_back(IdOf(static_cast<int>(index)));
+}
+
+bool ModelGame::TaughtMove(int p, int column) const {
+  if (!tutorial::IsStep(tutorialStep_)) return true;
+  const int taught = tutorial::kTaughtOfStep[tutorialStep_ - 1];
+  if (column < 0) return taught < 0;  // the step's tap
+  if (taught < 0 || IdOf(p) != taughtPieces_[static_cast<std::size_t>(taught)]) return false;
+  const tutorial::Room room = tutorial::kRooms[tutorialStep_ - 1];
+  return (column >= room.min && column <= room.max) ||
+         column == Current().pieces[static_cast<std::size_t>(p)].originColumn;
 }
 
 double ModelGame::seconds() const { return static_cast<double>(lastBusyFrame_) * kFrameSeconds; }
@@ -356,7 +368,7 @@ void ModelGame::BeginMove() {
 }
 
 bool ModelGame::Drag(int p, int column) {
-  if (!Movable(p, column)) return false;
+  if (!Movable(p, column) || !TaughtMove(p, column)) return false;
   BeginMove();
   Slide(p, column);
   moveAndSeparateCounter_ = 0;
@@ -399,7 +411,7 @@ bool ModelGame::Tap(int p) {
   if (levelEnd_ || p < 0 || static_cast<std::size_t>(p) >= list_.size()) return false;
   const PieceId id = list_[static_cast<std::size_t>(p)];
   const Piece& piece = pieces_[id];
-  if (!piece.fuze || piece.items.empty()) return false;
+  if (!piece.fuze || piece.items.empty() || !TaughtMove(p, -1)) return false;
   BeginMove();  // the release, which the tap comes with
   heldPiece_ = PieceId{};
   const ItemId item = piece.items.front();

@@ -73,8 +73,12 @@ class ModelGame {
   void SetCoins(int coins) { coins_ = coins; }
   // Which boosters' free first use is behind the player, as stored.
   void SetBoostersUsed(const std::array<bool, 3>& used) { setup_.boosterUsed = used; }
-  // Whether the first level's tutorial is under way (it ends mid-level).
-  void SetTutorial(bool underWay) { setup_.tutorial = underWay; }
+  // Whether the first level's tutorial is under way (it ends mid-level), and
+  // its step (turn/tutorial_rules.h), which allows only the taught move.
+  void SetTutorial(bool underWay, int step = 0) {
+    setup_.tutorial = underWay;
+    tutorialStep_ = step;
+  }
   // The items of a piece on the board, in its shape's order.
   const std::vector<ItemId>& ItemsOf(PieceId piece) const;
   // The boosters between turns and the offers of the fail panels
@@ -162,6 +166,8 @@ class ModelGame {
   float Fullness() const;
 
   bool Movable(int p, int column) const;
+  // The tutorial's step allows piece `p` to go to `column` (-1: a tap).
+  bool TaughtMove(int p, int column) const;
   void Slide(int p, int column);
   void BeginMove();
 
@@ -215,6 +221,8 @@ class ModelGame {
   std::uint64_t nextOrder_ = 0;
   std::int64_t lastBusyFrame_ = 0;
   TurnLog log_;
+  int tutorialStep_ = 0;
+  std::vector<PieceId> taughtPieces_;  // the first level's taught pieces, as the level lists them
   mutable BoardModel scratch_;
   mutable std::vector<std::pair<PieceId, int>> scratchRefs_;
   mutable std::vector<int> scratchPieceOf_;

@@ -51,7 +51,7 @@ board_rules::ModelGame* GridManager::Model() {
   model->SetCoins(_gameModel->TotalMoney());
   model->SetRandom(engine::Runtime::Current().random());
   model->SetBoostersUsed(BoostersUsed());
-  model->SetTutorial(_gameModel->Tutorial() < zu::tarn::game::kTutorialOver);
+  model->SetTutorial(_gameModel->Tutorial() < zu::tarn::game::kTutorialOver, _gameModel->Tutorial());
   return model;
 }
 
