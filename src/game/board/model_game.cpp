@@ -424,17 +424,23 @@ void ModelGame::MoveAndSeparate() {
   if (levelEnd_) return;
   const BoardModel& board = Current();
   const std::vector<int>& pieceOf = scratchPieceOf_;
-  // Lowest first; equal heights keep their list order.
-  std::vector<PieceId> pass = list_;
-  std::stable_sort(pass.begin(), pass.end(),
-                   [this](PieceId a, PieceId b) { return pieces_[a].originRow < pieces_[b].originRow; });
-  bool anyFalls = false;
-  for (const PieceId id : pass) {
+  const bool anyFalls = std::any_of(list_.begin(), list_.end(), [&](PieceId id) {
     const int target = LandingRow(board, pieceOf[id.index]);
-    anyFalls = std::fabs(static_cast<float>(pieces_[id].originRow - target)) >= kMustFallDistance || anyFalls;
-  }
+    return std::fabs(static_cast<float>(pieces_[id].originRow - target)) >= kMustFallDistance;
+  });
   float delayTimer = kQuietPhase;
   if (anyFalls) {
+    // Lowest first; equal heights keep their list order (an insertion sort
+    // is stable and needs no buffer).
+    std::vector<PieceId>& pass = pass_;
+    pass = list_;
+    for (std::size_t i = 1; i < pass.size(); ++i) {
+      const PieceId id = pass[i];
+      const int row = pieces_[id].originRow;
+      std::size_t j = i;
+      for (; j > 0 && pieces_[pass[j - 1]].originRow > row; --j) pass[j] = pass[j - 1];
+      pass[j] = id;
+    }
     const int n = static_cast<int>(pass.size());
     delayTimer = kFallStagger * static_cast<float>(n) + kFallTail;
     for (int i = 0; i < n; ++i)
@@ -455,7 +461,13 @@ void ModelGame::AfterFallStep(float distance) {
 
 void ModelGame::ClearAndSplitStep() {
   const BoardModel& board = Current();
-  const MatchResult found = MayMatch(board) ? FindMatches(board) : MatchResult{};
+  MatchResult& found = found_;
+  if (MayMatch(board)) {
+    FindMatches(board, matchScratch_, found);
+  } else {
+    found.matched.clear();
+    found.fuzeSpots.clear();
+  }
   matched_ = !found.matched.empty();
   if (matched_) {
     // Board pieces back to ids, then the items by id: the board's answer is
@@ -491,10 +503,13 @@ void ModelGame::ClearAndSplitStep() {
     }
     for (const auto& [c, r] : fuzeCells) CreateFuze(c, r);
   }
-  // A piece that lost items falls apart into single items, listed after the step.
-  const std::vector<PieceId> copy = list_;
-  for (const PieceId id : copy)
+  // A piece that lost items (to this clear, a blast or a booster) falls apart
+  // into single items, listed after the step; the board is read again only
+  // if something changed.
+  listCopy_ = list_;
+  for (const PieceId id : listCopy_)
     if (const Piece* p = pieces_.Get(id); p && static_cast<int>(p->items.size()) < p->startCount) SplitIntoSingles(id);
+  if (newPieces_.empty()) return;
   list_.insert(list_.end(), newPieces_.begin(), newPieces_.end());
   newPieces_.clear();
   Changed();

@@ -220,6 +220,10 @@ class ModelGame {
   mutable std::vector<int> scratchPieceOf_;
   mutable bool scratchFresh_ = false;
   std::vector<std::size_t> fallCells_;  // reused by every fall
+  // Reused by every clear and every pass.
+  MatchScratch matchScratch_;
+  MatchResult found_;
+  std::vector<PieceId> listCopy_, pass_;
 };
 
 }  // namespace board_rules
