@@ -81,6 +81,7 @@ PieceId ModelGame::AddPiece(const ContainerTemplate& shape, int column, int row,
   piece.fuze = shape.IsFuze;
   piece.horizontal = shape.FuzeHorizontal;
   piece.startCount = piece.fuze ? 0 : static_cast<int>(shape.Items.size());
+  const bool mirrored = scratchFresh_ && scratch_.pieces.size() == list_.size();
   const PieceId id = pieces_.Add(std::move(piece));
   for (std::size_t k = 0; k < shape.Items.size(); ++k) {
     const ContainerItemTemplate& t = shape.Items[k];
@@ -97,6 +98,14 @@ PieceId ModelGame::AddPiece(const ContainerTemplate& shape, int column, int row,
   }
   Changed();
   list_.push_back(id);
+  // A listed piece after the listed ones: the buffer takes it as it stands
+  // when it held no unlisted piece.
+  if (mirrored) {
+    MirrorPiece(id, list_.size() - 1, true);
+    for (const ItemId item : pieces_[id].items)
+      if (const Item& it = items_[item]; it.registered && OnBoard(it)) MirrorCell(CellOf(it));
+    scratchFresh_ = true;
+  }
   return id;
 }
 
@@ -171,27 +180,7 @@ const BoardModel& ModelGame::Current() const {
   refs.clear();
   pieceOf.assign(pieces_.capacity(), kNoPiece);
   std::size_t used = 0;
-  // Reuses the pieces and their item lists of the last call.
-  const auto add = [&](PieceId id, bool listed) {
-    const Piece& p = pieces_[id];
-    if (used == board.pieces.size()) board.pieces.emplace_back();
-    ModelPiece& m = board.pieces[used];
-    m.originColumn = p.originColumn;
-    m.width = p.width;
-    m.height = p.height;
-    m.fuze = p.fuze;
-    m.horizontal = p.horizontal;
-    m.heldItems = static_cast<int>(p.items.size());
-    m.listed = listed;
-    m.items.clear();
-    for (const ItemId item : p.items) {
-      const Item& it = items_[item];
-      m.items.push_back({it.column, it.row, it.column, it.row, it.localY, it.colour});
-    }
-    pieceOf[id.index] = static_cast<int>(used);
-    refs.push_back({id, static_cast<int>(used)});
-    ++used;
-  };
+  const auto add = [&](PieceId id, bool listed) { MirrorPiece(id, used++, listed); };
   for (const PieceId id : list_) add(id, true);
   for (int c = 0; c < width_; ++c)
     for (int r = 0; r < height_ + 2; ++r) {
@@ -209,6 +198,28 @@ const BoardModel& ModelGame::Current() const {
   return board;
 }
 
+// Reuses the piece and its item list of the last call.
+void ModelGame::MirrorPiece(PieceId id, std::size_t index, bool listed) const {
+  const Piece& p = pieces_[id];
+  if (index == scratch_.pieces.size()) scratch_.pieces.emplace_back();
+  ModelPiece& m = scratch_.pieces[index];
+  m.originColumn = p.originColumn;
+  m.width = p.width;
+  m.height = p.height;
+  m.fuze = p.fuze;
+  m.horizontal = p.horizontal;
+  m.heldItems = static_cast<int>(p.items.size());
+  m.listed = listed;
+  m.items.clear();
+  for (const ItemId item : p.items) {
+    const Item& it = items_[item];
+    m.items.push_back({it.column, it.row, it.column, it.row, it.localY, it.colour});
+  }
+  if (scratchPieceOf_.size() <= id.index) scratchPieceOf_.resize(id.index + 1, kNoPiece);
+  scratchPieceOf_[id.index] = static_cast<int>(index);
+  scratchRefs_.push_back({id, static_cast<int>(index)});
+}
+
 void ModelGame::MirrorCell(std::size_t cell) const {
   const int rows = height_ + 2;
   BoardCell& b = scratch_.At(static_cast<int>(cell) / rows, static_cast<int>(cell) % rows);
@@ -223,13 +234,16 @@ void ModelGame::MirrorCell(std::size_t cell) const {
   b.colour = it.colour;
 }
 
-void ModelGame::MirrorFall(PieceId piece, const std::vector<std::size_t>& oldCells) {
+void ModelGame::MirrorMove(PieceId piece, const std::vector<std::size_t>& oldCells) {
   const Piece& p = pieces_[piece];
   ModelPiece& m = scratch_.pieces[static_cast<std::size_t>(scratchPieceOf_[piece.index])];
+  m.originColumn = p.originColumn;
   for (std::size_t k = 0; k < p.items.size(); ++k) {
-    const int row = items_[p.items[k]].row;
-    m.items[k].row = row;
-    m.items[k].worldRow = row;
+    const Item& it = items_[p.items[k]];
+    m.items[k].column = it.column;
+    m.items[k].worldColumn = it.column;
+    m.items[k].row = it.row;
+    m.items[k].worldRow = it.row;
   }
   for (const std::size_t cell : oldCells) MirrorCell(cell);
   for (const ItemId item : p.items)
@@ -293,7 +307,7 @@ void ModelGame::Run(const Event& e) {
         items_[item].row -= d;
         Register(item);
       }
-      MirrorFall(e.piece, fallCells_);
+      MirrorMove(e.piece, fallCells_);
       TurnEvent& fell = Emit(TurnEventKind::Fell);
       fell.piece = e.piece;
       fell.column = p.originColumn;
@@ -338,6 +352,10 @@ bool ModelGame::Movable(int p, int column) const {
 void ModelGame::Slide(int p, int column) {
   const PieceId id = list_[static_cast<std::size_t>(p)];
   Piece& piece = pieces_[id];
+  const bool mirrored = scratchFresh_;
+  fallCells_.clear();
+  for (const ItemId item : piece.items)
+    if (const Item& it = items_[item]; it.registered && OnBoard(it)) fallCells_.push_back(CellOf(it));
   for (const ItemId item : piece.items) Unregister(item);
   const int dx = column - piece.originColumn;
   piece.originColumn = column;
@@ -345,6 +363,7 @@ void ModelGame::Slide(int p, int column) {
     items_[item].column += dx;
     Register(item);
   }
+  if (mirrored) MirrorMove(id, fallCells_);
   heldPiece_ = id;
   heldDistance_ = static_cast<float>(std::abs(dx));
 }

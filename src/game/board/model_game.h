@@ -155,10 +155,13 @@ class ModelGame {
   const BoardModel& Current() const;
   void Changed() { scratchFresh_ = false; }
   int BoardIndexOf(PieceId piece) const;
-  // A piece fell: its old and new cells are written into the buffer as they
-  // are now, which keeps it true without reading the whole board again.
-  void MirrorFall(PieceId piece, const std::vector<std::size_t>& oldCells);
+  // A piece fell or slid: its old and new cells are written into the buffer
+  // as they are now, which keeps it true without reading the whole board
+  // again.
+  void MirrorMove(PieceId piece, const std::vector<std::size_t>& oldCells);
   void MirrorCell(std::size_t cell) const;
+  // Piece `id` as board piece `index` of the buffer.
+  void MirrorPiece(PieceId id, std::size_t index, bool listed) const;
   float Fullness() const;
 
   bool Movable(int p, int column) const;
@@ -219,7 +222,7 @@ class ModelGame {
   mutable std::vector<std::pair<PieceId, int>> scratchRefs_;
   mutable std::vector<int> scratchPieceOf_;
   mutable bool scratchFresh_ = false;
-  std::vector<std::size_t> fallCells_;  // reused by every fall
+  std::vector<std::size_t> fallCells_;  // reused by every fall and slide
   // Reused by every clear and every pass.
   MatchScratch matchScratch_;
   MatchResult found_;
