@@ -92,15 +92,17 @@ void MovePreview::Load(const BoardModel& board) {
   touched_.assign(static_cast<std::size_t>(width), 0);
   touchedColumns_.clear();
   lowestChange_.assign(static_cast<std::size_t>(width), INT_MAX);
+  lowestAnyChange_ = INT_MAX;
   moved_.assign(board.pieces.size(), 0);
   movedPieces_.clear();
   restructured_ = false;
 }
 
-void MovePreview::Touch(int column, int row) {
+inline void MovePreview::Touch(int column, int row) {
   if (column < 0 || column >= board_.width()) return;
   int& lowest = lowestChange_[static_cast<std::size_t>(column)];
   lowest = std::min(lowest, row);
+  lowestAnyChange_ = std::min(lowestAnyChange_, row);
   if (touched_[static_cast<std::size_t>(column)]) return;
   touched_[static_cast<std::size_t>(column)] = 1;
   touchedColumns_.push_back(column);
@@ -109,9 +111,14 @@ void MovePreview::Touch(int column, int row) {
 // Lowest first, equal heights in board order.
 void MovePreview::SortByRow() {
   order_.clear();
-  for (int p = 0; p < static_cast<int>(board_.pieces.size()); ++p)
-    order_.emplace_back(OriginRow(board_.pieces[static_cast<std::size_t>(p)]), p);
-  std::sort(order_.begin(), order_.end());
+  for (int p = 0; p < static_cast<int>(board_.pieces.size()); ++p) {
+    const ModelPiece& piece = board_.pieces[static_cast<std::size_t>(p)];
+    int top = INT_MIN;
+    for (const ModelItem& it : piece.items) top = std::max(top, it.worldRow);
+    order_.push_back({OriginRow(piece), p, top});
+  }
+  std::sort(order_.begin(), order_.end(),
+            [](const Queued& a, const Queued& b) { return std::tie(a.row, a.piece) < std::tie(b.row, b.piece); });
 }
 
 // Moves piece `p` and its cells; the others' cells stay as they are.
@@ -171,11 +178,15 @@ void MovePreview::Recount() {
 // only the cells below its items.
 void MovePreview::Fall() {
   const bool all = !baseAtRest_;
-  for (const auto& [row, p] : order_) {
+  for (const Queued& queued : order_) {
+    const int p = queued.piece;
     const ModelPiece& piece = board_.pieces[static_cast<std::size_t>(p)];
     if (piece.items.empty()) continue;
-    if (!all && !moved_[static_cast<std::size_t>(p)] &&
-        std::none_of(piece.items.begin(), piece.items.end(), [this](const ModelItem& it) {
+    // Unmoved, its items stand where they were sorted: all at or below the
+    // lowest change leaves every cell under them as it was.
+    const bool moved = moved_[static_cast<std::size_t>(p)] != 0;
+    if (!all && !moved && queued.top <= lowestAnyChange_) continue;
+    if (!all && !moved && std::none_of(piece.items.begin(), piece.items.end(), [this](const ModelItem& it) {
           return it.column >= 0 && it.column < board_.width() &&
                  lowestChange_[static_cast<std::size_t>(it.column)] < it.worldRow;
         }))
@@ -292,6 +303,7 @@ void MovePreview::Undo() {
     touched_[static_cast<std::size_t>(c)] = 0;
     lowestChange_[static_cast<std::size_t>(c)] = INT_MAX;
   }
+  lowestAnyChange_ = INT_MAX;
   touchedColumns_.clear();
   written_.fill(0);
   if (restructured_) {
