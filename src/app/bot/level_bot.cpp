@@ -117,12 +117,13 @@ ModelPlay PlayInModel(const board_rules::GameSetup& setup, std::uint64_t seed, b
   engine::Random ties(seed ^ kTieStream);
   board_rules::MovePreview preview;
   GameSoFar sofar{std::accumulate(game.goals().begin(), game.goals().end(), 0), game.moves()};
+  std::vector<BotMove> moves;
   for (int turn = 0; turn < kMoveCap; ++turn) {
     const BotMove* move = nullptr;
-    std::vector<BotMove> moves;
+    moves.clear();
     if (!game.ended()) {
       const board_rules::BoardModel& board = game.Board();
-      moves = MovesOf(board);
+      MovesOf(board, moves);
       move = Choose(board, moves, ties, preview);
     }
     if (boosters) {

@@ -70,9 +70,33 @@ bool Counted(const BoardModel& board) {
 
 }  // namespace
 
+// Pieces past the new count keep their item lists among the spares, and a
+// board that grows takes them back: copies between boards of one size then
+// allocate nothing.
+void MovePreview::Resize(std::vector<ModelPiece>& pieces, std::size_t count) {
+  for (; pieces.size() > count; pieces.pop_back()) spare_.push_back(std::move(pieces.back()));
+  for (; pieces.size() < count; spare_.pop_back()) {
+    if (spare_.empty()) {
+      pieces.resize(count);
+      break;
+    }
+    pieces.push_back(std::move(spare_.back()));
+  }
+}
+
+void MovePreview::Copy(const BoardModel& from, BoardModel& to) {
+  if (to.width() != from.width() || to.height() != from.height()) {
+    to = from;
+    return;
+  }
+  std::copy(from.cells().begin(), from.cells().end(), to.Column(0));
+  Resize(to.pieces, from.pieces.size());
+  std::copy(from.pieces.begin(), from.pieces.end(), to.pieces.begin());
+}
+
 void MovePreview::Load(const BoardModel& board) {
-  base_ = board;
-  board_ = board;
+  Copy(board, base_);
+  Copy(board, board_);
   const int width = board.width();
   baseTops_.resize(static_cast<std::size_t>(width));
   for (int c = 0; c < width; ++c) baseTops_[static_cast<std::size_t>(c)] = TopOf(board, c);
@@ -238,7 +262,7 @@ void MovePreview::Remove(const std::vector<ItemRef>& refs) {
   keptMoved_.clear();
   // A split-off item has not come to rest alone yet.
   const auto slot = [this, &used](bool moved) -> ModelPiece& {
-    if (used == kept_.size()) kept_.emplace_back();
+    if (used == kept_.size()) Resize(kept_, used + 1);
     keptMoved_.push_back(moved);
     return kept_[used++];
   };
@@ -263,7 +287,7 @@ void MovePreview::Remove(const std::vector<ItemRef>& refs) {
   }
   // The old list becomes the spare one, its item lists kept for reuse.
   std::swap(pieces, kept_);
-  pieces.resize(used);
+  Resize(pieces, used);
   std::swap(moved_, keptMoved_);
   Recount();
   SortByRow();
@@ -294,7 +318,7 @@ MoveScore MovePreview::Settle(int cleared) {
 void MovePreview::Undo() {
   const int rows = board_.rows();
   // Once items left, every cell may name its piece by another index.
-  if (restructured_) board_ = base_;
+  if (restructured_) Copy(base_, board_);
   for (const int c : touchedColumns_) {
     if (!restructured_) std::copy_n(base_.Column(c), rows, board_.Column(c));
     if (useMasks_)

@@ -44,6 +44,8 @@ class MovePreview {
   bool MayMatchNow() const;
   void SortByRow();
   void Undo();
+  void Resize(std::vector<ModelPiece>& pieces, std::size_t count);
+  void Copy(const BoardModel& from, BoardModel& to);
 
   BoardModel base_;            // as loaded
   BoardModel board_;           // the try's board; equal to base_ between tries
@@ -79,6 +81,7 @@ class MovePreview {
   std::vector<int> firstItem_;
   std::vector<char> gone_;
   std::vector<ModelPiece> kept_;
+  std::vector<ModelPiece> spare_;  // pieces out of use, kept for their item lists
   std::vector<ItemRef> hit_;
   MatchScratch matchScratch_;
   MatchResult found_;
