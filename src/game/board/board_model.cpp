@@ -209,12 +209,10 @@ void FindMatches(const BoardModel& board, MatchScratch& scratch, MatchResult& re
   result.fuzeSpots.clear();
   // Items in cell order: column 0 from row 0 upwards, then column 1, ...
   for (std::vector<ItemRef>& list : scratch.byColour) list.clear();
-  for (int c = 0; c < board.width(); ++c)
-    for (int r = 0; r < board.rows(); ++r) {
-      const BoardCell& cell = board.At(c, r);
-      if (cell.piece < 0 || cell.colour < 0 || cell.colour >= kMatchColourCount) continue;
-      scratch.byColour[static_cast<std::size_t>(cell.colour)].push_back({cell.piece, cell.item});
-    }
+  for (const BoardCell& cell : board.cells()) {
+    if (cell.piece < 0 || cell.colour < 0 || cell.colour >= kMatchColourCount) continue;
+    scratch.byColour[static_cast<std::size_t>(cell.colour)].push_back({cell.piece, cell.item});
+  }
   // The lists change places with the result's, which come back empty next time.
   std::size_t groups = 0;
   for (std::vector<ItemRef>& list : scratch.byColour)

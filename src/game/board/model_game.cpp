@@ -261,12 +261,16 @@ float ModelGame::Fullness() const { return board_rules::Fullness(Current()); }
 bool ModelGame::Later(const Event& a, const Event& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
 
 void ModelGame::Schedule(float seconds, Step step, PieceId piece, float distance, int part) {
+  ScheduleIn(FramesUntil(seconds), step, piece, distance, part);
+}
+
+void ModelGame::ScheduleIn(std::int64_t frames, Step step, PieceId piece, float distance, int part) {
   Event e;
   e.step = step;
   e.piece = piece;
   e.distance = distance;
   e.part = part;
-  e.due = frame_ + FramesUntil(seconds);
+  e.due = frame_ + frames;
   e.order = nextOrder_++;
   events_.push_back(e);
   std::push_heap(events_.begin(), events_.end(), Later);
@@ -462,8 +466,12 @@ void ModelGame::MoveAndSeparate() {
     }
     const int n = static_cast<int>(pass.size());
     delayTimer = kFallStagger * static_cast<float>(n) + kFallTail;
-    for (int i = 0; i < n; ++i)
-      Schedule(kFallStagger * static_cast<float>(i), Step::Fall, pass[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < n; ++i) {
+      // The i-th fall's delay in frames, counted once for all passes.
+      if (static_cast<std::size_t>(i) == fallFrames_.size())
+        fallFrames_.push_back(FramesUntil(kFallStagger * static_cast<float>(i)));
+      ScheduleIn(fallFrames_[static_cast<std::size_t>(i)], Step::Fall, pass[static_cast<std::size_t>(i)]);
+    }
   }
   // Only the pass right after the drag measures it: later ones find the piece
   // where the last one left it.

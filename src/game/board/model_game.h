@@ -135,6 +135,7 @@ class ModelGame {
   // The timeline: a heap of the events to come, the next (due, order) first.
   static bool Later(const Event& a, const Event& b);
   void Schedule(float seconds, Step step, PieceId piece = {}, float distance = 0, int part = -1);
+  void ScheduleIn(std::int64_t frames, Step step, PieceId piece = {}, float distance = 0, int part = -1);
   void RunUntilQuiet();
   void Run(const Event& e);
   TurnEvent& Emit(TurnEventKind kind);
@@ -227,6 +228,7 @@ class ModelGame {
   MatchScratch matchScratch_;
   MatchResult found_;
   std::vector<PieceId> listCopy_, pass_;
+  std::vector<std::int64_t> fallFrames_;  // by place in a pass: the fall's delay in frames
 };
 
 }  // namespace board_rules
