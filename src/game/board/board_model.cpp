@@ -217,11 +217,20 @@ void FindMatches(const BoardModel& board, MatchScratch& scratch, MatchResult& re
   std::size_t groups = 0;
   for (std::vector<ItemRef>& list : scratch.byColour)
     if (!list.empty()) {
-      if (groups == result.groups.size()) result.groups.emplace_back();
+      if (groups == result.groups.size()) {
+        result.groups.emplace_back();
+        if (!scratch.spareGroups.empty()) {
+          std::swap(result.groups.back(), scratch.spareGroups.back());
+          scratch.spareGroups.pop_back();
+        }
+      }
       std::swap(result.groups[groups++], list);
     }
-  for (std::size_t g = groups; g < result.groups.size(); ++g) result.groups[g].clear();
-  result.groups.resize(groups);
+  // Lists past the colours present wait among the spares, storage and all.
+  for (; result.groups.size() > groups; result.groups.pop_back()) {
+    result.groups.back().clear();
+    scratch.spareGroups.push_back(std::move(result.groups.back()));
+  }
   const auto colourOf = [&board](const ItemRef& ref) {
     return board.pieces[static_cast<std::size_t>(ref.piece)].items[static_cast<std::size_t>(ref.item)].colour;
   };
