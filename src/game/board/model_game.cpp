@@ -261,16 +261,12 @@ float ModelGame::Fullness() const { return board_rules::Fullness(Current()); }
 bool ModelGame::Later(const Event& a, const Event& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
 
 void ModelGame::Schedule(float seconds, Step step, PieceId piece, float distance, int part) {
-  ScheduleIn(FramesUntil(seconds), step, piece, distance, part);
-}
-
-void ModelGame::ScheduleIn(std::int64_t frames, Step step, PieceId piece, float distance, int part) {
   Event e;
   e.step = step;
   e.piece = piece;
   e.distance = distance;
   e.part = part;
-  e.due = frame_ + frames;
+  e.due = frame_ + FramesUntil(seconds);
   e.order = nextOrder_++;
   events_.push_back(e);
   std::push_heap(events_.begin(), events_.end(), Later);
@@ -294,31 +290,53 @@ TurnEvent& ModelGame::Emit(TurnEventKind kind) {
   return e;
 }
 
+void ModelGame::QueueFall(int run, int fall) {
+  const FallRun& r = fallRuns_[static_cast<std::size_t>(run)];
+  Event e;
+  e.step = Step::Fall;
+  e.piece = r.pieces[static_cast<std::size_t>(fall)];
+  e.part = run;
+  e.fall = fall;
+  e.due = r.start + fallFrames_[static_cast<std::size_t>(fall)];
+  e.order = r.firstOrder + static_cast<std::uint64_t>(fall);
+  events_.push_back(e);
+  std::push_heap(events_.begin(), events_.end(), Later);
+}
+
+void ModelGame::FallStep(PieceId piece) {
+  if (!Alive(piece)) return;
+  Piece& p = pieces_[piece];
+  const int target = LandingRow(Current(), BoardIndexOf(piece));
+  const int d = p.originRow - target;
+  if (d == 0) return;
+  fallCells_.clear();
+  for (const ItemId item : p.items)
+    if (const Item& it = items_[item]; it.registered && OnBoard(it)) fallCells_.push_back(CellOf(it));
+  for (const ItemId item : p.items) Unregister(item);
+  p.originRow = target;
+  for (const ItemId item : p.items) {
+    items_[item].row -= d;
+    Register(item);
+  }
+  MirrorMove(piece, fallCells_);
+  TurnEvent& fell = Emit(TurnEventKind::Fell);
+  fell.piece = piece;
+  fell.column = p.originColumn;
+  fell.row = target;
+  fell.value = d;
+}
+
 void ModelGame::Run(const Event& e) {
   switch (e.step) {
-    case Step::Fall: {
-      if (!Alive(e.piece)) return;
-      Piece& p = pieces_[e.piece];
-      const int target = LandingRow(Current(), BoardIndexOf(e.piece));
-      const int d = p.originRow - target;
-      if (d == 0) return;
-      fallCells_.clear();
-      for (const ItemId item : p.items)
-        if (const Item& it = items_[item]; it.registered && OnBoard(it)) fallCells_.push_back(CellOf(it));
-      for (const ItemId item : p.items) Unregister(item);
-      p.originRow = target;
-      for (const ItemId item : p.items) {
-        items_[item].row -= d;
-        Register(item);
-      }
-      MirrorMove(e.piece, fallCells_);
-      TurnEvent& fell = Emit(TurnEventKind::Fell);
-      fell.piece = e.piece;
-      fell.column = p.originColumn;
-      fell.row = target;
-      fell.value = d;
+    case Step::Fall:
+      FallStep(e.piece);
+      // The pass's next fall comes due only now: it was never needed in the
+      // heap before, and it keeps the place in line it was given.
+      if (static_cast<std::size_t>(e.fall) + 1 < fallRuns_[static_cast<std::size_t>(e.part)].pieces.size())
+        QueueFall(e.part, e.fall + 1);
+      else
+        freeRuns_.push_back(e.part);
       return;
-    }
     case Step::AfterFall:
       AfterFallStep(e.distance);
       return;
@@ -455,7 +473,16 @@ void ModelGame::MoveAndSeparate() {
   if (anyFalls) {
     // Lowest first; equal heights keep their list order (an insertion sort
     // is stable and needs no buffer).
-    std::vector<PieceId>& pass = pass_;
+    int run = 0;
+    if (freeRuns_.empty()) {
+      run = static_cast<int>(fallRuns_.size());
+      fallRuns_.emplace_back();
+    } else {
+      run = freeRuns_.back();
+      freeRuns_.pop_back();
+    }
+    FallRun& falls = fallRuns_[static_cast<std::size_t>(run)];
+    std::vector<PieceId>& pass = falls.pieces;
     pass = list_;
     for (std::size_t i = 1; i < pass.size(); ++i) {
       const PieceId id = pass[i];
@@ -466,12 +493,14 @@ void ModelGame::MoveAndSeparate() {
     }
     const int n = static_cast<int>(pass.size());
     delayTimer = kFallStagger * static_cast<float>(n) + kFallTail;
-    for (int i = 0; i < n; ++i) {
-      // The i-th fall's delay in frames, counted once for all passes.
-      if (static_cast<std::size_t>(i) == fallFrames_.size())
-        fallFrames_.push_back(FramesUntil(kFallStagger * static_cast<float>(i)));
-      ScheduleIn(fallFrames_[static_cast<std::size_t>(i)], Step::Fall, pass[static_cast<std::size_t>(i)]);
-    }
+    // The i-th fall's delay in frames, counted once for all passes; the
+    // falls take their places in line now, in pass order.
+    for (int i = static_cast<int>(fallFrames_.size()); i < n; ++i)
+      fallFrames_.push_back(FramesUntil(kFallStagger * static_cast<float>(i)));
+    falls.start = frame_;
+    falls.firstOrder = nextOrder_;
+    nextOrder_ += static_cast<std::uint64_t>(n);
+    QueueFall(run, 0);
   }
   // Only the pass right after the drag measures it: later ones find the piece
   // where the last one left it.

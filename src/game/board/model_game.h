@@ -121,7 +121,14 @@ class ModelGame {
     Step step = Step::NextPass;
     PieceId piece;       // Fall
     float distance = 0;  // AfterFall, Decision
-    int part = -1;       // FuzePart
+    int part = -1;       // FuzePart; Fall: its pass's run of falls
+    int fall = 0;        // Fall: its place in the run
+  };
+  // A pass's falls, one due after another: only the next is in the heap.
+  struct FallRun {
+    std::vector<PieceId> pieces;  // lowest first
+    std::int64_t start = 0;       // the pass's frame
+    std::uint64_t firstOrder = 0;
   };
   // A blast's side: the items it took, still to go, nearest first.
   struct Blasted {
@@ -135,7 +142,8 @@ class ModelGame {
   // The timeline: a heap of the events to come, the next (due, order) first.
   static bool Later(const Event& a, const Event& b);
   void Schedule(float seconds, Step step, PieceId piece = {}, float distance = 0, int part = -1);
-  void ScheduleIn(std::int64_t frames, Step step, PieceId piece = {}, float distance = 0, int part = -1);
+  void QueueFall(int run, int fall);
+  void FallStep(PieceId piece);
   void RunUntilQuiet();
   void Run(const Event& e);
   TurnEvent& Emit(TurnEventKind kind);
@@ -227,7 +235,9 @@ class ModelGame {
   // Reused by every clear and every pass.
   MatchScratch matchScratch_;
   MatchResult found_;
-  std::vector<PieceId> listCopy_, pass_;
+  std::vector<PieceId> listCopy_;
+  std::vector<FallRun> fallRuns_;
+  std::vector<int> freeRuns_;
   std::vector<std::int64_t> fallFrames_;  // by place in a pass: the fall's delay in frames
 };
 
