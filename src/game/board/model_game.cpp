@@ -253,6 +253,12 @@ void ModelGame::MirrorMove(PieceId piece, const std::vector<std::size_t>& oldCel
 
 const BoardModel& ModelGame::Board() const { return Current(); }
 
+BoardModel ModelGame::BoardReadAfresh() const {
+  ModelGame copy(*this);
+  copy.Changed();
+  return copy.Current();
+}
+
 float ModelGame::Fullness() const { return board_rules::Fullness(Current()); }
 
 // --- The timeline ---------------------------------------------------------

@@ -49,6 +49,9 @@ class ModelGame {
   // The board as the rules see it between turns (pieces in list order),
   // good until the next move.
   const BoardModel& Board() const;
+  // The same board read afresh from the pieces and cells, for a check that
+  // the one kept up step by step stayed true.
+  BoardModel BoardReadAfresh() const;
   // The id of piece `p` of Board(), and the other way round (-1 when gone).
   PieceId IdOf(int p) const;
   int IndexOf(PieceId piece) const;
