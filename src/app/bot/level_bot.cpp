@@ -117,6 +117,7 @@ ModelPlay PlayInModel(const board_rules::GameSetup& setup, std::uint64_t seed, b
                       board_rules::MovePreview& preview) {
   ModelPlay play;
   board_rules::ModelGame game(setup, seed);
+  game.KeepLog(false);  // the bot reads the board and the outcome alone
   engine::Random ties(seed ^ kTieStream);
   GameSoFar sofar{std::accumulate(game.goals().begin(), game.goals().end(), 0), game.moves()};
   std::vector<BotMove> moves;

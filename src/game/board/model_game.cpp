@@ -302,7 +302,9 @@ void ModelGame::RunUntilQuiet() {
 }
 
 TurnEvent& ModelGame::Emit(TurnEventKind kind) {
-  TurnEvent& e = log_.emplace_back();
+  // Unkept, every event is written into one scratch event, whose lists keep
+  // their room.
+  TurnEvent& e = keepLog_ ? log_.emplace_back() : unkept_;
   e.frame = frame_ - moveFrame_;
   e.kind = kind;
   return e;

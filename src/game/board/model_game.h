@@ -94,6 +94,12 @@ class ModelGame {
   bool ClearUpperRows();  // a full or locked board
   // Booster b's next use (hammer, shuffle, lightning) is its free first one.
   bool NextUseIsFree(int booster) const;
+  // Whether the moves keep their logs (on by default); a player that reads
+  // only the board and the outcome, like the level bot, goes faster without.
+  void KeepLog(bool keep) {
+    keepLog_ = keep;
+    log_.clear();
+  }
   // What the last move did, step by step.
   const TurnLog& log() const { return log_; }
 
@@ -236,6 +242,8 @@ class ModelGame {
   std::uint64_t nextOrder_ = 0;
   std::int64_t lastBusyFrame_ = 0;
   TurnLog log_;
+  bool keepLog_ = true;
+  TurnEvent unkept_;
   int tutorialStep_ = 0;
   std::vector<PieceId> taughtPieces_;  // the first level's taught pieces, as the level lists them
   mutable BoardModel scratch_;
