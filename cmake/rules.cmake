@@ -34,6 +34,7 @@ set(RULES_HEADERS
   game/state/coin_limit.h
   game/state/level_data.h
   game/turn/turn_rules.h
+  game/turn/tutorial_rules.h
   # Plain engine headers: they include the standard library alone.
   engine/core/log.h
   engine/core/random.h)

@@ -4,6 +4,12 @@ namespace blockfuze::app::bot {
 
 std::vector<BotMove> MovesOf(const board_rules::BoardModel& board) {
   std::vector<BotMove> moves;
+  MovesOf(board, moves);
+  return moves;
+}
+
+void MovesOf(const board_rules::BoardModel& board, std::vector<BotMove>& moves) {
+  moves.clear();
   for (int p = 0; p < static_cast<int>(board.pieces.size()); ++p) {
     const board_rules::ModelPiece& piece = board.pieces[static_cast<std::size_t>(p)];
     if (!piece.listed || piece.items.empty()) continue;
@@ -26,7 +32,6 @@ std::vector<BotMove> MovesOf(const board_rules::BoardModel& board) {
       moves.push_back(m);
     }
   }
-  return moves;
 }
 
 }  // namespace blockfuze::app::bot

@@ -16,5 +16,7 @@ struct BotMove {
 
 // Each piece to each column of its reach, each fuze tapped.
 std::vector<BotMove> MovesOf(const board_rules::BoardModel& board);
+// The same into `moves`, whose storage a caller that asks every turn keeps.
+void MovesOf(const board_rules::BoardModel& board, std::vector<BotMove>& moves);
 
 }  // namespace blockfuze::app::bot

@@ -111,18 +111,22 @@ struct ModelPlay {
   std::vector<Played> moves;
 };
 
-ModelPlay PlayInModel(const board_rules::GameSetup& setup, std::uint64_t seed, bool boosters) {
+// `preview` only lends its storage: one kept from game to game allocates
+// less, and every turn loads it afresh.
+ModelPlay PlayInModel(const board_rules::GameSetup& setup, std::uint64_t seed, bool boosters,
+                      board_rules::MovePreview& preview) {
   ModelPlay play;
   board_rules::ModelGame game(setup, seed);
+  game.KeepLog(false);  // the bot reads the board and the outcome alone
   engine::Random ties(seed ^ kTieStream);
-  board_rules::MovePreview preview;
   GameSoFar sofar{std::accumulate(game.goals().begin(), game.goals().end(), 0), game.moves()};
+  std::vector<BotMove> moves;
   for (int turn = 0; turn < kMoveCap; ++turn) {
     const BotMove* move = nullptr;
-    std::vector<BotMove> moves;
+    moves.clear();
     if (!game.ended()) {
       const board_rules::BoardModel& board = game.Board();
-      moves = MovesOf(board);
+      MovesOf(board, moves);
       move = Choose(board, moves, ties, preview);
     }
     if (boosters) {
@@ -178,13 +182,15 @@ GameResult PlayGame(const BotSettings& settings, std::uint64_t seed, std::string
     none.stuck = true;
     return none;
   }
-  return PlayInModel(level.setup, seed, settings.boosters).result;
+  board_rules::MovePreview preview;
+  return PlayInModel(level.setup, seed, settings.boosters, preview).result;
 }
 
 std::string ReplayCheck(const BotSettings& settings, std::uint64_t seed, bool* earlyInputPlayed) {
   const LevelForModel level = ReadLevel(settings);
   if (level.levelFile.empty()) return "the level could not be played";
-  const ModelPlay play = PlayInModel(level.setup, seed, settings.boosters);
+  board_rules::MovePreview preview;
+  const ModelPlay play = PlayInModel(level.setup, seed, settings.boosters, preview);
   SceneGame scene(settings, seed, false);
   if (!scene.ready) return "the game scene did not come up";
   board_rules::ModelGame model(level.setup, seed);
@@ -269,9 +275,10 @@ BotReport RunGamesHere(const BotSettings& settings) {
   const LevelForModel level = ReadLevel(settings);
   report.levelFile = level.levelFile;
   if (level.levelFile.empty()) return report;
+  board_rules::MovePreview preview;
   for (int i = 0; i < settings.games; ++i)
     report.games.push_back(
-        PlayInModel(level.setup, settings.seed + static_cast<std::uint64_t>(i), settings.boosters).result);
+        PlayInModel(level.setup, settings.seed + static_cast<std::uint64_t>(i), settings.boosters, preview).result);
   return report;
 }
 
@@ -298,10 +305,12 @@ BotReport RunGamesInWorkers(const BotSettings& settings, int jobs) {
       for (const Worker& other : workers) ::close(other.fd);
       const LevelForModel level = ReadLevel(settings);
       std::string out = (level.levelFile.empty() ? "-" : level.levelFile) + "\n";
+      board_rules::MovePreview preview;
       if (!level.levelFile.empty())
         for (int i = w; i < settings.games; i += jobs)
           out += ResultLine(
-              i, PlayInModel(level.setup, settings.seed + static_cast<std::uint64_t>(i), settings.boosters).result);
+              i, PlayInModel(level.setup, settings.seed + static_cast<std::uint64_t>(i), settings.boosters, preview)
+                     .result);
       ::_exit(WriteAll(fds[1], out) ? 0 : 1);
     }
     ::close(fds[1]);

@@ -97,17 +97,33 @@ namespace {
 template <typename OnBlocked>
 int ScanDown(const BoardModel& board, int p, OnBlocked&& onBlocked) {
   const ModelPiece& piece = board.pieces[static_cast<std::size_t>(p)];
-  int lowestFreeRow = -1;  // -1: no free row seen
+  const int rows = board.rows();
+  int lowestFreeRow = INT_MAX;  // INT_MAX: no free row seen
   for (const ModelItem& item : piece.items) {
-    for (int r = item.worldRow - 1; r >= 0; --r) {
-      if (Blocks(board, p, item.column, r)) {
+    int r = item.worldRow - 1;
+    if (r < 0) continue;
+    // Outside the board every cell is free.
+    if (item.column < 0 || item.column >= board.width()) {
+      lowestFreeRow = 0;
+      continue;
+    }
+    if (r >= rows) {
+      lowestFreeRow = std::min(lowestFreeRow, rows);
+      r = rows - 1;
+    }
+    // An own item's cell neither blocks nor counts as free.
+    const BoardCell* column = board.Column(item.column);
+    for (; r >= 0; --r) {
+      const BoardCell& cell = column[r];
+      if (!cell.taken) {
+        lowestFreeRow = std::min(lowestFreeRow, r);
+      } else if (cell.piece != p) {
         onBlocked(r + 1, item.localRow);
         break;
       }
-      if (IsFree(board, item.column, r) && (lowestFreeRow < 0 || r < lowestFreeRow)) lowestFreeRow = r;
     }
   }
-  return lowestFreeRow < 0 ? piece.height - 1 : lowestFreeRow + piece.height - 1;
+  return lowestFreeRow == INT_MAX ? piece.height - 1 : lowestFreeRow + piece.height - 1;
 }
 
 // The highest landing row wins; on a tie the item lower in the shape does.
@@ -193,21 +209,28 @@ void FindMatches(const BoardModel& board, MatchScratch& scratch, MatchResult& re
   result.fuzeSpots.clear();
   // Items in cell order: column 0 from row 0 upwards, then column 1, ...
   for (std::vector<ItemRef>& list : scratch.byColour) list.clear();
-  for (int c = 0; c < board.width(); ++c)
-    for (int r = 0; r < board.rows(); ++r) {
-      const BoardCell& cell = board.At(c, r);
-      if (cell.piece < 0 || cell.colour < 0 || cell.colour >= kMatchColourCount) continue;
-      scratch.byColour[static_cast<std::size_t>(cell.colour)].push_back({cell.piece, cell.item});
-    }
+  for (const BoardCell& cell : board.cells()) {
+    if (cell.piece < 0 || cell.colour < 0 || cell.colour >= kMatchColourCount) continue;
+    scratch.byColour[static_cast<std::size_t>(cell.colour)].push_back({cell.piece, cell.item});
+  }
   // The lists change places with the result's, which come back empty next time.
   std::size_t groups = 0;
   for (std::vector<ItemRef>& list : scratch.byColour)
     if (!list.empty()) {
-      if (groups == result.groups.size()) result.groups.emplace_back();
+      if (groups == result.groups.size()) {
+        result.groups.emplace_back();
+        if (!scratch.spareGroups.empty()) {
+          std::swap(result.groups.back(), scratch.spareGroups.back());
+          scratch.spareGroups.pop_back();
+        }
+      }
       std::swap(result.groups[groups++], list);
     }
-  for (std::size_t g = groups; g < result.groups.size(); ++g) result.groups[g].clear();
-  result.groups.resize(groups);
+  // Lists past the colours present wait among the spares, storage and all.
+  for (; result.groups.size() > groups; result.groups.pop_back()) {
+    result.groups.back().clear();
+    scratch.spareGroups.push_back(std::move(result.groups.back()));
+  }
   const auto colourOf = [&board](const ItemRef& ref) {
     return board.pieces[static_cast<std::size_t>(ref.piece)].items[static_cast<std::size_t>(ref.item)].colour;
   };
@@ -263,9 +286,34 @@ void FindMatches(const BoardModel& board, MatchScratch& scratch, MatchResult& re
       // An item looks down only from inside the board's rows.
       if (m.row < board.height()) consider(m.column, m.row - 1);
     };
+    // The like neighbours of item k in any direction, and the last one seen:
+    // a growth follows some of these, never others.
+    const auto likeNeighbours = [&](std::size_t k, int& last) {
+      const ModelItem& m = itemAt(k);
+      int count = 0;
+      const auto see = [&](int c, int r) {
+        if (!board.Contains(c, r)) return;
+        if (const int j = indexAt[cellIndex(c, r)]; j >= 0) {
+          ++count;
+          last = j;
+        }
+      };
+      see(m.column + 1, m.row);
+      see(m.column - 1, m.row);
+      see(m.column, m.row + 1);
+      see(m.column, m.row - 1);
+      return count;
+    };
     for (std::size_t s = 0; s < n; ++s) {
       // A start that is already matched would grow its whole group again.
       if (flag(scratch.matched, group[s])) continue;
+      // A start alone, or one of a pair touching nothing else, grows fewer
+      // than three.
+      int other = -1, back = -1;
+      if (const int near = likeNeighbours(s, other);
+          near == 0 ||
+          (near == 1 && likeNeighbours(static_cast<std::size_t>(other), back) == 1 && back == static_cast<int>(s)))
+        continue;
       for (const ItemRef& member : grown) flag(scratch.grownFlags, member) = 0;
       grown.assign(1, group[s]);
       flag(scratch.grownFlags, group[s]) = 1;

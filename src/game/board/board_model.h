@@ -135,6 +135,7 @@ struct MatchScratch {
   std::vector<int> frontier;
   std::vector<char> queued;
   std::vector<int> queuedList;
+  std::vector<std::vector<ItemRef>> spareGroups;  // the result's lists out of use
 };
 // The same search into `result`, on the lists of `scratch`: nothing is
 // allocated once they have grown to the board.

@@ -70,9 +70,33 @@ bool Counted(const BoardModel& board) {
 
 }  // namespace
 
+// Pieces past the new count keep their item lists among the spares, and a
+// board that grows takes them back: copies between boards of one size then
+// allocate nothing.
+void MovePreview::Resize(std::vector<ModelPiece>& pieces, std::size_t count) {
+  for (; pieces.size() > count; pieces.pop_back()) spare_.push_back(std::move(pieces.back()));
+  for (; pieces.size() < count; spare_.pop_back()) {
+    if (spare_.empty()) {
+      pieces.resize(count);
+      break;
+    }
+    pieces.push_back(std::move(spare_.back()));
+  }
+}
+
+void MovePreview::Copy(const BoardModel& from, BoardModel& to) {
+  if (to.width() != from.width() || to.height() != from.height()) {
+    to = from;
+    return;
+  }
+  std::copy(from.cells().begin(), from.cells().end(), to.Column(0));
+  Resize(to.pieces, from.pieces.size());
+  std::copy(from.pieces.begin(), from.pieces.end(), to.pieces.begin());
+}
+
 void MovePreview::Load(const BoardModel& board) {
-  base_ = board;
-  board_ = board;
+  Copy(board, base_);
+  Copy(board, board_);
   const int width = board.width();
   baseTops_.resize(static_cast<std::size_t>(width));
   for (int c = 0; c < width; ++c) baseTops_[static_cast<std::size_t>(c)] = TopOf(board, c);
@@ -92,15 +116,17 @@ void MovePreview::Load(const BoardModel& board) {
   touched_.assign(static_cast<std::size_t>(width), 0);
   touchedColumns_.clear();
   lowestChange_.assign(static_cast<std::size_t>(width), INT_MAX);
+  lowestAnyChange_ = INT_MAX;
   moved_.assign(board.pieces.size(), 0);
   movedPieces_.clear();
   restructured_ = false;
 }
 
-void MovePreview::Touch(int column, int row) {
+inline void MovePreview::Touch(int column, int row) {
   if (column < 0 || column >= board_.width()) return;
   int& lowest = lowestChange_[static_cast<std::size_t>(column)];
   lowest = std::min(lowest, row);
+  lowestAnyChange_ = std::min(lowestAnyChange_, row);
   if (touched_[static_cast<std::size_t>(column)]) return;
   touched_[static_cast<std::size_t>(column)] = 1;
   touchedColumns_.push_back(column);
@@ -109,9 +135,14 @@ void MovePreview::Touch(int column, int row) {
 // Lowest first, equal heights in board order.
 void MovePreview::SortByRow() {
   order_.clear();
-  for (int p = 0; p < static_cast<int>(board_.pieces.size()); ++p)
-    order_.emplace_back(OriginRow(board_.pieces[static_cast<std::size_t>(p)]), p);
-  std::sort(order_.begin(), order_.end());
+  for (int p = 0; p < static_cast<int>(board_.pieces.size()); ++p) {
+    const ModelPiece& piece = board_.pieces[static_cast<std::size_t>(p)];
+    int top = INT_MIN;
+    for (const ModelItem& it : piece.items) top = std::max(top, it.worldRow);
+    order_.push_back({OriginRow(piece), p, top});
+  }
+  std::sort(order_.begin(), order_.end(),
+            [](const Queued& a, const Queued& b) { return std::tie(a.row, a.piece) < std::tie(b.row, b.piece); });
 }
 
 // Moves piece `p` and its cells; the others' cells stay as they are.
@@ -171,11 +202,15 @@ void MovePreview::Recount() {
 // only the cells below its items.
 void MovePreview::Fall() {
   const bool all = !baseAtRest_;
-  for (const auto& [row, p] : order_) {
+  for (const Queued& queued : order_) {
+    const int p = queued.piece;
     const ModelPiece& piece = board_.pieces[static_cast<std::size_t>(p)];
     if (piece.items.empty()) continue;
-    if (!all && !moved_[static_cast<std::size_t>(p)] &&
-        std::none_of(piece.items.begin(), piece.items.end(), [this](const ModelItem& it) {
+    // Unmoved, its items stand where they were sorted: all at or below the
+    // lowest change leaves every cell under them as it was.
+    const bool moved = moved_[static_cast<std::size_t>(p)] != 0;
+    if (!all && !moved && queued.top <= lowestAnyChange_) continue;
+    if (!all && !moved && std::none_of(piece.items.begin(), piece.items.end(), [this](const ModelItem& it) {
           return it.column >= 0 && it.column < board_.width() &&
                  lowestChange_[static_cast<std::size_t>(it.column)] < it.worldRow;
         }))
@@ -227,7 +262,7 @@ void MovePreview::Remove(const std::vector<ItemRef>& refs) {
   keptMoved_.clear();
   // A split-off item has not come to rest alone yet.
   const auto slot = [this, &used](bool moved) -> ModelPiece& {
-    if (used == kept_.size()) kept_.emplace_back();
+    if (used == kept_.size()) Resize(kept_, used + 1);
     keptMoved_.push_back(moved);
     return kept_[used++];
   };
@@ -252,7 +287,7 @@ void MovePreview::Remove(const std::vector<ItemRef>& refs) {
   }
   // The old list becomes the spare one, its item lists kept for reuse.
   std::swap(pieces, kept_);
-  pieces.resize(used);
+  Resize(pieces, used);
   std::swap(moved_, keptMoved_);
   Recount();
   SortByRow();
@@ -283,7 +318,7 @@ MoveScore MovePreview::Settle(int cleared) {
 void MovePreview::Undo() {
   const int rows = board_.rows();
   // Once items left, every cell may name its piece by another index.
-  if (restructured_) board_ = base_;
+  if (restructured_) Copy(base_, board_);
   for (const int c : touchedColumns_) {
     if (!restructured_) std::copy_n(base_.Column(c), rows, board_.Column(c));
     if (useMasks_)
@@ -292,6 +327,7 @@ void MovePreview::Undo() {
     touched_[static_cast<std::size_t>(c)] = 0;
     lowestChange_[static_cast<std::size_t>(c)] = INT_MAX;
   }
+  lowestAnyChange_ = INT_MAX;
   touchedColumns_.clear();
   written_.fill(0);
   if (restructured_) {

@@ -3,6 +3,7 @@
 // until nothing changes, without the feeder. The level bot scores its
 // candidate moves so, with the board's own rules.
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -43,14 +44,21 @@ class MovePreview {
   bool MayMatchNow() const;
   void SortByRow();
   void Undo();
+  void Resize(std::vector<ModelPiece>& pieces, std::size_t count);
+  void Copy(const BoardModel& from, BoardModel& to);
 
-  BoardModel base_;                             // as loaded
-  BoardModel board_;                            // the try's board; equal to base_ between tries
-  bool baseAtRest_ = false;                     // no piece of base_ would fall
-  bool baseQuiet_ = false;                      // no match could start on base_
-  bool baseCounted_ = false;                    // base_'s cells are what its pieces register
-  std::vector<int> baseTops_;                   // base_'s column heights
-  std::vector<std::pair<int, int>> baseOrder_;  // (origin row, piece) of base_, lowest first
+  BoardModel base_;            // as loaded
+  BoardModel board_;           // the try's board; equal to base_ between tries
+  bool baseAtRest_ = false;    // no piece of base_ would fall
+  bool baseQuiet_ = false;     // no match could start on base_
+  bool baseCounted_ = false;   // base_'s cells are what its pieces register
+  std::vector<int> baseTops_;  // base_'s column heights
+  // A piece in the order of a fall: lowest origin row first, equal rows in
+  // board order; `top` is its highest item's row as sorted.
+  struct Queued {
+    int row = 0, piece = 0, top = 0;
+  };
+  std::vector<Queued> baseOrder_;  // of base_
 
   // Per column and colour, a bit per row holding an item of that colour
   // (boards of at most 64 rows and columns; larger ones use the item scan).
@@ -63,15 +71,17 @@ class MovePreview {
   std::vector<char> touched_;  // by column
   std::vector<int> touchedColumns_;
   std::vector<int> lowestChange_;  // by column: its lowest changed row
+  int lowestAnyChange_ = INT_MAX;  // the lowest of them
   std::vector<char> moved_;        // by piece of the try's board: it moved or split off
   std::vector<char> keptMoved_;
   std::vector<int> movedPieces_;  // of base_, before any item left
   bool restructured_ = false;     // items left: the pieces come back whole
 
-  std::vector<std::pair<int, int>> order_;  // (origin row, piece)
+  std::vector<Queued> order_;
   std::vector<int> firstItem_;
   std::vector<char> gone_;
   std::vector<ModelPiece> kept_;
+  std::vector<ModelPiece> spare_;  // pieces out of use, kept for their item lists
   std::vector<ItemRef> hit_;
   MatchScratch matchScratch_;
   MatchResult found_;

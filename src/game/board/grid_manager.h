@@ -5,7 +5,6 @@
 // (board/, turn/).
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +19,6 @@
 #include "game/board/board_feed.h"
 #include "game/board/model_game.h"
 #include "game/board/padding.h"
-#include "game/board/view_map.h"
 #include "game/board/wrapper_container_item.h"
 #include "game/state/level_data.h"
 #include "game/turn/turn_rules.h"
@@ -39,8 +37,8 @@ class DraggableItem;
 class DraggableItemContainer;
 class EntryBand;
 struct BoardSnapshot;
+class BoardPlayback;
 class Fuze;
-class FuzeParts;
 class HapticManager;
 class HomeScreenManager;
 class SoundManager;
@@ -138,8 +136,6 @@ class GridManager : public engine::Component {
   // --- Feeding and fullness -------------------------------------------------
   float CheckBoardFullness() const;
   void ControlBoardFullness();
-  // No piece can slide and no fuze piece is left to tap.
-  bool IsBoardLocked();
   // A locked board with moves left and no booster the player can use ends the
   // level like a full board (restart or the row clearing), instead of holding
   // the player forever.
@@ -194,7 +190,7 @@ class GridManager : public engine::Component {
   // The level as the board model plays it: made with the level, it decides
   // every move, and the board plays back what it decided. Null while no
   // level is built.
-  const board_rules::ModelGame* model() const { return _model.get(); }
+  const board_rules::ModelGame* model() const;
   // What the model is handed for this level: its record, the templates, the
   // stored level, the coins and the boosters' state.
   board_rules::GameSetup ModelSetup() const;
@@ -284,21 +280,6 @@ class GridManager : public engine::Component {
   std::array<bool, 3> BoostersUsed() const;
   // Plays the model's last log; false (nothing to play) passes through.
   bool PlayMove(bool played);
-  void PlayFrame(std::span<const board_rules::TurnEvent> events);
-  void ShowFall(const board_rules::TurnEvent& e);
-  void ShowBigClear(const board_rules::TurnEvent& e);
-  void ShowClear(const board_rules::TurnEvent& e);
-  void ShowFuzeMade(const board_rules::TurnEvent& e);
-  // A fuze's blast with the items it takes: the events from `first` on.
-  void ShowFire(std::span<const board_rules::TurnEvent> events, std::size_t first);
-  void ShowBlastReached(const board_rules::TurnEvent& e);
-  void ShowStruck(const board_rules::TurnEvent& e);
-  void ShowRecoloured(const board_rules::TurnEvent& e);
-  void ShowSplit(const board_rules::TurnEvent& e);
-  void ShowPieceLeft(const board_rules::TurnEvent& e);
-  void ShowFed(const board_rules::TurnEvent& e);
-  void ShowLevelEnd(const board_rules::TurnEvent& e);
-  void ShowTouchBack();
   int ModelIndexOf(const DraggableItemContainer* container) const;
 
   void BindButtons();
@@ -356,15 +337,9 @@ class GridManager : public engine::Component {
   // Effects.
   engine::TweenHandle _shakeTween;
 
-  // The board model and the scene objects that show its pieces and items.
-  std::unique_ptr<board_rules::ModelGame> _model;
-  ViewMap<board_rules::PieceId, DraggableItemContainer> _pieceViews;
-  ViewMap<board_rules::ItemId, DraggableItem> _itemViews;
-  std::vector<engine::Handle<FuzeParts>> _blastParts;  // the sides of fired fuzes still taking items
-  // The items a blast took and has still to reach, by their exact ids: the
-  // model may give a slot to a new item before a paused game lets them go.
-  std::vector<std::pair<board_rules::ItemId, engine::Handle<DraggableItem>>> _blasted;
-  DraggableItem* TakeBlasted(board_rules::ItemId item, bool keep = false);
+  // The board model and the board's view of it.
+  friend class BoardPlayback;
+  std::unique_ptr<BoardPlayback> _playback;
 
   // --- Turn (turn/): the held container -------------------------------------
   // Input switched off while a finger holds a container drops that finger

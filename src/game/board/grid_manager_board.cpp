@@ -21,6 +21,7 @@
 #include "game/board/tile_prefab.h"
 #include "game/boosters/booster_keys.h"
 #include "game/state/game_model.h"
+#include "game/turn/board_playback.h"
 #include "game/ui/bind_click.h"
 #include "game/ui/haptic_manager.h"
 #include "game/ui/home_screen_manager.h"
@@ -41,7 +42,7 @@ const char* const kExportFileName = "LevelData_0001";
 
 }  // namespace
 
-GridManager::GridManager() = default;
+GridManager::GridManager() : _playback(std::make_unique<BoardPlayback>(*this)) {}
 GridManager::~GridManager() = default;
 
 void GridManager::Awake() {

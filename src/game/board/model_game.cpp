@@ -7,6 +7,7 @@
 #include "game/board/board_feed.h"
 #include "game/state/coin_limit.h"
 #include "game/turn/turn_rules.h"
+#include "game/turn/tutorial_rules.h"
 
 namespace board_rules {
 namespace {
@@ -57,6 +58,17 @@ ModelGame::ModelGame(const GameSetup& setup, const engine::Random& random)
           setup_.templates.DraggableItemContainers[static_cast<std::size_t>(entry.PrefabID)];
       AddPiece(shape, entry.PositionX, entry.PositionY, entry.ColorID ? &*entry.ColorID : nullptr);
     }
+  for (const std::size_t index : tutorial::kTaught) taughtPieces_.push_back(IdOf(static_cast<int>(index)));
+}
+
+bool ModelGame::TaughtMove(int p, int column) const {
+  if (!tutorial::IsStep(tutorialStep_)) return true;
+  const int taught = tutorial::kTaughtOfStep[tutorialStep_ - 1];
+  if (column < 0) return taught < 0;  // the step's tap
+  if (taught < 0 || IdOf(p) != taughtPieces_[static_cast<std::size_t>(taught)]) return false;
+  const tutorial::Room room = tutorial::kRooms[tutorialStep_ - 1];
+  return (column >= room.min && column <= room.max) ||
+         column == Current().pieces[static_cast<std::size_t>(p)].originColumn;
 }
 
 double ModelGame::seconds() const { return static_cast<double>(lastBusyFrame_) * kFrameSeconds; }
@@ -81,6 +93,7 @@ PieceId ModelGame::AddPiece(const ContainerTemplate& shape, int column, int row,
   piece.fuze = shape.IsFuze;
   piece.horizontal = shape.FuzeHorizontal;
   piece.startCount = piece.fuze ? 0 : static_cast<int>(shape.Items.size());
+  const bool mirrored = scratchFresh_ && scratch_.pieces.size() == list_.size();
   const PieceId id = pieces_.Add(std::move(piece));
   for (std::size_t k = 0; k < shape.Items.size(); ++k) {
     const ContainerItemTemplate& t = shape.Items[k];
@@ -97,6 +110,14 @@ PieceId ModelGame::AddPiece(const ContainerTemplate& shape, int column, int row,
   }
   Changed();
   list_.push_back(id);
+  // A listed piece after the listed ones: the buffer takes it as it stands
+  // when it held no unlisted piece.
+  if (mirrored) {
+    MirrorPiece(id, list_.size() - 1, true);
+    for (const ItemId item : pieces_[id].items)
+      if (const Item& it = items_[item]; it.registered && OnBoard(it)) MirrorCell(CellOf(it));
+    scratchFresh_ = true;
+  }
   return id;
 }
 
@@ -171,27 +192,7 @@ const BoardModel& ModelGame::Current() const {
   refs.clear();
   pieceOf.assign(pieces_.capacity(), kNoPiece);
   std::size_t used = 0;
-  // Reuses the pieces and their item lists of the last call.
-  const auto add = [&](PieceId id, bool listed) {
-    const Piece& p = pieces_[id];
-    if (used == board.pieces.size()) board.pieces.emplace_back();
-    ModelPiece& m = board.pieces[used];
-    m.originColumn = p.originColumn;
-    m.width = p.width;
-    m.height = p.height;
-    m.fuze = p.fuze;
-    m.horizontal = p.horizontal;
-    m.heldItems = static_cast<int>(p.items.size());
-    m.listed = listed;
-    m.items.clear();
-    for (const ItemId item : p.items) {
-      const Item& it = items_[item];
-      m.items.push_back({it.column, it.row, it.column, it.row, it.localY, it.colour});
-    }
-    pieceOf[id.index] = static_cast<int>(used);
-    refs.push_back({id, static_cast<int>(used)});
-    ++used;
-  };
+  const auto add = [&](PieceId id, bool listed) { MirrorPiece(id, used++, listed); };
   for (const PieceId id : list_) add(id, true);
   for (int c = 0; c < width_; ++c)
     for (int r = 0; r < height_ + 2; ++r) {
@@ -209,6 +210,28 @@ const BoardModel& ModelGame::Current() const {
   return board;
 }
 
+// Reuses the piece and its item list of the last call.
+void ModelGame::MirrorPiece(PieceId id, std::size_t index, bool listed) const {
+  const Piece& p = pieces_[id];
+  if (index == scratch_.pieces.size()) scratch_.pieces.emplace_back();
+  ModelPiece& m = scratch_.pieces[index];
+  m.originColumn = p.originColumn;
+  m.width = p.width;
+  m.height = p.height;
+  m.fuze = p.fuze;
+  m.horizontal = p.horizontal;
+  m.heldItems = static_cast<int>(p.items.size());
+  m.listed = listed;
+  m.items.clear();
+  for (const ItemId item : p.items) {
+    const Item& it = items_[item];
+    m.items.push_back({it.column, it.row, it.column, it.row, it.localY, it.colour});
+  }
+  if (scratchPieceOf_.size() <= id.index) scratchPieceOf_.resize(id.index + 1, kNoPiece);
+  scratchPieceOf_[id.index] = static_cast<int>(index);
+  scratchRefs_.push_back({id, static_cast<int>(index)});
+}
+
 void ModelGame::MirrorCell(std::size_t cell) const {
   const int rows = height_ + 2;
   BoardCell& b = scratch_.At(static_cast<int>(cell) / rows, static_cast<int>(cell) % rows);
@@ -223,13 +246,16 @@ void ModelGame::MirrorCell(std::size_t cell) const {
   b.colour = it.colour;
 }
 
-void ModelGame::MirrorFall(PieceId piece, const std::vector<std::size_t>& oldCells) {
+void ModelGame::MirrorMove(PieceId piece, const std::vector<std::size_t>& oldCells) {
   const Piece& p = pieces_[piece];
   ModelPiece& m = scratch_.pieces[static_cast<std::size_t>(scratchPieceOf_[piece.index])];
+  m.originColumn = p.originColumn;
   for (std::size_t k = 0; k < p.items.size(); ++k) {
-    const int row = items_[p.items[k]].row;
-    m.items[k].row = row;
-    m.items[k].worldRow = row;
+    const Item& it = items_[p.items[k]];
+    m.items[k].column = it.column;
+    m.items[k].worldColumn = it.column;
+    m.items[k].row = it.row;
+    m.items[k].worldRow = it.row;
   }
   for (const std::size_t cell : oldCells) MirrorCell(cell);
   for (const ItemId item : p.items)
@@ -238,6 +264,12 @@ void ModelGame::MirrorFall(PieceId piece, const std::vector<std::size_t>& oldCel
 }
 
 const BoardModel& ModelGame::Board() const { return Current(); }
+
+BoardModel ModelGame::BoardReadAfresh() const {
+  ModelGame copy(*this);
+  copy.Changed();
+  return copy.Current();
+}
 
 float ModelGame::Fullness() const { return board_rules::Fullness(Current()); }
 
@@ -270,37 +302,61 @@ void ModelGame::RunUntilQuiet() {
 }
 
 TurnEvent& ModelGame::Emit(TurnEventKind kind) {
-  TurnEvent& e = log_.emplace_back();
+  // Unkept, every event is written into one scratch event, whose lists keep
+  // their room.
+  TurnEvent& e = keepLog_ ? log_.emplace_back() : unkept_;
   e.frame = frame_ - moveFrame_;
   e.kind = kind;
   return e;
 }
 
+void ModelGame::QueueFall(int run, int fall) {
+  const FallRun& r = fallRuns_[static_cast<std::size_t>(run)];
+  Event e;
+  e.step = Step::Fall;
+  e.piece = r.pieces[static_cast<std::size_t>(fall)];
+  e.part = run;
+  e.fall = fall;
+  e.due = r.start + fallFrames_[static_cast<std::size_t>(fall)];
+  e.order = r.firstOrder + static_cast<std::uint64_t>(fall);
+  events_.push_back(e);
+  std::push_heap(events_.begin(), events_.end(), Later);
+}
+
+void ModelGame::FallStep(PieceId piece) {
+  if (!Alive(piece)) return;
+  Piece& p = pieces_[piece];
+  const int target = LandingRow(Current(), BoardIndexOf(piece));
+  const int d = p.originRow - target;
+  if (d == 0) return;
+  fallCells_.clear();
+  for (const ItemId item : p.items)
+    if (const Item& it = items_[item]; it.registered && OnBoard(it)) fallCells_.push_back(CellOf(it));
+  for (const ItemId item : p.items) Unregister(item);
+  p.originRow = target;
+  for (const ItemId item : p.items) {
+    items_[item].row -= d;
+    Register(item);
+  }
+  MirrorMove(piece, fallCells_);
+  TurnEvent& fell = Emit(TurnEventKind::Fell);
+  fell.piece = piece;
+  fell.column = p.originColumn;
+  fell.row = target;
+  fell.value = d;
+}
+
 void ModelGame::Run(const Event& e) {
   switch (e.step) {
-    case Step::Fall: {
-      if (!Alive(e.piece)) return;
-      Piece& p = pieces_[e.piece];
-      const int target = LandingRow(Current(), BoardIndexOf(e.piece));
-      const int d = p.originRow - target;
-      if (d == 0) return;
-      fallCells_.clear();
-      for (const ItemId item : p.items)
-        if (const Item& it = items_[item]; it.registered && OnBoard(it)) fallCells_.push_back(CellOf(it));
-      for (const ItemId item : p.items) Unregister(item);
-      p.originRow = target;
-      for (const ItemId item : p.items) {
-        items_[item].row -= d;
-        Register(item);
-      }
-      MirrorFall(e.piece, fallCells_);
-      TurnEvent& fell = Emit(TurnEventKind::Fell);
-      fell.piece = e.piece;
-      fell.column = p.originColumn;
-      fell.row = target;
-      fell.value = d;
+    case Step::Fall:
+      FallStep(e.piece);
+      // The pass's next fall comes due only now: it was never needed in the
+      // heap before, and it keeps the place in line it was given.
+      if (static_cast<std::size_t>(e.fall) + 1 < fallRuns_[static_cast<std::size_t>(e.part)].pieces.size())
+        QueueFall(e.part, e.fall + 1);
+      else
+        freeRuns_.push_back(e.part);
       return;
-    }
     case Step::AfterFall:
       AfterFallStep(e.distance);
       return;
@@ -338,6 +394,10 @@ bool ModelGame::Movable(int p, int column) const {
 void ModelGame::Slide(int p, int column) {
   const PieceId id = list_[static_cast<std::size_t>(p)];
   Piece& piece = pieces_[id];
+  const bool mirrored = scratchFresh_;
+  fallCells_.clear();
+  for (const ItemId item : piece.items)
+    if (const Item& it = items_[item]; it.registered && OnBoard(it)) fallCells_.push_back(CellOf(it));
   for (const ItemId item : piece.items) Unregister(item);
   const int dx = column - piece.originColumn;
   piece.originColumn = column;
@@ -345,6 +405,7 @@ void ModelGame::Slide(int p, int column) {
     items_[item].column += dx;
     Register(item);
   }
+  if (mirrored) MirrorMove(id, fallCells_);
   heldPiece_ = id;
   heldDistance_ = static_cast<float>(std::abs(dx));
 }
@@ -356,7 +417,7 @@ void ModelGame::BeginMove() {
 }
 
 bool ModelGame::Drag(int p, int column) {
-  if (!Movable(p, column)) return false;
+  if (!Movable(p, column) || !TaughtMove(p, column)) return false;
   BeginMove();
   Slide(p, column);
   moveAndSeparateCounter_ = 0;
@@ -399,7 +460,7 @@ bool ModelGame::Tap(int p) {
   if (levelEnd_ || p < 0 || static_cast<std::size_t>(p) >= list_.size()) return false;
   const PieceId id = list_[static_cast<std::size_t>(p)];
   const Piece& piece = pieces_[id];
-  if (!piece.fuze || piece.items.empty()) return false;
+  if (!piece.fuze || piece.items.empty() || !TaughtMove(p, -1)) return false;
   BeginMove();  // the release, which the tap comes with
   heldPiece_ = PieceId{};
   const ItemId item = piece.items.front();
@@ -426,21 +487,42 @@ void ModelGame::MoveAndSeparate() {
   Emit(TurnEventKind::PassBegan);
   const BoardModel& board = Current();
   const std::vector<int>& pieceOf = scratchPieceOf_;
-  // Lowest first; equal heights keep their list order.
-  std::vector<PieceId> pass = list_;
-  std::stable_sort(pass.begin(), pass.end(),
-                   [this](PieceId a, PieceId b) { return pieces_[a].originRow < pieces_[b].originRow; });
-  bool anyFalls = false;
-  for (const PieceId id : pass) {
+  const bool anyFalls = std::any_of(list_.begin(), list_.end(), [&](PieceId id) {
     const int target = LandingRow(board, pieceOf[id.index]);
-    anyFalls = std::fabs(static_cast<float>(pieces_[id].originRow - target)) >= kMustFallDistance || anyFalls;
-  }
+    return std::fabs(static_cast<float>(pieces_[id].originRow - target)) >= kMustFallDistance;
+  });
   float delayTimer = kQuietPhase;
   if (anyFalls) {
+    // Lowest first; equal heights keep their list order (an insertion sort
+    // is stable and needs no buffer).
+    int run = 0;
+    if (freeRuns_.empty()) {
+      run = static_cast<int>(fallRuns_.size());
+      fallRuns_.emplace_back();
+    } else {
+      run = freeRuns_.back();
+      freeRuns_.pop_back();
+    }
+    FallRun& falls = fallRuns_[static_cast<std::size_t>(run)];
+    std::vector<PieceId>& pass = falls.pieces;
+    pass = list_;
+    for (std::size_t i = 1; i < pass.size(); ++i) {
+      const PieceId id = pass[i];
+      const int row = pieces_[id].originRow;
+      std::size_t j = i;
+      for (; j > 0 && pieces_[pass[j - 1]].originRow > row; --j) pass[j] = pass[j - 1];
+      pass[j] = id;
+    }
     const int n = static_cast<int>(pass.size());
     delayTimer = kFallStagger * static_cast<float>(n) + kFallTail;
-    for (int i = 0; i < n; ++i)
-      Schedule(kFallStagger * static_cast<float>(i), Step::Fall, pass[static_cast<std::size_t>(i)]);
+    // The i-th fall's delay in frames, counted once for all passes; the
+    // falls take their places in line now, in pass order.
+    for (int i = static_cast<int>(fallFrames_.size()); i < n; ++i)
+      fallFrames_.push_back(FramesUntil(kFallStagger * static_cast<float>(i)));
+    falls.start = frame_;
+    falls.firstOrder = nextOrder_;
+    nextOrder_ += static_cast<std::uint64_t>(n);
+    QueueFall(run, 0);
   }
   // Only the pass right after the drag measures it: later ones find the piece
   // where the last one left it.
@@ -457,7 +539,13 @@ void ModelGame::AfterFallStep(float distance) {
 
 void ModelGame::ClearAndSplitStep() {
   const BoardModel& board = Current();
-  const MatchResult found = MayMatch(board) ? FindMatches(board) : MatchResult{};
+  MatchResult& found = found_;
+  if (MayMatch(board)) {
+    FindMatches(board, matchScratch_, found);
+  } else {
+    found.matched.clear();
+    found.fuzeSpots.clear();
+  }
   matched_ = !found.matched.empty();
   if (matched_) {
     // Board pieces back to ids, then the items by id: the board's answer is
@@ -493,10 +581,13 @@ void ModelGame::ClearAndSplitStep() {
     }
     for (const auto& [c, r] : fuzeCells) CreateFuze(c, r);
   }
-  // A piece that lost items falls apart into single items, listed after the step.
-  const std::vector<PieceId> copy = list_;
-  for (const PieceId id : copy)
+  // A piece that lost items (to this clear, a blast or a booster) falls apart
+  // into single items, listed after the step; the board is read again only
+  // if something changed.
+  listCopy_ = list_;
+  for (const PieceId id : listCopy_)
     if (const Piece* p = pieces_.Get(id); p && static_cast<int>(p->items.size()) < p->startCount) SplitIntoSingles(id);
+  if (newPieces_.empty()) return;
   list_.insert(list_.end(), newPieces_.begin(), newPieces_.end());
   newPieces_.clear();
   Changed();

@@ -49,6 +49,9 @@ class ModelGame {
   // The board as the rules see it between turns (pieces in list order),
   // good until the next move.
   const BoardModel& Board() const;
+  // The same board read afresh from the pieces and cells, for a check that
+  // the one kept up step by step stayed true.
+  BoardModel BoardReadAfresh() const;
   // The id of piece `p` of Board(), and the other way round (-1 when gone).
   PieceId IdOf(int p) const;
   int IndexOf(PieceId piece) const;
@@ -73,8 +76,12 @@ class ModelGame {
   void SetCoins(int coins) { coins_ = coins; }
   // Which boosters' free first use is behind the player, as stored.
   void SetBoostersUsed(const std::array<bool, 3>& used) { setup_.boosterUsed = used; }
-  // Whether the first level's tutorial is under way (it ends mid-level).
-  void SetTutorial(bool underWay) { setup_.tutorial = underWay; }
+  // Whether the first level's tutorial is under way (it ends mid-level), and
+  // its step (turn/tutorial_rules.h), which allows only the taught move.
+  void SetTutorial(bool underWay, int step = 0) {
+    setup_.tutorial = underWay;
+    tutorialStep_ = step;
+  }
   // The items of a piece on the board, in its shape's order.
   const std::vector<ItemId>& ItemsOf(PieceId piece) const;
   // The boosters between turns and the offers of the fail panels
@@ -87,6 +94,12 @@ class ModelGame {
   bool ClearUpperRows();  // a full or locked board
   // Booster b's next use (hammer, shuffle, lightning) is its free first one.
   bool NextUseIsFree(int booster) const;
+  // Whether the moves keep their logs (on by default); a player that reads
+  // only the board and the outcome, like the level bot, goes faster without.
+  void KeepLog(bool keep) {
+    keepLog_ = keep;
+    log_.clear();
+  }
   // What the last move did, step by step.
   const TurnLog& log() const { return log_; }
 
@@ -121,7 +134,14 @@ class ModelGame {
     Step step = Step::NextPass;
     PieceId piece;       // Fall
     float distance = 0;  // AfterFall, Decision
-    int part = -1;       // FuzePart
+    int part = -1;       // FuzePart; Fall: its pass's run of falls
+    int fall = 0;        // Fall: its place in the run
+  };
+  // A pass's falls, one due after another: only the next is in the heap.
+  struct FallRun {
+    std::vector<PieceId> pieces;  // lowest first
+    std::int64_t start = 0;       // the pass's frame
+    std::uint64_t firstOrder = 0;
   };
   // A blast's side: the items it took, still to go, nearest first.
   struct Blasted {
@@ -135,6 +155,8 @@ class ModelGame {
   // The timeline: a heap of the events to come, the next (due, order) first.
   static bool Later(const Event& a, const Event& b);
   void Schedule(float seconds, Step step, PieceId piece = {}, float distance = 0, int part = -1);
+  void QueueFall(int run, int fall);
+  void FallStep(PieceId piece);
   void RunUntilQuiet();
   void Run(const Event& e);
   TurnEvent& Emit(TurnEventKind kind);
@@ -155,13 +177,18 @@ class ModelGame {
   const BoardModel& Current() const;
   void Changed() { scratchFresh_ = false; }
   int BoardIndexOf(PieceId piece) const;
-  // A piece fell: its old and new cells are written into the buffer as they
-  // are now, which keeps it true without reading the whole board again.
-  void MirrorFall(PieceId piece, const std::vector<std::size_t>& oldCells);
+  // A piece fell or slid: its old and new cells are written into the buffer
+  // as they are now, which keeps it true without reading the whole board
+  // again.
+  void MirrorMove(PieceId piece, const std::vector<std::size_t>& oldCells);
   void MirrorCell(std::size_t cell) const;
+  // Piece `id` as board piece `index` of the buffer.
+  void MirrorPiece(PieceId id, std::size_t index, bool listed) const;
   float Fullness() const;
 
   bool Movable(int p, int column) const;
+  // The tutorial's step allows piece `p` to go to `column` (-1: a tap).
+  bool TaughtMove(int p, int column) const;
   void Slide(int p, int column);
   void BeginMove();
 
@@ -215,11 +242,22 @@ class ModelGame {
   std::uint64_t nextOrder_ = 0;
   std::int64_t lastBusyFrame_ = 0;
   TurnLog log_;
+  bool keepLog_ = true;
+  TurnEvent unkept_;
+  int tutorialStep_ = 0;
+  std::vector<PieceId> taughtPieces_;  // the first level's taught pieces, as the level lists them
   mutable BoardModel scratch_;
   mutable std::vector<std::pair<PieceId, int>> scratchRefs_;
   mutable std::vector<int> scratchPieceOf_;
   mutable bool scratchFresh_ = false;
-  std::vector<std::size_t> fallCells_;  // reused by every fall
+  std::vector<std::size_t> fallCells_;  // reused by every fall and slide
+  // Reused by every clear and every pass.
+  MatchScratch matchScratch_;
+  MatchResult found_;
+  std::vector<PieceId> listCopy_;
+  std::vector<FallRun> fallRuns_;
+  std::vector<int> freeRuns_;
+  std::vector<std::int64_t> fallFrames_;  // by place in a pass: the fall's delay in frames
 };
 
 }  // namespace board_rules

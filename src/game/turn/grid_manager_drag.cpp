@@ -77,7 +77,7 @@ void GridManager::FingerDown(const engine::Finger& finger) {
     // How far it can slide is the model's answer.
     const int p = ModelIndexOf(container);
     const board_rules::Reach reach =
-        _model && p >= 0 ? board_rules::PieceReach(_model->Board(), p) : board_rules::Reach{0, -1};
+        model() && p >= 0 ? board_rules::PieceReach(model()->Board(), p) : board_rules::Reach{0, -1};
     _containerMax = reach.right;
     _containerMin = reach.left;
   }
@@ -136,6 +136,8 @@ void GridManager::FingerTap(const engine::Finger& finger) {
   if (!selected) return;
   Fuze* fuze = selected->GetComponent<Fuze>();
   if (!fuze) return;
+  // Asked before the tutorial moves on: the tap is the step's own.
+  board_rules::ModelGame* model = Model();
 
   if (_gameModel && _gameModel->Tutorial() == 3) {
     ActivateAllColliders();
@@ -157,7 +159,6 @@ void GridManager::FingerTap(const engine::Finger& finger) {
   CameraShake();
 
   const DraggableItem* item = fuze->gameObject().GetComponent<DraggableItem>();
-  board_rules::ModelGame* model = Model();
   const int p = item ? ModelIndexOf(item->Parent.get()) : -1;
   // The release that comes with the tap switches input off.
   if (!PlayMove(model && p >= 0 && model->Tap(p))) _isTap = false;

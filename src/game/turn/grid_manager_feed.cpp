@@ -14,6 +14,7 @@
 #include "game/board/tile.h"
 #include "game/state/game_model.h"
 #include "game/state/level_names.h"
+#include "game/turn/board_playback.h"
 #include "game/ui/play_feedback.h"
 #include "game/ui/ui_manager.h"
 
@@ -58,8 +59,6 @@ void GridManager::LoseOnFullBoard(bool locked) {
   if (ui) ui->OpenBoardFullPanel(locked);
 }
 
-bool GridManager::IsBoardLocked() { return board_rules::IsLocked(Snapshot().model); }
-
 void GridManager::ControlLockedBoard() {
   // The model's pass ends with the locked board's check.
   MoveAndSeparate();
@@ -85,7 +84,7 @@ DraggableItemContainer* GridManager::CreateRandomContainer(int tapWidth) {
     return nullptr;
   }
   for (const board_rules::TurnEvent& e : model->log())
-    if (e.kind == board_rules::TurnEventKind::Fed) return _pieceViews.Get(e.piece);
+    if (e.kind == board_rules::TurnEventKind::Fed) return _playback->PieceView(e.piece);
   return nullptr;
 }
 

@@ -1,28 +1,15 @@
-// The board plays back what the board model decided: each event of a move's
-// log on its frame, with the animation, sound and coins a player sees. Here
-// nothing is decided; the board's arrays follow the model's cells as the
-// pieces move.
-#include <algorithm>
-
+// The board's side of the board model: the level's setup handed to it, and
+// every player's action asked of it and played back (board_playback.h).
 #include "engine/core/runtime.h"
-#include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
-#include "engine/services/analytics.h"
-#include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
-#include "game/board/tile.h"
 #include "game/boosters/booster_keys.h"
 #include "game/state/game_model.h"
-#include "game/turn/fuze.h"
-#include "game/turn/fuze_parts.h"
+#include "game/turn/board_playback.h"
 #include "game/turn/turn_playback.h"
-#include "game/turn/turn_rules.h"
-#include "game/ui/play_feedback.h"
-#include "game/ui/ui_manager.h"
 
 using board_rules::TurnEvent;
-using board_rules::TurnEventKind;
 
 board_rules::GameSetup GridManager::ModelSetup() const {
   board_rules::GameSetup setup;
@@ -42,25 +29,11 @@ board_rules::GameSetup GridManager::ModelSetup() const {
 }
 
 void GridManager::StartModel() {
-  _model.reset();
-  _pieceViews.Clear();
-  _itemViews.Clear();
-  _blastParts.clear();
-  _blasted.clear();
-  if (!_levelData) return;
-  _model = std::make_unique<board_rules::ModelGame>(ModelSetup(), engine::Runtime::Current().random());
-  // Both made the level's pieces in its list's order.
-  for (std::size_t p = 0; p < _draggableItemContainers.size(); ++p) {
-    DraggableItemContainer* container = _draggableItemContainers[p].get();
-    const board_rules::PieceId id = _model->IdOf(static_cast<int>(p));
-    if (!container || !id.valid()) continue;
-    container->modelId = id;
-    _pieceViews.Set(id, container);
-    const auto& items = _model->ItemsOf(id);
-    for (std::size_t k = 0; k < items.size() && k < container->DraggableItems().size(); ++k)
-      _itemViews.Set(items[k], container->DraggableItems()[k].get());
-  }
+  _playback->Stop();
+  if (_levelData) _playback->Start(ModelSetup(), engine::Runtime::Current().random());
 }
+
+const board_rules::ModelGame* GridManager::model() const { return _playback->model(); }
 
 std::array<bool, 3> GridManager::BoostersUsed() const {
   const char* keys[] = {boosters::kUseHammer, boosters::kUseShuffle, boosters::kUseThunder};
@@ -70,277 +43,33 @@ std::array<bool, 3> GridManager::BoostersUsed() const {
 }
 
 board_rules::ModelGame* GridManager::Model() {
-  if (!_model) return nullptr;
+  board_rules::ModelGame* model = _playback->model();
+  if (!model) return nullptr;
   // The balance may have changed between moves (a reward, a purchase), the
   // game's generator is the scene's, and the tutorial ends in the middle of
   // its level.
-  _model->SetCoins(_gameModel->TotalMoney());
-  _model->SetRandom(engine::Runtime::Current().random());
-  _model->SetBoostersUsed(BoostersUsed());
-  _model->SetTutorial(_gameModel->Tutorial() < zu::tarn::game::kTutorialOver);
-  return _model.get();
+  model->SetCoins(_gameModel->TotalMoney());
+  model->SetRandom(engine::Runtime::Current().random());
+  model->SetBoostersUsed(BoostersUsed());
+  model->SetTutorial(_gameModel->Tutorial() < zu::tarn::game::kTutorialOver, _gameModel->Tutorial());
+  return model;
 }
 
 int GridManager::ModelIndexOf(const DraggableItemContainer* container) const {
-  return container && _model ? _model->IndexOf(container->modelId) : -1;
+  const board_rules::ModelGame* model = _playback->model();
+  return container && model ? model->IndexOf(container->modelId) : -1;
 }
 
 bool GridManager::PlayMove(bool played) {
-  if (!played || !_model) return false;
+  const board_rules::ModelGame* model = _playback->model();
+  if (!played || !model) return false;
   // The game's generator goes on from the model's decisions.
-  engine::Runtime::Current().random() = _model->random();
+  engine::Runtime::Current().random() = model->random();
   engine::GameObject* level = _currentLevel.get();
   if (!level) return false;
   // Bound to the level: a restart drops what is left of the turn.
-  PlayBack(_model->log(), *level, [board = engine::Handle<GridManager>(this)](std::span<const TurnEvent> events) {
-    if (GridManager* g = board.get()) g->PlayFrame(events);
+  PlayBack(model->log(), *level, [board = engine::Handle<GridManager>(this)](std::span<const TurnEvent> events) {
+    if (GridManager* g = board.get()) g->_playback->PlayFrame(events);
   });
   return true;
-}
-
-void GridManager::PlayFrame(std::span<const TurnEvent> events) {
-  UIManager* ui = _uiManager.get();
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    const TurnEvent& e = events[i];
-    switch (e.kind) {
-      case TurnEventKind::Fell:
-        ShowFall(e);
-        break;
-      case TurnEventKind::MoveCounted:
-        if (ui) ui->ShowMoves(e.value);
-        break;
-      case TurnEventKind::BigClear:
-        ShowBigClear(e);
-        break;
-      case TurnEventKind::Cleared:
-        ShowClear(e);
-        break;
-      case TurnEventKind::FuzeMade:
-        ShowFuzeMade(e);
-        break;
-      case TurnEventKind::FuzeFired:
-        ShowFire(events, i);
-        break;
-      case TurnEventKind::Blasted:
-        break;  // taken with its fuze's blast
-      case TurnEventKind::BlastReached:
-        ShowBlastReached(e);
-        break;
-      case TurnEventKind::Struck:
-        ShowStruck(e);
-        break;
-      case TurnEventKind::Recoloured:
-        ShowRecoloured(e);
-        break;
-      case TurnEventKind::PassBegan:
-        SetTouch(false);
-        break;
-      case TurnEventKind::LevelReopened:
-        _isLevelEnd = false;
-        if (ui) ui->CloseAllPanels();
-        break;
-      case TurnEventKind::Split:
-        ShowSplit(e);
-        break;
-      case TurnEventKind::PieceLeft:
-        ShowPieceLeft(e);
-        break;
-      case TurnEventKind::Fed:
-        ShowFed(e);
-        break;
-      case TurnEventKind::GoalChanged:
-        if (ui) ui->ShowGoal(e.colour, e.value);
-        break;
-      case TurnEventKind::CoinsChanged:
-        if (ui) ui->ShowBalance(e.value);
-        break;
-      case TurnEventKind::LevelEnded:
-        ShowLevelEnd(e);
-        break;
-      case TurnEventKind::TouchBack:
-        ShowTouchBack();
-        break;
-    }
-  }
-  // Pieces split off in this step join the list after it.
-  for (const auto& handle : _newDraggableItemContainers)
-    if (handle) _draggableItemContainers.push_back(handle);
-  _newDraggableItemContainers.clear();
-}
-
-void GridManager::ShowFall(const TurnEvent& e) {
-  if (DraggableItemContainer* container = _pieceViews.Get(e.piece)) container->FallTo(e.row);
-}
-
-void GridManager::ShowBigClear(const TurnEvent& e) {
-  // A big clear counts twice towards its goal and its coins.
-  if (const DraggableItem* first = _itemViews.Get(e.item)) SendCoins(*first, e.value);
-}
-
-void GridManager::ShowClear(const TurnEvent& e) {
-  DraggableItem* item = _itemViews.Get(e.item);
-  _itemViews.Forget(e.item);
-  if (!item) return;
-  PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::LightImpact, SoundTypes::Match);
-  SendCoins(*item, e.value);
-  FreeCellOf(item);
-  if (DraggableItemContainer* parent = item->Parent.get()) parent->RemoveDraggableItems(item);
-  item->DestroyParticle();
-  gameObject().world().Destroy(&item->gameObject());
-}
-
-void GridManager::ShowStruck(const TurnEvent& e) {
-  DraggableItem* item = _itemViews.Get(e.item);
-  _itemViews.Forget(e.item);
-  if (!item) return;
-  // The lightning's items are credited like a match; the row clearing's are not.
-  if (e.value > 0) {
-    PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact, SoundTypes::Match);
-    SendCoins(*item, e.value);
-  }
-  item->DestroyParticle();
-  FreeCellOf(item);
-  if (DraggableItemContainer* parent = item->Parent.get()) parent->RemoveDraggableItems(item);
-  gameObject().world().Destroy(&item->gameObject());
-}
-
-void GridManager::ShowRecoloured(const TurnEvent& e) {
-  DraggableItem* item = _itemViews.Get(e.item);
-  if (!item) return;
-  item->ID = e.colour;
-  item->SetColor();
-  item->SetSprites();
-  if (DraggableItemContainer* parent = item->Parent.get()) {
-    const auto& items = parent->DraggableItems();
-    auto& ids = parent->DraggableItemsIds();
-    for (std::size_t k = 0; k < items.size() && k < ids.size(); ++k)
-      if (items[k] == item) ids[k] = e.colour;
-  }
-}
-
-void GridManager::ShowFuzeMade(const TurnEvent& e) {
-  DraggableItemContainer* fuze = CreateFuze({static_cast<float>(e.column), static_cast<float>(e.row), 0}, e.value);
-  if (!fuze) return;
-  fuze->modelId = e.piece;
-  _pieceViews.Set(e.piece, fuze);
-  _itemViews.Set(e.item, fuze->DraggableItems().empty() ? nullptr : fuze->DraggableItems().front().get());
-}
-
-void GridManager::ShowFire(std::span<const TurnEvent> events, std::size_t first) {
-  const TurnEvent& fired = events[first];
-  // A tapped fuze, or one another blast reached.
-  DraggableItem* own = _itemViews.Get(fired.item);
-  if (!own) own = TakeBlasted(fired.item);
-  Fuze* fuze = own ? own->gameObject().GetComponent<Fuze>() : nullptr;
-  if (own) FreeCellOf(own);
-  // The items its blast takes, as they leave their pieces now; the credits
-  // logged between them are played by the caller as they come.
-  std::vector<DraggableItem*> sides[2];
-  std::vector<int> coins[2];
-  for (std::size_t i = first + 1;
-       i < events.size() && events[i].kind != TurnEventKind::FuzeFired && events[i].kind != TurnEventKind::BlastReached;
-       ++i) {
-    const TurnEvent& e = events[i];
-    if (e.kind != TurnEventKind::Blasted) continue;
-    if (DraggableItem* item = _itemViews.Get(e.item)) {
-      sides[e.flag ? 0 : 1].push_back(item);
-      coins[e.flag ? 0 : 1].push_back(e.value);
-      // Kept by its exact id until the blast reaches it: the model may give
-      // its slot to a fed item meanwhile.
-      _itemViews.Forget(e.item);
-      _blasted.emplace_back(e.item, item);
-    }
-  }
-  DestroyFuzeTargets(sides[0], coins[0]);
-  DestroyFuzeTargets(sides[1], coins[1]);
-  if (fuze) {
-    fuze->UseBoard(this);
-    fuze->Fire(sides[0], sides[1]);
-    for (const auto& part : fuze->_fuzeParts)
-      if (part) _blastParts.push_back(part);
-  }
-  // A fuze that a blast reached goes with its own blast; a tapped one goes
-  // with its piece.
-  if (own && !own->Parent) gameObject().world().Destroy(&own->gameObject());
-  _itemViews.Forget(fired.item);
-}
-
-DraggableItem* GridManager::TakeBlasted(board_rules::ItemId item, bool keep) {
-  const auto at = std::find_if(_blasted.begin(), _blasted.end(), [item](const auto& b) { return b.first == item; });
-  if (at == _blasted.end()) return nullptr;
-  DraggableItem* view = at->second.get();
-  if (!keep) _blasted.erase(at);
-  return view;
-}
-
-void GridManager::ShowBlastReached(const TurnEvent& e) {
-  DraggableItem* item = TakeBlasted(e.item, /*keep=*/true);
-  std::erase_if(_blastParts, [](const engine::Handle<FuzeParts>& part) { return !part || !part->removing(); });
-  if (!item) return;
-  for (const auto& part : _blastParts)
-    if (part->Reached(item)) break;
-  // A fuze among the targets fires next, from where it lay: its firing takes it.
-  if (item->gameObject().GetComponent<Fuze>()) return;
-  TakeBlasted(e.item);
-  item->DestroyParticle();
-  gameObject().world().Destroy(&item->gameObject());
-}
-
-void GridManager::ShowSplit(const TurnEvent& e) {
-  DraggableItemContainer* container = _pieceViews.Get(e.piece);
-  DraggableItem* item = _itemViews.Get(e.item);
-  if (!container || !item) return;
-  DraggableItemContainer* single = container->SplitOff(item);
-  single->modelId = e.other;
-  _pieceViews.Set(e.other, single);
-}
-
-void GridManager::ShowPieceLeft(const TurnEvent& e) {
-  DraggableItemContainer* container = _pieceViews.Get(e.piece);
-  _pieceViews.Forget(e.piece);
-  if (!container) return;
-  const auto listed = [container](const std::vector<engine::Handle<DraggableItemContainer>>& list) {
-    return std::any_of(list.begin(), list.end(), [container](const auto& h) { return h == container; });
-  };
-  if (listed(_draggableItemContainers) || listed(_newDraggableItemContainers)) container->DestroyContainerEvent();
-}
-
-void GridManager::ShowFed(const TurnEvent& e) {
-  const auto& templates = Templates().DraggableItemContainers;
-  if (e.value < 0 || static_cast<std::size_t>(e.value) >= templates.size()) return;
-  DraggableItemContainer& container = InstantiateContainer(
-      gameObject().world(), templates[static_cast<std::size_t>(e.value)], e.value, _currentLevel.get(),
-      {static_cast<float>(e.column), static_cast<float>(e.row), 0}, {_tiles, _draggableItems});
-  Subscribe(&container, true);
-  _draggableItemContainers.emplace_back(&container);
-  std::vector<int>& ids = container.DraggableItemsIds();
-  for (std::size_t k = 0; k < ids.size() && k < e.colours.size(); ++k) ids[k] = e.colours[k];
-  container.modelId = e.piece;
-  _pieceViews.Set(e.piece, &container);
-  for (std::size_t k = 0; k < e.items.size() && k < container.DraggableItems().size(); ++k)
-    _itemViews.Set(e.items[k], container.DraggableItems()[k].get());
-}
-
-void GridManager::ShowLevelEnd(const TurnEvent& e) {
-  _isLevelEnd = true;
-  UIManager* ui = _uiManager.get();
-  switch (static_cast<board_rules::Outcome>(e.value)) {
-    case board_rules::Outcome::Won:
-      if (ui) ui->ShowWin();
-      return;
-    case board_rules::Outcome::MovesOut:
-      if (ui) ui->ShowMovesOut();
-      return;
-    case board_rules::Outcome::BoardFull:
-      LoseOnFullBoard(e.flag);
-      return;
-    case board_rules::Outcome::Playing:
-      return;
-  }
-}
-
-void GridManager::ShowTouchBack() {
-  _isTap = false;
-  SetTouch(true);
-  ShowEntryRowsWarning();
 }

@@ -8,21 +8,16 @@
 #include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
 #include "game/turn/refused_piece.h"
+#include "game/turn/tutorial_rules.h"
 #include "game/ui/refusal.h"
 
 namespace {
 
-// The taught containers: entries 0, 7 and 5 of the first level's list.
-constexpr std::size_t kTaught[] = {0, 7, 5};
-constexpr std::size_t kTutorialContainerCount = 8;
-
-// The room of the taught container's origin in steps 1 to 4.
-struct Room {
-  int min, max;
-};
-constexpr Room kRooms[] = {{1, 2}, {2, 3}, {3, 3}, {6, 7}};
-// The taught container of each step; step 3 taps a fuze instead.
-constexpr int kTaughtOfStep[] = {0, 1, -1, 2};
+using board_rules::tutorial::kRooms;
+using board_rules::tutorial::kTaught;
+using board_rules::tutorial::kTaughtOfStep;
+using board_rules::tutorial::Room;
+constexpr std::size_t kTutorialContainerCount = board_rules::tutorial::kPieceCount;
 
 }  // namespace
 

@@ -255,4 +255,28 @@ TEST(ModelGameLog, AFeedTheEntryRowsCannotTakeEndsTheLevelOnAFullBoardAndPlacesN
   EXPECT_FALSE(game.Feed()) << "the ended level feeds no more";
 }
 
+// In the first level's tutorial only the step's own move is played.
+TEST(ModelGameLog, TheTutorialsStepAllowsOnlyItsTaughtPieceWithinItsRoom) {
+  struct Case {
+    int step;
+    int entry;   // the level list's entry slid
+    int column;  // to this origin column
+    bool played;
+  };
+  const Case cases[] = {
+      {1, 0, 1, true},  {1, 0, 2, true},  {1, 0, 3, false}, {1, 1, 2, false}, {2, 7, 3, true},
+      {2, 0, 3, false}, {3, 0, 1, false}, {4, 5, 7, true},  {4, 5, 5, false}, {5, 1, 2, true},
+  };
+  // Eight singles stacked in the last column, each free to slide left.
+  std::vector<Placed> pieces;
+  for (int k = 0; k < 8; ++k) pieces.push_back({0, 8, k, k % 5});
+  for (const Case& c : cases) {
+    SCOPED_TRACE("step " + std::to_string(c.step) + ", entry " + std::to_string(c.entry) + " to " +
+                 std::to_string(c.column));
+    ModelGame game(SetupOf(9, 9, pieces), 1);
+    game.SetTutorial(c.step < 5, c.step);
+    EXPECT_EQ(game.Drag(PieceAt(game, 8, c.entry), c.column), c.played);
+  }
+}
+
 }  // namespace
