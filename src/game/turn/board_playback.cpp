@@ -133,10 +133,14 @@ void BoardPlayback::ShowClear(const TurnEvent& e) {
   if (!item) return;
   PlayFeedback(g_._hapticManager.get(), g_._soundManager.get(), engine::HapticPreset::LightImpact, SoundTypes::Match);
   g_.SendCoins(*item, e.value);
-  g_.FreeCellOf(item);
-  if (DraggableItemContainer* parent = item->Parent.get()) parent->RemoveDraggableItems(item);
-  item->DestroyParticle();
-  g_.gameObject().world().Destroy(&item->gameObject());
+  TakeOff(*item);
+}
+
+void BoardPlayback::TakeOff(DraggableItem& item) {
+  g_.FreeCellOf(&item);
+  if (DraggableItemContainer* parent = item.Parent.get()) parent->RemoveDraggableItems(&item);
+  item.DestroyParticle();
+  g_.gameObject().world().Destroy(&item.gameObject());
 }
 
 void BoardPlayback::ShowStruck(const TurnEvent& e) {
@@ -149,10 +153,7 @@ void BoardPlayback::ShowStruck(const TurnEvent& e) {
                  SoundTypes::Match);
     g_.SendCoins(*item, e.value);
   }
-  item->DestroyParticle();
-  g_.FreeCellOf(item);
-  if (DraggableItemContainer* parent = item->Parent.get()) parent->RemoveDraggableItems(item);
-  g_.gameObject().world().Destroy(&item->gameObject());
+  TakeOff(*item);
 }
 
 void BoardPlayback::ShowRecoloured(const TurnEvent& e) {

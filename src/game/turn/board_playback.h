@@ -35,6 +35,8 @@ class BoardPlayback {
   void ShowFall(const board_rules::TurnEvent& e);
   void ShowBigClear(const board_rules::TurnEvent& e);
   void ShowClear(const board_rules::TurnEvent& e);
+  // An item off the board and its container, with its burst.
+  void TakeOff(DraggableItem& item);
   void ShowFuzeMade(const board_rules::TurnEvent& e);
   // A fuze's blast with the items it takes: the events from `first` on.
   void ShowFire(std::span<const board_rules::TurnEvent> events, std::size_t first);
