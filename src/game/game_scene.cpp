@@ -66,7 +66,7 @@ void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
 
   AssignInterface(ui, uiManager);
   uiManager._touchInput = &touch;
-  uiManager._gridManager = &grid;
+  uiManager._homeScreenManager = &home;
 
   AssignInterface(ui, grid);
   grid._uiManager = &uiManager;

@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/analytics.h"
+#include "engine/tween/tween.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
@@ -279,6 +280,13 @@ void BoardPlayback::ShowLevelEnd(const TurnEvent& e) {
   switch (static_cast<board_rules::Outcome>(e.value)) {
     case board_rules::Outcome::Won:
       if (ui) ui->ShowWin();
+      // The won board clears itself as the level-end sound plays.
+      engine::tween::DelayedCall(
+          board_rules::turn_timing::kWonClearDelay,
+          [board = engine::Handle<GridManager>(&g_)] {
+            if (GridManager* g = board.get()) g->ExplodeAllItem();
+          },
+          &g_);
       return;
     case board_rules::Outcome::MovesOut:
       if (ui) ui->ShowMovesOut();

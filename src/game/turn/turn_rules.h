@@ -19,6 +19,7 @@ inline constexpr float kMovesOutDelay = 1.25f;    // the last move -> the moves-
 inline constexpr float kLightningClearDelay = 0.1f;  // the lightning -> its clear and split
 inline constexpr float kLightningPassDelay = 0.15f;  // the lightning -> its pass
 inline constexpr float kRowClearPassDelay = 0.1f;    // the row clearing offer -> its pass
+inline constexpr float kWonClearDelay = 0.75f;       // the won level -> its sound and the board's clear
 }  // namespace turn_timing
 
 // A drag this far (in cells) counts as a move; a piece this far above its

@@ -12,11 +12,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/tarn_google_ads_controller.h"
-#include "game/board/grid_manager.h"
 #include "game/boosters/booster_keys.h"
 #include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
 #include "game/state/level_names.h"
+#include "game/turn/turn_rules.h"
 #include "game/ui/abbrevation_utility.h"
 #include "game/ui/coin_flights.h"
 #include "game/ui/haptic_manager.h"
@@ -33,7 +33,6 @@ using zu::tarn::framework::extensions::SetShown;
 using zu::tarn::game::LevelEventId;
 
 constexpr float kCheckGoalDelay = 0.3f;
-constexpr float kLevelEndDelay = 0.75f;
 constexpr float kSuccessDelay = 2.f;
 
 }  // namespace
@@ -162,13 +161,13 @@ void UIManager::ShowGoal(int colour, int left) {
 }
 
 void UIManager::ShowWin() {
+  // The board clears itself at the same moment (GridManager's level end).
   engine::tween::DelayedCall(
-      kLevelEndDelay,
+      board_rules::turn_timing::kWonClearDelay,
       [this] {
         // The scene's sound player as it is now, not the one set in the scene.
         if (auto* sound = gameObject().world().FindFirstObjectOfType<SoundManager>())
           sound->PlaySound(SoundTypes::LevelEnd);
-        if (auto* grid = _gridManager.get()) grid->ExplodeAllItem();
       },
       this);
   engine::tween::DelayedCall(
@@ -232,8 +231,7 @@ void UIManager::NextLevel() {
     _gameModel->SetLevel(level + 1);
   }
   // The won board stays behind the home screen until Play builds the next level.
-  GridManager* board = _gridManager.get();
-  HomeScreenManager* home = board ? board->_homeScreenManager.get() : nullptr;
+  HomeScreenManager* home = _homeScreenManager.get();
   if (home && _gameModel) home->UpdateLevelTexts(_gameModel->Level());
   CloseAllPanels();
   if (home) home->OpenHomeScreen();

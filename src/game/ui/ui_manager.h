@@ -17,7 +17,7 @@ class GameModel;
 }
 class HapticManager;
 class SoundManager;
-class GridManager;
+class HomeScreenManager;
 class CoinFlights;
 class SuccessReward;
 
@@ -27,7 +27,7 @@ class UIManager : public engine::Component {
 
   // Scene settings.
   engine::Handle<SoundManager> _soundManager;
-  engine::Handle<GridManager> _gridManager;  // the board, for IsLevelEnd and the level-end clear
+  engine::Handle<HomeScreenManager> _homeScreenManager;  // opened over the won board by the next-level button
   engine::Handle<engine::Text> MoveCounterText;
   std::vector<engine::Handle<engine::Text>> GoalTexts;
   std::vector<engine::Handle<engine::Image>> GoalImages;

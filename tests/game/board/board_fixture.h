@@ -101,7 +101,6 @@ class BoardFixture : public ::testing::Test {
 
     engine::GameObject& gridObject = w.CreateObject("GridManager", &root);
     grid = &gridObject.AddComponent<GridManager>();
-    ui->_gridManager = grid;
     grid->_uiManager = ui;
     grid->_touchInput = touch;
     grid->_tilePrefab = MakeTilePrefab();

@@ -76,5 +76,28 @@ TEST_F(EffectsTest, TheLevelEndClearTakesThePiecesOneBy0035SecondsWithoutCredit)
   for (int c = 0; c < grid().width(); ++c) EXPECT_FALSE(grid().GetTileValue(c, 0)->IsDirty);
 }
 
+TEST_F(EffectsTest, AWonBoardClearsItselfAsTheLevelEndSoundPlaysThreeQuartersOfASecondAfterTheWin) {
+  // Three of colour 0 already in a row meet the only goal in the first pass.
+  LevelSpec level;
+  level.goals = {3, 0, 0, 0, 0};
+  for (int c = 0; c < 3; ++c) level.pieces.push_back(Single(c, 0, 0));
+  level.pieces.push_back(Single(5, 0, 1));
+  Play(level);
+  const engine::Handle<DraggableItemContainer> spare(ContainerAt(5, 0));
+  ASSERT_TRUE(spare);
+
+  grid().MoveAndSeparate();
+  h.Frames(12);  // the pass's clear wins the level
+  ASSERT_TRUE(grid().IsLevelEnd());
+  ClearFeedback();
+  h.Frames(44);
+  EXPECT_EQ(Sounds(SoundTypes::LevelEnd), 0);
+  EXPECT_TRUE(spare);
+  h.Frames(1);  // 0.75 s
+  EXPECT_EQ(Sounds(SoundTypes::LevelEnd), 1);
+  h.Frames(1);  // the clear's first piece goes in the frame after it starts
+  EXPECT_FALSE(spare);
+}
+
 }  // namespace
 }  // namespace turn_test

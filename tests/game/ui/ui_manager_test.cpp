@@ -47,7 +47,6 @@ class RefereeTest : public ::testing::Test {
     screen = BuildGameInterface(world);
     ui = &world.CreateObject("UIManager").AddComponent<UIManager>();
     AssignInterface(screen, *ui);
-    ui->_gridManager = board;
     ui->_touchInput = touch;
     ui->Inject(model);
     ui->Inject(std::make_shared<HapticManager>());
@@ -163,12 +162,8 @@ TEST_F(RefereeTest, TheGoalMetSoundPlaysOncePerColourUntilTheNextLevelStarts) {
   EXPECT_EQ(Played("check_goal@GoalSound"), 1);
 }
 
-TEST_F(RefereeTest, TheLastGoalWinsClearsTheBoardAtThreeQuartersAndOpensTheSuccessPanelAtTwoSeconds) {
-  // A container of the level, left asleep: the level-end clear removes it.
-  engine::GameObject& piece = world.CreateObject("piece");
-  piece.SetActive(false);
-  const engine::Handle<DraggableItemContainer> container(&piece.AddComponent<DraggableItemContainer>());
-
+TEST_F(RefereeTest, AWonLevelSoundsAtThreeQuartersAndOpensTheSuccessPanelAtTwoSeconds) {
+  // The board clears itself at three quarters (turn/effects_test.cpp).
   // The board model decided the win (board/model_game_log_test.cpp); the
   // interface shows it.
   ui->SetGoals({2, 0, 0, 0, 0});
@@ -179,13 +174,10 @@ TEST_F(RefereeTest, TheLastGoalWinsClearsTheBoardAtThreeQuartersAndOpensTheSucce
 
   Frames(kLevelEndFrames - 1);
   for (const auto& s : TakeSounds()) EXPECT_NE(s, "level_end@SoundEffects");
-  EXPECT_TRUE(container);
   Frames(1);
   EXPECT_EQ(Played("level_end@SoundEffects"), 1);
-  Frames(1);  // the clear's first container goes in the frame after it starts
-  EXPECT_FALSE(container);
 
-  Frames(kSuccessFrames - kLevelEndFrames - 2);
+  Frames(kSuccessFrames - kLevelEndFrames - 1);
   EXPECT_FALSE(Shown(screen._successPanel));
   rt.haptics().TakeRecords();
   Frames(1);
