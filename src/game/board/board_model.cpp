@@ -246,8 +246,11 @@ void FindMatches(const BoardModel& board, MatchScratch& scratch, MatchResult& re
   scratch.matched.assign(static_cast<std::size_t>(firstItem.back()), 0);
   scratch.grownFlags.assign(static_cast<std::size_t>(firstItem.back()), 0);
   std::vector<int>& indexAt = scratch.indexAt;
-  indexAt.assign(static_cast<std::size_t>(board.width() * board.rows()), -1);
-  const auto cellIndex = [&board](int c, int r) { return static_cast<std::size_t>(c * board.rows() + r); };
+  // Each group puts its entries back to -1 when done: only a new size fills it.
+  if (const auto cells = static_cast<std::size_t>(board.width() * board.rows()); indexAt.size() != cells)
+    indexAt.assign(cells, -1);
+  const int rows = board.rows();
+  const auto cellIndex = [rows](int c, int r) { return static_cast<std::size_t>(c * rows + r); };
   std::vector<ItemRef>& grown = scratch.grown;
   std::vector<int>& frontier = scratch.frontier;  // a min-heap of group indices that touch the group
   std::vector<char>& queued = scratch.queued;
