@@ -175,11 +175,13 @@ bool JoinsGroup(const BoardModel& board, const ItemRef& candidate, const std::ve
 }
 
 bool MayMatch(const BoardModel& board) {
-  const std::vector<BoardCell>& cells = board.cells();
+  const BoardCell* cells = board.cells().data();
   const int rows = board.rows(), width = board.width();
-  const auto colourAt = [&cells](int index) {
-    const BoardCell& cell = cells[static_cast<std::size_t>(index)];
-    return cell.piece < 0 || cell.colour < 0 || cell.colour >= kMatchColourCount ? -1 : cell.colour;
+  // A neighbour alike holds an item of the same colour, which is one that
+  // matches already.
+  const auto alike = [cells](int index, int colour) {
+    const BoardCell& cell = cells[index];
+    return cell.piece >= 0 && cell.colour == colour;
   };
   // Item by item rather than cell by cell: most of a board is empty.
   for (const ModelPiece& piece : board.pieces)
@@ -187,12 +189,12 @@ bool MayMatch(const BoardModel& board) {
       const int c = item.column, r = item.row;
       if (!board.Contains(c, r)) continue;
       const int index = c * rows + r;
-      const int colour = colourAt(index);
-      if (colour < 0) continue;
-      const int alike = (c > 0 && colourAt(index - rows) == colour) +
-                        (c + 1 < width && colourAt(index + rows) == colour) + (r > 0 && colourAt(index - 1) == colour) +
-                        (r + 1 < rows && colourAt(index + 1) == colour);
-      if (alike >= 2) return true;
+      const BoardCell& cell = cells[index];
+      if (cell.piece < 0 || cell.colour < 0 || cell.colour >= kMatchColourCount) continue;
+      const int colour = cell.colour;
+      const int near = (c > 0 && alike(index - rows, colour)) + (c + 1 < width && alike(index + rows, colour)) +
+                       (r > 0 && alike(index - 1, colour)) + (r + 1 < rows && alike(index + 1, colour));
+      if (near >= 2) return true;
     }
   return false;
 }
@@ -246,8 +248,11 @@ void FindMatches(const BoardModel& board, MatchScratch& scratch, MatchResult& re
   scratch.matched.assign(static_cast<std::size_t>(firstItem.back()), 0);
   scratch.grownFlags.assign(static_cast<std::size_t>(firstItem.back()), 0);
   std::vector<int>& indexAt = scratch.indexAt;
-  indexAt.assign(static_cast<std::size_t>(board.width() * board.rows()), -1);
-  const auto cellIndex = [&board](int c, int r) { return static_cast<std::size_t>(c * board.rows() + r); };
+  // Each group puts its entries back to -1 when done: only a new size fills it.
+  if (const auto cells = static_cast<std::size_t>(board.width() * board.rows()); indexAt.size() != cells)
+    indexAt.assign(cells, -1);
+  const int rows = board.rows();
+  const auto cellIndex = [rows](int c, int r) { return static_cast<std::size_t>(c * rows + r); };
   std::vector<ItemRef>& grown = scratch.grown;
   std::vector<int>& frontier = scratch.frontier;  // a min-heap of group indices that touch the group
   std::vector<char>& queued = scratch.queued;

@@ -108,7 +108,10 @@ void MovePreview::Load(const BoardModel& board) {
     masks_ = baseMasks_;
   }
   baseAtRest_ = AtRest(board);
-  baseQuiet_ = !MayMatch(board);
+  // The masks hold every cell an item could match from, so their test says
+  // no only where the item scan would.
+  baseQuiet_ = false;
+  baseQuiet_ = !MayMatchNow();
   baseCounted_ = Counted(board);
   order_.clear();
   SortByRow();

@@ -233,8 +233,8 @@ void ModelGame::MirrorPiece(PieceId id, std::size_t index, bool listed) const {
 }
 
 void ModelGame::MirrorCell(std::size_t cell) const {
-  const int rows = height_ + 2;
-  BoardCell& b = scratch_.At(static_cast<int>(cell) / rows, static_cast<int>(cell) % rows);
+  // The buffer has the board's size, and so the same cell order.
+  BoardCell& b = scratch_.Column(0)[cell];
   b = {};
   b.taken = taken_[cell];
   const ItemId item = cells_[cell];
