@@ -346,6 +346,17 @@ void ModelGame::FallStep(PieceId piece) {
   fell.value = d;
 }
 
+TurnEvent& ModelGame::EmitItem(TurnEventKind kind, ItemId item) {
+  const Item& it = items_[item];
+  TurnEvent& e = Emit(kind);
+  e.item = item;
+  e.piece = it.piece;
+  e.colour = it.colour;
+  e.column = it.column;
+  e.row = it.row;
+  return e;
+}
+
 void ModelGame::Run(const Event& e) {
   switch (e.step) {
     case Step::Fall:
@@ -569,13 +580,7 @@ void ModelGame::ClearAndSplitStep() {
     for (const ItemRef& ref : found.matched) doomed.push_back(itemOf(ref));
     for (const ItemId item : doomed) {
       const Item it = items_[item];
-      TurnEvent& cleared = Emit(TurnEventKind::Cleared);
-      cleared.item = item;
-      cleared.piece = it.piece;
-      cleared.colour = it.colour;
-      cleared.column = it.column;
-      cleared.row = it.row;
-      cleared.value = 1;
+      EmitItem(TurnEventKind::Cleared, item).value = 1;
       Credit(it.colour, 1);
       RemoveItem(item);
     }
@@ -742,12 +747,7 @@ void ModelGame::FireFuze(PieceId piece, ItemId item, bool horizontal, int column
       const Item it = items_[t];
       const Piece& p = pieces_[it.piece];
       const Blasted kept{t, p.fuze, p.horizontal};
-      TurnEvent& blasted = Emit(TurnEventKind::Blasted);
-      blasted.item = t;
-      blasted.piece = it.piece;
-      blasted.colour = it.colour;
-      blasted.column = it.column;
-      blasted.row = it.row;
+      TurnEvent& blasted = EmitItem(TurnEventKind::Blasted, t);
       blasted.flag = ahead;
       blasted.value = kept.fuze ? 0 : 1;
       if (!kept.fuze) Credit(it.colour, 1);

@@ -160,6 +160,8 @@ class ModelGame {
   void RunUntilQuiet();
   void Run(const Event& e);
   TurnEvent& Emit(TurnEventKind kind);
+  // An event about an item: which, its piece, colour and cell as they stand.
+  TurnEvent& EmitItem(TurnEventKind kind, ItemId item);
 
   // Board bookkeeping.
   PieceId AddPiece(const ContainerTemplate& shape, int column, int row, const std::vector<int>* colours);

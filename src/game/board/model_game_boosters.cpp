@@ -119,13 +119,7 @@ bool ModelGame::Lightning(int colour) {
     for (const ItemId item : items) {
       const Item it = items_[item];
       if (it.colour != colour) continue;
-      TurnEvent& struck = Emit(TurnEventKind::Struck);
-      struck.item = item;
-      struck.piece = id;
-      struck.colour = it.colour;
-      struck.column = it.column;
-      struck.row = it.row;
-      struck.value = 1;
+      EmitItem(TurnEventKind::Struck, item).value = 1;
       Credit(colour, 1);
       RemoveItem(item);
     }
@@ -167,12 +161,7 @@ bool ModelGame::ClearUpperRows() {
     for (int c = 0; c < width_; ++c) {
       const ItemId item = cells_[static_cast<std::size_t>(c * rows + r)];
       if (!item.valid()) continue;
-      TurnEvent& gone = Emit(TurnEventKind::Struck);
-      gone.item = item;
-      gone.piece = items_[item].piece;
-      gone.colour = items_[item].colour;
-      gone.column = c;
-      gone.row = r;
+      EmitItem(TurnEventKind::Struck, item);
       RemoveItem(item);
     }
   // Input comes back with the end of the pass that follows.
