@@ -48,6 +48,7 @@ bool DraggableItemContainer::CheckMoveDown() {
 }
 
 void DraggableItemContainer::MoveDownPosition() {
+  // The scan reads where a running fall lands, so that fall ends first.
   KillFall();
   FallTo(GetDownPositionInfo());
 }

@@ -58,7 +58,7 @@ void BoardPlayback::PlayFrame(std::span<const TurnEvent> events) {
         ShowFall(e);
         break;
       case TurnEventKind::MoveCounted:
-        if (ui) ui->ShowMoves(e.value);
+        if (ui) ui->SetMoveCounter(e.value);
         break;
       case TurnEventKind::BigClear:
         ShowBigClear(e);
@@ -207,7 +207,6 @@ void BoardPlayback::ShowFire(std::span<const TurnEvent> events, std::size_t firs
   g_.DestroyFuzeTargets(sides[0], coins[0]);
   g_.DestroyFuzeTargets(sides[1], coins[1]);
   if (fuze) {
-    fuze->UseBoard(&g_);
     fuze->Fire(sides[0], sides[1]);
     for (const auto& part : fuze->_fuzeParts)
       if (part) _blastParts.push_back(part);

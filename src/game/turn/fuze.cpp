@@ -46,8 +46,6 @@ void Fly(engine::SpriteRenderer* half, bool horizontal, float direction, float s
 
 }  // namespace
 
-void Fuze::UseBoard(GridManager* board) { _board.Reset(board); }
-
 void Fuze::Start() { _draggableItem = gameObject().GetComponent<DraggableItem>(); }
 
 void Fuze::Fire(std::vector<DraggableItem*> tmpDraggableItemsUp, std::vector<DraggableItem*> tmpDraggableItemsDown) {

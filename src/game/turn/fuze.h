@@ -10,7 +10,6 @@
 
 class DraggableItem;
 class FuzeParts;
-class GridManager;
 
 class Fuze : public engine::Component {
  public:
@@ -22,8 +21,6 @@ class Fuze : public engine::Component {
 
   bool IsHorizontal() const { return _isHorizontal; }
   void Fire(std::vector<DraggableItem*> tmpDraggableItemsUp, std::vector<DraggableItem*> tmpDraggableItemsDown);
-  // The board it fires on, handed on to its blast parts.
-  void UseBoard(GridManager* board);
   DraggableItem* draggableItem() const { return _draggableItem.get(); }
 
  protected:
@@ -32,5 +29,4 @@ class Fuze : public engine::Component {
 
  private:
   engine::Handle<DraggableItem> _draggableItem;
-  engine::Handle<GridManager> _board;
 };

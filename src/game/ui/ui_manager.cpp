@@ -49,7 +49,10 @@ void UIManager::Start() {
   zu::tarn::plugins::googleads::TarnGoogleAdsController::Instance();
 }
 
-void UIManager::SetMoveCounter(int value) { ShowMoves(value); }
+void UIManager::SetMoveCounter(int value) {
+  _moveCounter = value;
+  UpdateMoveCounterText(value);
+}
 
 void UIManager::UpdateLevelText(int level) { SetText(LevelText, std::to_string(level)); }
 
@@ -70,10 +73,7 @@ void UIManager::SetGoals(const std::vector<int>& goalCounters) {
   }
 }
 
-void UIManager::SetMoveCount(int moveCount) {
-  _moveCounter = moveCount;
-  SetText(MoveCounterText, std::to_string(moveCount));
-}
+void UIManager::SetMoveCount(int moveCount) { SetMoveCounter(moveCount); }
 
 void UIManager::ClearSoundList() {
   for (const auto& text : GoalTexts) SetShown(text, true);
@@ -122,11 +122,6 @@ void UIManager::UpdateGoalText(int goalIndex, int goalCount) {
   }
   // An overshoot only counts as coins.
   ShowGoal(goalIndex, std::max(0, _goalCounters[static_cast<std::size_t>(goalIndex)] - goalCount));
-}
-
-void UIManager::ShowMoves(int moves) {
-  _moveCounter = moves;
-  UpdateMoveCounterText(moves);
 }
 
 void UIManager::ShowBalance(int balance) {

@@ -75,9 +75,9 @@ class UIManager : public engine::Component {
   void CloseThunderPanel();
   void NextLevel();  // the success panel's next-level button
 
-  // What the board model decided, shown: the moves left, a goal's count (its
-  // tick and sound once met), the balance, and the outcomes.
-  void ShowMoves(int moves);
+  // What the board model decided, shown: a goal's count (its tick and sound
+  // once met), the balance, and the outcomes; the moves left are
+  // SetMoveCounter's.
   void ShowGoal(int colour, int left);
   void ShowBalance(int balance);
   void ShowWin();
