@@ -19,7 +19,7 @@
 #include "app/script/script_runner.h"
 #include "engine/audio/capture_output.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/core/startup_clock.h"
 #include "engine/sdl/backends.h"
 #include "engine/services/app_info.h"

@@ -22,7 +22,7 @@
 #include "app/script/script_runner.h"
 #include "app/script/state_line.h"
 #include "engine/core/random.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/button.h"
 #include "game/board/board_preview.h"

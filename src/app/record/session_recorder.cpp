@@ -7,7 +7,7 @@
 #include "app/script/recording_format.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/touch/input.h"
 
 namespace blockfuze::app::record {

@@ -5,7 +5,7 @@
 #include "engine/audio/clip_synth.h"
 #include "engine/audio/wav_file.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/resources/resources.h"
 
 namespace engine {

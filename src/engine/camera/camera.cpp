@@ -1,7 +1,7 @@
 #include "engine/camera/camera.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/render/screen_projection.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/render/shape_raster.h"
 #include "engine/resources/resources.h"
 #include "engine/sdl/png_file.h"

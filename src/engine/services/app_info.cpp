@@ -1,6 +1,6 @@
 #include "engine/services/app_info.h"
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_layout.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/routine/waits.h"
 
 namespace zu::tarn::plugins::googleads {

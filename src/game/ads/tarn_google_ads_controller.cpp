@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/routine/routines.h"
 #include "engine/routine/waits.h"
 #include "engine/services/feedback_sequence.h"

@@ -1,6 +1,6 @@
 #include "game/board/board_refit.h"
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/board/grid_manager.h"
 #include "game/board/layout_settings.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/touch/touch_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

@@ -3,7 +3,7 @@
 // pressed and which price tags are affordable.
 #include <cstddef>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -1,6 +1,6 @@
 #include "game/boosters/free_use_tag.h"
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/prefs/preferences.h"
 #include "game/boosters/booster_keys.h"
 

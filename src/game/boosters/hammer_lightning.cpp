@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/analytics.h"
 #include "engine/tween/tween.h"

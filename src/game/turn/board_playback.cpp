@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/analytics.h"

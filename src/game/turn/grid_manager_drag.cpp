@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/touch/finger_select.h"
 #include "engine/touch/touch_input.h"
 #include "engine/tween/tween.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/board/board_feed.h"
 #include "game/board/board_snapshot.h"
 #include "game/board/draggable_item_container.h"

@@ -2,7 +2,7 @@
 // and fires them along their row or column (grid_manager_playback.cpp plays
 // the blast); these are the board's own entry points to it.
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/core/world.h"
 #include "game/board/board_snapshot.h"
 #include "game/board/draggable_item.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"

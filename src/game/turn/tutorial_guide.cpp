@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "engine/camera/camera.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"

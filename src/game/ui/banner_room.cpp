@@ -1,7 +1,7 @@
 #include "game/ui/banner_room.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/ui_rect.h"
 #include "game/ui/refusal.h"
 #include "game/ui/sound_manager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/ui/interface_parts.h"
 
 void RefusalNotice::Say(const std::string& text) {

@@ -1,7 +1,7 @@
 #include "game/ui/save_problem_notice.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/text.h"
 #include "game/ui/interface_parts.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/screen_fit.h"
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 void ScreenFit::Update() {
   if (engine::Runtime::Current().input().screenSize() != fitted_) Refit();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/text.h"
 #include "game/ui/confetti.h"
 

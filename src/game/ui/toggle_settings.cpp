@@ -1,7 +1,7 @@
 #include "game/ui/toggle_settings.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/app_info.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/touch/touch_input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/temp_folder.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/particles/particle_burst.h"
 #include "engine/tween/shake.h"

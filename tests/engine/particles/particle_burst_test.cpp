@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/camera/camera.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/render/recording_painter.h"
 #include "engine/render/sprite_renderer.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/prefs/faulty_file_layer.h"
 #include "engine/prefs/prefs_temp_files.h"
 #include "engine/services/log_capture.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/camera/camera.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_renderer.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/touch/input.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/board/model_game.h"
 #include "game/board/wrapper_container_item.h"
 #include "game/support/shipped_assets.h"

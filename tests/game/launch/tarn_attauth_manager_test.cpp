@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/services/log_capture.h"
 #include "engine/ui/recording_painter.h"

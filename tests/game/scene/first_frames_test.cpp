@@ -14,7 +14,7 @@
 
 #include "app/script/state_line.h"
 #include "engine/audio/audio.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/core/world.h"
 #include "engine/services/sdk_screen.h"
 #include "engine/ui/button.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/ui/haptic_manager.h"
 #include "game/ui/sound_clips.h"
 

@@ -1,6 +1,6 @@
 #include "game/framework/app/base_app_manager.h"
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace zu::tarn::framework::app {
 

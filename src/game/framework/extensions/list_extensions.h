@@ -12,7 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/framework/extensions/cyclic_shuffle.h"
 
 namespace zu::tarn::framework::extensions {
