@@ -5,8 +5,8 @@
 #include "engine/audio/clip_synth.h"
 #include "engine/audio/wav_file.h"
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 

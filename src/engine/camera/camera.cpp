@@ -1,8 +1,8 @@
 #include "engine/camera/camera.h"
 
 #include "engine/core/game_object.h"
-#include "engine/runtime/runtime.h"
 #include "engine/render/screen_projection.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/runtime/runtime.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen_projection.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 namespace {

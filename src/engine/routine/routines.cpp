@@ -6,8 +6,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
 #include "engine/routine/routine_task.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 namespace {

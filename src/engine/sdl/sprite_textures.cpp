@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
 #include "engine/render/shape_raster.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/runtime.h"
 #include "engine/sdl/png_file.h"
 
 namespace engine {

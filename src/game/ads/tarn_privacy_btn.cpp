@@ -1,8 +1,8 @@
 #include "game/ads/tarn_privacy_btn.h"
 
 #include "engine/core/game_object.h"
-#include "engine/runtime/runtime.h"
 #include "engine/routine/routines.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
 #include "game/ads/google_mobile_ads_consent_controller.h"
 

@@ -3,8 +3,8 @@
 // pressed and which price tags are affordable.
 #include <cstddef>
 
-#include "engine/runtime/runtime.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/board/draggable_item_container.h"

@@ -1,7 +1,7 @@
 #include "game/boosters/free_use_tag.h"
 
-#include "engine/runtime/runtime.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/runtime.h"
 #include "game/boosters/booster_keys.h"
 
 void FreeUseTag::Update() {

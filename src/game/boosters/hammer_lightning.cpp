@@ -4,8 +4,8 @@
 #include <array>
 
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/analytics.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"

@@ -1,8 +1,8 @@
 // The shuffle booster, which redistributes the colours of the board's items
 // in place, and the two play-on offers of the fail panels: clearing the rows
 // above the sixth after a full board, and ten extra moves.
-#include "engine/runtime/runtime.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/analytics.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
 #include "engine/routine/waits.h"
+#include "engine/runtime/runtime.h"
 
 namespace zu::tarn::game {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "engine/runtime/runtime.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/analytics.h"
 #include "engine/tween/tween.h"
 #include "game/board/draggable_item.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/camera/camera.h"
-#include "engine/runtime/runtime.h"
 #include "engine/render/screen_projection.h"
+#include "engine/runtime/runtime.h"
 #include "engine/tween/shake.h"
 #include "engine/tween/tween.h"
 #include "game/board/draggable_item.h"

@@ -2,8 +2,8 @@
 // and fires them along their row or column (grid_manager_playback.cpp plays
 // the blast); these are the board's own entry points to it.
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
 #include "engine/core/world.h"
+#include "engine/runtime/runtime.h"
 #include "game/board/board_snapshot.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"

@@ -1,7 +1,7 @@
 // The board's side of the board model: the level's setup handed to it, and
 // every player's action asked of it and played back (board_playback.h).
-#include "engine/runtime/runtime.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/runtime.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
 #include "game/boosters/booster_keys.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/runtime/runtime.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/runtime/runtime.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/item_look.h"

@@ -1,8 +1,8 @@
 #include "game/ui/banner_room.h"
 
 #include "engine/core/game_object.h"
-#include "engine/runtime/runtime.h"
 #include "engine/core/world.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"
 

@@ -16,8 +16,8 @@
 #include "audio_test_support.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
 #include "engine/headless/headless_backend.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 

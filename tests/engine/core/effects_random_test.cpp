@@ -8,9 +8,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "engine/runtime/runtime.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/particles/particle_burst.h"
+#include "engine/runtime/runtime.h"
 #include "engine/tween/shake.h"
 #include "engine/tween/tween.h"
 

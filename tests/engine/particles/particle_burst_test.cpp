@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "engine/camera/camera.h"
-#include "engine/runtime/runtime.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/render/recording_painter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/camera/camera.h"
-#include "engine/runtime/runtime.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/render/recording_painter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 
