@@ -69,7 +69,7 @@ bool ScriptRunner::WaitForGameScene(double seconds) {
   const int frames = static_cast<int>(std::lround(seconds / engine::Runtime::kFixedStep));
   for (int i = 0; i < frames; ++i) {
     const GridManager* board = Board();
-    if (board && (board->currentLevel() || !board->levelError().empty())) {
+    if (board && (board->currentLevel() || !board->levelFile.error().empty())) {
       Settle();
       return true;
     }
