@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/camera/camera.h"
-#include "engine/render/screen_projection.h"
+#include "engine/camera/screen_projection.h"
 #include "engine/runtime/runtime.h"
 #include "engine/tween/shake.h"
 #include "engine/tween/tween.h"
