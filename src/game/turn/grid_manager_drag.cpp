@@ -4,8 +4,8 @@
 // fires it; during the tutorial the room is fixed and releases advance steps.
 #include <cmath>
 
+#include "engine/input/input.h"
 #include "engine/touch/finger_select.h"
-#include "engine/touch/input.h"
 #include "engine/touch/touch_input.h"
 #include "engine/tween/tween.h"
 #include "game/board/board_cells.h"

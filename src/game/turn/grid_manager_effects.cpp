@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/camera/camera.h"
-#include "engine/render/screen_projection.h"
-#include "engine/touch/input.h"
+#include "engine/camera/screen_projection.h"
+#include "engine/input/input.h"
 #include "engine/tween/shake.h"
 #include "engine/tween/tween.h"
 #include "game/board/board_cells.h"
