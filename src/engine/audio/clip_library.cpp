@@ -6,15 +6,14 @@
 #include "engine/audio/wav_file.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
-#include "engine/runtime/runtime.h"
 
 namespace engine {
 
 AudioClipPtr ClipLibrary::Get(const std::string& name) {
   if (const auto it = clips_.find(name); it != clips_.end()) return it->second;
   AudioClipPtr clip;
-  if (Runtime::HasCurrent() && !Runtime::Current().options().assetsFolder.empty()) {
-    const std::string path = Runtime::Current().resources().PathOf("sounds/" + name + ".wav");
+  if (resources_ && !resources_->assetsFolder().empty()) {
+    const std::string path = resources_->PathOf("sounds/" + name + ".wav");
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec)) clip = LoadWavFile(path, name);
   }

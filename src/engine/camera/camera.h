@@ -13,7 +13,10 @@ class Camera : public Component {
   Color background = Color::Hex(0x1b1f2e);
   bool isMain = true;
 
-  // The first active camera marked main in the world of the current runtime.
+  // The first active camera marked main in the world.
+  static Camera* main(const World& world);
+  // The same in the running runtime's world, for code that has no world of
+  // its own to ask; nullptr when no runtime runs.
   static Camera* main();
 
   float aspect() const;  // width / height of the screen

@@ -34,6 +34,7 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend, std::
   });
   if (backend_) input_.SetScreenSize(backend_->ScreenSize());
   if (backend_) audio_.SetOutput(backend_->Audio());
+  audio_.SetAssets(&resources_);
   world_.SetServices({.time = &time_,
                       .input = &input_,
                       .tweens = &tweens_,

@@ -127,8 +127,8 @@ class Runtime {
   Random random_;
   Random effectsRandom_;
   Input input_;
-  Tweens tweens_;
-  Routines routines_;
+  Tweens tweens_{time_};
+  Routines routines_{time_};
   Resources resources_{options_.assetsFolder};
   Analytics analytics_{options_.userFolder};
   Haptics haptics_{backend_.get(), options_.vibration};
