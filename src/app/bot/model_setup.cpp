@@ -74,7 +74,7 @@ std::string Disagreement(const GridManager& board, const UIManager& ui, const bo
                "than in the model";
     }
   // The game's generator: equal states draw equal numbers.
-  engine::Random scene = engine::Runtime::Current().random(), inModel = model.random();
+  engine::Random scene = *board.services().random, inModel = model.random();
   if (scene.NextU64() != inModel.NextU64() || scene.NextU64() != inModel.NextU64())
     return "the game's generator is not where the model's is";
   return {};

@@ -6,7 +6,6 @@
 #include "engine/camera/screen_projection.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "engine/core/running_world.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/painter.h"
@@ -73,10 +72,9 @@ void ParticleBurst::Draw(Painter& painter, const ScreenProjection& projection) c
   }
 }
 
-Handle<ParticleBurst> PlayParticles(const ParticleEffect& effect, Vec3 worldPosition) {
-  World* const world = RunningWorld();
-  if (!world) return {};
-  GameObject& root = world->CreateObject("Particles");
+Handle<ParticleBurst> PlayParticles(World& world, const ParticleEffect& effect, Vec3 worldPosition) {
+  if (!world.services().time) return {};
+  GameObject& root = world.CreateObject("Particles");
   root.SetPosition(worldPosition);
   return Handle<ParticleBurst>(&root.AddComponent<ParticleBurst>(effect));
 }

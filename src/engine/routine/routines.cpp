@@ -6,7 +6,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/running_world.h"
 #include "engine/routine/routine_task.h"
 
 namespace engine {
@@ -42,6 +41,7 @@ void Wait::await_suspend(co::coroutine_handle<detail::RoutinePromise> routine) c
 // ---- Routines ----
 
 Routines::Routines() = default;
+Routines::Routines(const Time& clock) : clock_(&clock) {}
 
 Routines::~Routines() {
   shuttingDown_ = true;
@@ -132,9 +132,7 @@ void Routines::OnDestroyed(const Object* object) {
 }
 
 const Time& Routines::Now() {
-  // Before the first frame step the runner has not seen the clock yet; the
-  // runtime that owns this runner has it.
-  if (const Services& running = RunningServices(); !clock_ && running.routines == this) clock_ = running.time;
+  // Before the first frame step the runner knows only the clock it was made with.
   static const Time kNoClock{};
   return clock_ ? *clock_ : kNoClock;
 }
@@ -251,16 +249,26 @@ void Routines::End(const TaskPtr& task) {
 // ---- For game code ----
 
 RoutineHandle StartRoutine(Component* owner, Routine routine) {
-  Routines* const routines = RunningServices().routines;
+  if (!owner) {
+    Log::Error("StartRoutine: no owner, so no world to run in; the routine does not run");
+    return {};
+  }
+  Routines* routines = owner->services().routines;
   if (!routines) {
-    Log::Error("StartRoutine: no runtime is running; the routine does not run");
+    Log::Error("StartRoutine: the world of '" + owner->gameObject().name() +
+               "' has no routines; the routine does not run");
     return {};
   }
   return routines->StartRoutine(owner, std::move(routine));
 }
 
 void StopAllRoutines(const Component* owner) {
-  if (Routines* const routines = RunningServices().routines) routines->StopAll(owner);
+  if (!owner) {
+    // Refused as the runner refuses it: it would read as "every unowned routine".
+    Log::Warning("StopAll: no owner given; nothing is stopped");
+    return;
+  }
+  if (Routines* routines = owner->services().routines) routines->StopAll(owner);
 }
 
 }  // namespace engine

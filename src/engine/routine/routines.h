@@ -60,6 +60,8 @@ class RoutineHandle {
 class Routines {
  public:
   Routines();
+  // The clock a wait begun before the first frame step reads.
+  explicit Routines(const Time& clock);
   ~Routines();
   Routines(const Routines&) = delete;
   Routines& operator=(const Routines&) = delete;
@@ -100,7 +102,9 @@ class Routines {
   bool shuttingDown_ = false;
 };
 
-// For game code: the running runtime's routines.
+// For game code: the routines of the owner's world. Without an owner, or in
+// a world without routines (a bare test world), nothing runs and one line
+// says so; an unowned routine is started on a runner itself.
 RoutineHandle StartRoutine(Component* owner, Routine routine);
 void StopAllRoutines(const Component* owner);
 

@@ -35,7 +35,7 @@ void DrawRenderer(const SpriteRenderer& r, const ScreenProjection& view, Painter
 }  // namespace
 
 void RenderPass::Draw(World& world, Painter& painter, Vec2 screenSize) {
-  const Camera* camera = Camera::main();
+  const Camera* camera = Camera::main(world);
   painter.Clear(camera ? camera->background : Color::Black());
   if (camera) {
     const ScreenProjection view = ScreenProjection::Of(*camera, screenSize);

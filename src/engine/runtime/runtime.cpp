@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/running_world.h"
 
 namespace engine {
 namespace {
@@ -26,7 +25,6 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend, std::
       ads_(options_.ads, world_, input_, options_.seed.value_or(kDefaultAdsSeed) ^ kAdsStream) {
   previous_ = current;
   current = this;
-  previousWorld_ = SetRunningWorld(&world_);
   serial_ = ++lastSerial;
   if (options_.seed) random_.InitState(*options_.seed);
   effectsRandom_.InitState(options_.seed.value_or(kDefaultEffectsSeed) ^ kEffectsStream);
@@ -36,6 +34,7 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend, std::
   });
   if (backend_) input_.SetScreenSize(backend_->ScreenSize());
   if (backend_) audio_.SetOutput(backend_->Audio());
+  audio_.SetAssets(&resources_);
   world_.SetServices({.time = &time_,
                       .input = &input_,
                       .tweens = &tweens_,
@@ -59,7 +58,6 @@ Runtime::~Runtime() {
   world_.DestroyAll();
   prefs_->FlushIfDirty();
   current = previous_;
-  SetRunningWorld(previousWorld_);
 }
 
 Runtime& Runtime::Current() {

@@ -114,8 +114,8 @@ class Runtime {
   Random random_;
   Random effectsRandom_;
   Input input_;
-  Tweens tweens_;
-  Routines routines_;
+  Tweens tweens_{time_};
+  Routines routines_{time_};
   Resources resources_{options_.assetsFolder};
   Analytics analytics_{options_.userFolder};
   Haptics haptics_{backend_.get(), options_.vibration};
@@ -132,7 +132,6 @@ class Runtime {
   bool quit_ = false;
   int exitCode_ = 0;
   Runtime* previous_ = nullptr;
-  World* previousWorld_ = nullptr;
   std::uint64_t serial_ = 0;
 };
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/camera/camera.h"
-#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_layout.h"
@@ -16,12 +16,8 @@ namespace {
 // Clock sums of 1/60 s steps land a hair off the threshold.
 constexpr float kTapSecondsTolerance = 1e-4f;
 
-}  // namespace
-
-float TouchInput::TapSlopPixels(Vec2 screenSize) { return kTapSlopReferencePixels * ReferenceScale(screenSize); }
-
-Vec2 TouchInput::ScreenToWorld(Vec2 screen) {
-  if (const Camera* cam = Camera::main()) return cam->ScreenToWorldPoint(screen).xy();
+Vec2 ScreenToWorldThrough(const Camera* cam, Vec2 screen) {
+  if (cam) return cam->ScreenToWorldPoint(screen).xy();
   static bool warned = false;
   if (!warned) {
     warned = true;
@@ -30,19 +26,25 @@ Vec2 TouchInput::ScreenToWorld(Vec2 screen) {
   return {};
 }
 
+}  // namespace
+
+float TouchInput::TapSlopPixels(Vec2 screenSize) { return kTapSlopReferencePixels * ReferenceScale(screenSize); }
+
+Vec2 TouchInput::ScreenToWorld(const World& world, Vec2 screen) {
+  return ScreenToWorldThrough(Camera::main(world), screen);
+}
 Vec2 TouchInput::PointerScreen() const { return services().input->pointerPosition(); }
 
-Vec2 TouchInput::PointerWorld() const { return ScreenToWorld(PointerScreen()); }
+Vec2 TouchInput::PointerWorld() const { return ScreenToWorld(gameObject().world(), PointerScreen()); }
 
 void TouchInput::Awake() { UIEventSystem::Ensure(gameObject().world()); }
 
 void TouchInput::OnEnable() {
-  const Services& rt = services();
   if (UIEventSystem* events = UIEventSystem::Find(gameObject().world())) {
     // What the event system pumped earlier in this frame came in while disabled.
     skipPump_ = events->pumpedThisFrame() ? events->pumpCount() : 0;
   } else {
-    rt.input->TakeEvents();  // no event system: drop what piled up while disabled
+    services().input->TakeEvents();  // no event system: drop what piled up while disabled
   }
 }
 
@@ -80,7 +82,7 @@ void TouchInput::Update() {
         Finger f;
         f.id = e.id;
         f.screen = f.startScreen = e.screen;
-        f.world = ScreenToWorld(e.screen);
+        f.world = ScreenToWorld(gameObject().world(), e.screen);
         fingers_.push_back(f);
         onFingerSelect.Invoke(f);
         if (stopped()) return;
@@ -100,7 +102,7 @@ void TouchInput::Update() {
         fingers_.erase(fingers_.begin() + (tracked - fingers_.data()));
         f.screen = e.screen;
         if (Distance(f.screen, f.startScreen) >= slop) f.moved = true;
-        f.world = ScreenToWorld(e.screen);
+        f.world = ScreenToWorld(gameObject().world(), e.screen);
         f.tap = !f.moved && f.age <= kTapSeconds + kTapSecondsTolerance;
         if (f.tap) {
           onFingerTap.Invoke(f);

@@ -3,19 +3,17 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/running_world.h"
-#include "engine/core/time.h"
 #include "engine/tween/tween_core.h"
 
 namespace engine {
 
 Tweens::Tweens() : core_(std::make_shared<TweenCore>()) {}
+Tweens::Tweens(const Time& clock) : Tweens() { clock_ = &clock; }
 Tweens::~Tweens() = default;
 
 TweenHandle Tweens::Add(TweenSetup setup) {
   // The frame of birth decides the first advance (see the timing rule).
-  const Time* const clock = RunningServices().time;
-  const std::int64_t frame = clock ? clock->frameCount : 0;
+  const std::int64_t frame = clock_ ? clock_->frameCount : 0;
   const TweenCore::Ref ref = core_->Add(std::move(setup), frame);
   return TweenHandle(core_, ref.slot, ref.serial);
 }

@@ -30,7 +30,10 @@ std::vector<PointerEvent> UIEventSystem::TakeBoardEvents() {
   return out;
 }
 
-bool UIEventSystem::pumpedThisFrame() const { return services().time && pumpedFrame_ == services().time->frameCount; }
+bool UIEventSystem::pumpedThisFrame() const {
+  const Time* time = services().time;
+  return time && pumpedFrame_ == time->frameCount;
+}
 
 bool UIEventSystem::OwnsPointer(int id) const {
   return std::any_of(presses_.begin(), presses_.end(), [id](const Press& p) { return p.id == id; });

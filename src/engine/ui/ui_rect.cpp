@@ -28,7 +28,8 @@ Rect UIRect::LocalRect(Rect parent) const {
 }
 
 Rect UIRect::ScreenRect() const {
-  const Vec2 screen = services().input ? services().input->screenSize() : kReferenceResolution;
+  const Input* input = services().input;
+  const Vec2 screen = input ? input->screenSize() : kReferenceResolution;
   return ScreenRect(screen);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/routine/routines.h"
-#include "engine/runtime/runtime.h"
+#include "engine/services/consent_sdk.h"
 #include "engine/ui/button.h"
 #include "game/ads/google_mobile_ads_consent_controller.h"
 
@@ -29,8 +29,8 @@ void TarnPrivacyBtn::OnClick() { engine::StartRoutine(this, ShowForm()); }
 engine::Routine TarnPrivacyBtn::ShowForm() {
   if (engine::Button* button = _btn.get()) button->interactable = false;
   co_await GoogleMobileAdsConsentController::ShowPrivacyForm();
-  const bool stillNeeded = engine::Runtime::Current().consent().GetPrivacyOptionsRequirementStatus() ==
-                           engine::PrivacyOptionsRequirementStatus::Required;
+  const bool stillNeeded =
+      services().consent->GetPrivacyOptionsRequirementStatus() == engine::PrivacyOptionsRequirementStatus::Required;
   if (stillNeeded) {
     if (engine::Button* button = _btn.get()) button->interactable = true;
   } else {

@@ -160,14 +160,14 @@ void GridManager::GetBounds() {
 // The board, with its margins, as large as fits between the interface's top
 // and bottom rows on this screen, centred there.
 void GridManager::SetCameraPosition() {
-  engine::Camera* camera = engine::Camera::main();
+  engine::Camera* camera = engine::Camera::main(gameObject().world());
   if (!camera) return;
   LayoutSettings::FitToScreen(_height, _width, *camera, _padding);
   camera->gameObject().SetPosition({LayoutSettings::CameraPosition.x, LayoutSettings::CameraPosition.y, -1});
 }
 
 void GridManager::SetCameraSize() {
-  engine::Camera* camera = engine::Camera::main();
+  engine::Camera* camera = engine::Camera::main(gameObject().world());
   if (!camera) return;
   LayoutSettings::FitToScreen(_height, _width, *camera, _padding);
   camera->orthographicSize = LayoutSettings::OrthographicSize;

@@ -70,5 +70,5 @@ void Fuze::Fire(std::vector<DraggableItem*> tmpDraggableItemsUp, std::vector<Dra
   Fly(_rightSprite.get(), _isHorizontal, +1, _time);
 
   const engine::Vec3 at = gameObject().position() + board_look::kCellCentreOffset;
-  for (const engine::ParticleEffect& effect : _particleSystems) engine::PlayParticles(effect, at);
+  for (const engine::ParticleEffect& effect : _particleSystems) engine::PlayParticles(gameObject().world(), effect, at);
 }

@@ -30,9 +30,10 @@ constexpr float kSnapDistance = 0.2f;
 
 // The platform pointer (the first touch) in world units, through the main
 // camera; the drag reads only its x.
-float PointerWorldX(const engine::TouchInput* touch, const engine::Services& services) {
+float PointerWorldX(const engine::TouchInput* touch, const engine::World& world) {
   if (touch) return touch->PointerWorld().x;
-  return engine::TouchInput::ScreenToWorld(services.input->pointerPosition()).x;
+  const engine::Input* input = world.services().input;
+  return engine::TouchInput::ScreenToWorld(world, input ? input->pointerPosition() : engine::Vec2{}).x;
 }
 
 engine::GameObject* FirstSelected(const engine::FingerSelect* selection) {
@@ -88,7 +89,7 @@ void GridManager::FingerDown(const engine::Finger& finger) {
   else
     PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact, SoundTypes::FingerDown);
 
-  offsetX = PointerWorldX(_touchInput.get(), services()) - container->gameObject().position().x;
+  offsetX = PointerWorldX(_touchInput.get(), gameObject().world()) - container->gameObject().position().x;
   // _isSnapped keeps what the last drag left: a piece taken after
   // a release on a column (the flag set) makes no click as it is lifted; the
   // first drag of a session, or one after a release between columns, clicks
@@ -101,7 +102,7 @@ void GridManager::SetDragContainerPosition() {
   if (!container) return;
   engine::GameObject& object = container->gameObject();
 
-  const float a = PointerWorldX(_touchInput.get(), services()) - offsetX;
+  const float a = PointerWorldX(_touchInput.get(), gameObject().world()) - offsetX;
   // Outside the room the container stays at the last accepted place.
   if (a < 0 || a + static_cast<float>(container->Width) > static_cast<float>(_width) ||
       a < static_cast<float>(_containerMin) || a > static_cast<float>(_containerMax))

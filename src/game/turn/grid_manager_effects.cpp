@@ -40,7 +40,7 @@ void GridManager::CameraShake() {
   // Killing a running shake puts the camera back at zero before the new one.
   _shakeTween.Kill(false);
   _shakeTween = {};
-  engine::Camera* camera = engine::Camera::main();
+  engine::Camera* camera = engine::Camera::main(gameObject().world());
   if (!camera) return;
 
   const engine::ShakeSettings settings = BoardShake();
@@ -93,7 +93,7 @@ void GridManager::ShowEntryRowsWarning() {
 void GridManager::SendCoins(const DraggableItem& item, int coins, float delaySeconds) {
   const UIManager* ui = _uiManager.get();
   CoinFlights* flights = ui ? ui->_coinFlights.get() : nullptr;
-  const engine::Camera* camera = engine::Camera::main();
+  const engine::Camera* camera = engine::Camera::main(gameObject().world());
   if (!flights || !camera) return;
   const engine::Vec3 at = item.gameObject().position() + board_look::kCellCentreOffset;
   const auto view = engine::ScreenProjection::Of(*camera, services().input->screenSize());

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/runtime/runtime.h"
+#include "engine/audio/audio.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_rect.h"
@@ -475,7 +475,9 @@ void BuildSound(engine::World& world, GameInterface& ui) {
   ui.effectsSource = &world.CreateObject("SoundEffects", &root).AddComponent<engine::AudioSource>();
   ui.goalSource = &world.CreateObject("GoalSound", &root).AddComponent<engine::AudioSource>();
   auto& music = world.CreateObject("Music", &root).AddComponent<engine::AudioSource>();
-  music.SetClip(engine::Runtime::Current().audio().Clip(std::string(kMusicClipName)));
+  // A world without sound (a bare test world) has no clips to hand out.
+  engine::Audio* audio = world.services().audio;
+  if (audio) music.SetClip(audio->Clip(std::string(kMusicClipName)));
   music.SetLoop(true);
   music.SetPlayOnAwake(true);
   ui.musicSource = &music;
@@ -483,7 +485,7 @@ void BuildSound(engine::World& world, GameInterface& ui) {
   auto& sound = world.CreateObject("SoundManager", &root).AddComponent<SoundManager>();
   sound._audioSource = ui.effectsSource;
   sound._goalSource = ui.goalSource;
-  sound._audioClips = LoadSoundClips();
+  if (audio) sound._audioClips = LoadSoundClips(*audio);
   ui.soundManager = &sound;
 }
 

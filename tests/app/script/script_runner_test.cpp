@@ -240,8 +240,8 @@ TEST_F(ScriptRunTest, SettleWaitsForPendingDelayedCallsButNotForEndlessAnimation
   engine::GameObject& spinner = game.runtime().world().CreateObject("spinner");
   engine::tween::Rotate(spinner, {0, 0, 360}, 1).SetLoops(-1);
   bool fired = false;
-  engine::tween::DelayedCall(0.5f, [&fired] { fired = true; });
-  engine::tween::DelayedCall(0.5f, [] {}).Kill();
+  engine::tween::DelayedCall(engine::Runtime::Current().tweens(), 0.5f, [&fired] { fired = true; });
+  engine::tween::DelayedCall(engine::Runtime::Current().tweens(), 0.5f, [] {}).Kill();
   EXPECT_EQ(tweens.PendingDelayedCalls(), 1);
 
   const double before = game.runtime().time().unscaledTime;

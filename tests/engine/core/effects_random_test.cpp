@@ -49,14 +49,14 @@ struct EffectCase {
 
 const EffectCase kEffects[] = {
     {"a particle burst",
-     [](engine::Runtime&) {
-       engine::PlayParticles(Spray(), {1, 2, 0});
+     [](engine::Runtime& rt) {
+       engine::PlayParticles(rt.world(), Spray(), {1, 2, 0});
      }},
     {"a camera shake",
      [](engine::Runtime& rt) { engine::tween::ShakeRotation(rt.world().CreateObject("Camera"), Shake()); }},
     {"a burst and a shake together",
      [](engine::Runtime& rt) {
-       engine::PlayParticles(Spray(), {});
+       engine::PlayParticles(rt.world(), Spray(), {});
        engine::tween::ShakeRotation(rt.world().CreateObject("Camera"), Shake());
      }},
 };

@@ -38,7 +38,7 @@ class Singleton : public engine::Component {
  protected:
   void OnDestroy() override {
     applicationIsQuitting = true;
-    _quitRuntime = engine::Runtime::Current().serial();
+    _quitRuntime = this->services().serial;
   }
   bool WantsUpdate() const override { return false; }
 
