@@ -50,5 +50,4 @@ struct Task {
 };
 
 }  // namespace detail
-
 }  // namespace engine
