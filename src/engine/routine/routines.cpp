@@ -21,13 +21,10 @@ constexpr double kClockTolerance = 1e-6;
 
 // ---- RoutineHandle ----
 
-bool RoutineHandle::IsRunning() const {
-  const auto task = task_.lock();
-  return task && !task->ended && !task->stopRequested;
-}
+bool RoutineHandle::IsRunning() const { return static_cast<bool>(task_); }
 
 void RoutineHandle::Stop() const {
-  if (const auto task = task_.lock()) task->runner->Stop(task);
+  if (detail::Task* task = task_.get()) task->runner->Stop(*task);
 }
 
 // ---- Wait ----
@@ -67,6 +64,7 @@ RoutineHandle Routines::StartRoutine(Component* owner, Routine routine) {
     return {};
   }
   auto task = std::make_shared<detail::Task>();
+  task->id = SlotsOf<detail::Task>().Acquire(task.get());
   task->runner = this;
   task->root = task->leaf = frame;
   if (owner) {
@@ -77,8 +75,10 @@ RoutineHandle Routines::StartRoutine(Component* owner, Routine routine) {
   }
   frame.promise().task = task.get();
   tasks_.push_back(task);
+  // Read before it runs: a routine that ends at once returns an empty handle.
+  const RoutineHandle handle(Handle<detail::Task>(task->id));
   Run(task);
-  return RoutineHandle(task);
+  return handle;
 }
 
 void Routines::StopAll(const Component* owner) {
@@ -223,10 +223,16 @@ void Routines::Run(const TaskPtr& task) {
   if (task->stopRequested || task->root.done()) End(task);
 }
 
+void Routines::Stop(const detail::Task& task) {
+  // A task its handle still reaches has not ended, so the list holds it.
+  const auto it = std::find_if(tasks_.begin(), tasks_.end(), [&](const TaskPtr& t) { return t.get() == &task; });
+  if (it != tasks_.end()) Stop(TaskPtr(*it));
+}
+
 void Routines::Stop(const TaskPtr& task) {
   if (task->ended || task->stopRequested) return;
   if (task->running) {
-    task->stopRequested = true;
+    task->RequestStop();
     return;
   }
   End(task);
@@ -236,6 +242,7 @@ void Routines::End(const TaskPtr& task) {
   if (task->ended) return;
   assert(!task->running);
   task->ended = true;
+  SlotsOf<detail::Task>().Release(std::exchange(task->id, {}));
   const TaskPtr keep = task;  // the list may hold the last reference
   const auto it = std::find(tasks_.begin(), tasks_.end(), task);
   if (it != tasks_.end()) tasks_.erase(it);

@@ -59,7 +59,7 @@ class Tweens {
   int Capacity() const;
 
  private:
-  std::shared_ptr<TweenCore> core_;
+  std::unique_ptr<TweenCore> core_;
   const Time* clock_ = nullptr;
 };
 

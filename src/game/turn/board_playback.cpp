@@ -27,6 +27,8 @@
 using board_rules::TurnEvent;
 using board_rules::TurnEventKind;
 
+DraggableItemContainer* BoardPlayback::PieceView(board_rules::PieceId piece) const { return _pieceViews.Get(piece); }
+
 void BoardPlayback::Start(const board_rules::GameSetup& setup, const engine::Random& random) {
   _model = std::make_unique<board_rules::ModelGame>(setup, random);
   // Both made the level's pieces in its list's order.

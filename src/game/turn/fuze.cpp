@@ -48,6 +48,8 @@ void Fly(engine::SpriteRenderer* half, bool horizontal, float direction, float s
 
 void Fuze::Start() { _draggableItem = gameObject().GetComponent<DraggableItem>(); }
 
+DraggableItem* Fuze::draggableItem() const { return _draggableItem.get(); }
+
 void Fuze::Fire(std::vector<DraggableItem*> tmpDraggableItemsUp, std::vector<DraggableItem*> tmpDraggableItemsDown) {
   if (!_draggableItem) _draggableItem = gameObject().GetComponent<DraggableItem>();
 
