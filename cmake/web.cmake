@@ -7,6 +7,10 @@
 
 # Compilation is shared by both programs; only their links differ.
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+# Optimised across files at the link: a program about 8 KB smaller (brotli),
+# for a longer link.
+add_compile_options(-flto)
+add_link_options(-flto)
 add_compile_definitions(BLOCKFUZE_SINGLE_THREAD)
 # The browser's own exceptions, not JavaScript's: every call that may throw
 # would otherwise go through a JavaScript wrapper, slower and larger.

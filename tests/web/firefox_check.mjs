@@ -11,7 +11,7 @@ import {spawn} from "node:child_process";
 import {mkdirSync, mkdtempSync, readFileSync, rmSync} from "node:fs";
 import {createServer} from "node:http";
 import {tmpdir} from "node:os";
-import {join} from "node:path";
+import {join, resolve} from "node:path";
 import {filesOf} from "../../scripts/serve-web.mjs";
 import {countColours} from "./png_colours.mjs";
 
@@ -87,7 +87,7 @@ function release() {
 await new Promise((done) => server.listen(0, "127.0.0.1", done));
 
 const profile = mkdtempSync(join(tmpdir(), "blockfuze-firefox-"));
-const shot = join(out, "firefox.png");
+const shot = resolve(out, "firefox.png");  // Firefox writes a relative path elsewhere
 rmSync(shot, {force: true});
 const url = `http://127.0.0.1:${server.address().port}/firefox-check/`;
 const code = await new Promise((done) => {
