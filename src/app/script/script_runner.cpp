@@ -6,11 +6,11 @@
 #include <ostream>
 
 #include "app/bot/autoplay.h"
-#include "app/record/session_recorder.h"
 #include "app/script/board_cell.h"
 #include "app/script/feedback_log.h"
 #include "app/script/recording_format.h"
 #include "app/script/script_input.h"
+#include "app/script/session_recorder.h"
 #include "app/script/state_line.h"
 #include "engine/camera/camera.h"
 #include "engine/headless/headless_backend.h"
@@ -69,7 +69,7 @@ bool ScriptRunner::WaitForGameScene(double seconds) {
   const int frames = static_cast<int>(std::lround(seconds / engine::Runtime::kFixedStep));
   for (int i = 0; i < frames; ++i) {
     const GridManager* board = Board();
-    if (board && (board->currentLevel() || !board->levelError().empty())) {
+    if (board && (board->currentLevel() || !board->levelFile.error().empty())) {
       Settle();
       return true;
     }

@@ -5,16 +5,19 @@
 #include "engine/audio/clip_synth.h"
 #include "engine/audio/wav_file.h"
 #include "engine/core/log.h"
+#include "engine/core/running_world.h"
 #include "engine/resources/resources.h"
-#include "engine/runtime/runtime.h"
+#include "engine/services/runtime_options.h"
 
 namespace engine {
 
 AudioClipPtr ClipLibrary::Get(const std::string& name) {
   if (const auto it = clips_.find(name); it != clips_.end()) return it->second;
   AudioClipPtr clip;
-  if (Runtime::HasCurrent() && !Runtime::Current().options().assetsFolder.empty()) {
-    const std::string path = Runtime::Current().resources().PathOf("sounds/" + name + ".wav");
+  // The running world's assets: the library is shared by whoever plays.
+  const Services& services = RunningServices();
+  if (services.options && services.resources && !services.options->assetsFolder.empty()) {
+    const std::string path = services.resources->PathOf("sounds/" + name + ".wav");
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec)) clip = LoadWavFile(path, name);
   }

@@ -1,19 +1,22 @@
 #include "engine/camera/camera.h"
 
+#include "engine/camera/screen_projection.h"
 #include "engine/core/game_object.h"
-#include "engine/render/screen_projection.h"
-#include "engine/runtime/runtime.h"
+#include "engine/core/running_world.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
 Camera* Camera::main() {
-  if (!Runtime::HasCurrent()) return nullptr;
+  World* const running = RunningWorld();
+  if (!running) return nullptr;
   // Asked many times a frame: keep the last answer while it is still an
   // active main camera (a camera made later cannot come before it; an earlier
   // one switched back on is not noticed until this one stops qualifying).
   static Handle<Camera> cached;
   static const World* cachedWorld = nullptr;
-  World& world = Runtime::Current().world();
+  World& world = *running;
   if (Camera* cam = cached.get(); cam && cachedWorld == &world && cam->isMain && cam->isActiveAndEnabled()) return cam;
   cached.Reset();
   for (auto* cam : world.FindObjectsOfType<Camera>())
@@ -26,8 +29,8 @@ Camera* Camera::main() {
 }
 
 Vec2 Camera::screenSize() const {
-  if (!Runtime::HasCurrent()) return {540, 960};
-  return Runtime::Current().input().screenSize();
+  if (!services().input) return {540, 960};
+  return services().input->screenSize();
 }
 
 float Camera::aspect() const {

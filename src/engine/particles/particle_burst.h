@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/live_registry.h"
 #include "engine/core/object.h"
 #include "engine/particles/particle_effect.h"
-#include "engine/render/live_registry.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/running_world.h"
 #include "engine/routine/routine_task.h"
-#include "engine/runtime/runtime.h"
 
 namespace engine {
 namespace {
@@ -134,7 +134,7 @@ void Routines::OnDestroyed(const Object* object) {
 const Time& Routines::Now() {
   // Before the first frame step the runner has not seen the clock yet; the
   // runtime that owns this runner has it.
-  if (!clock_ && Runtime::HasCurrent() && &Runtime::Current().routines() == this) clock_ = &Runtime::Current().time();
+  if (const Services& running = RunningServices(); !clock_ && running.routines == this) clock_ = running.time;
   static const Time kNoClock{};
   return clock_ ? *clock_ : kNoClock;
 }
@@ -251,15 +251,16 @@ void Routines::End(const TaskPtr& task) {
 // ---- For game code ----
 
 RoutineHandle StartRoutine(Component* owner, Routine routine) {
-  if (!Runtime::HasCurrent()) {
+  Routines* const routines = RunningServices().routines;
+  if (!routines) {
     Log::Error("StartRoutine: no runtime is running; the routine does not run");
     return {};
   }
-  return Runtime::Current().routines().StartRoutine(owner, std::move(routine));
+  return routines->StartRoutine(owner, std::move(routine));
 }
 
 void StopAllRoutines(const Component* owner) {
-  if (Runtime::HasCurrent()) Runtime::Current().routines().StopAll(owner);
+  if (Routines* const routines = RunningServices().routines) routines->StopAll(owner);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/running_world.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,7 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend, std::
       ads_(options_.ads, world_, input_, options_.seed.value_or(kDefaultAdsSeed) ^ kAdsStream) {
   previous_ = current;
   current = this;
+  previousWorld_ = SetRunningWorld(&world_);
   serial_ = ++lastSerial;
   if (options_.seed) random_.InitState(*options_.seed);
   effectsRandom_.InitState(options_.seed.value_or(kDefaultEffectsSeed) ^ kEffectsStream);
@@ -57,6 +59,7 @@ Runtime::~Runtime() {
   world_.DestroyAll();
   prefs_->FlushIfDirty();
   current = previous_;
+  SetRunningWorld(previousWorld_);
 }
 
 Runtime& Runtime::Current() {

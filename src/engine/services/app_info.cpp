@@ -1,10 +1,11 @@
 #include "engine/services/app_info.h"
 
-#include "engine/runtime/runtime.h"
+#include "engine/core/running_world.h"
+#include "engine/services/runtime_options.h"
 
 namespace engine {
 namespace {
-const RuntimeOptions* Options() { return Runtime::HasCurrent() ? &Runtime::Current().options() : nullptr; }
+const RuntimeOptions* Options() { return RunningServices().options; }
 }  // namespace
 
 std::string AppInfo::Version() { return Options() ? Options()->version : std::string(); }

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/camera/camera.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_layout.h"
 
@@ -28,19 +30,19 @@ Vec2 TouchInput::ScreenToWorld(Vec2 screen) {
   return {};
 }
 
-Vec2 TouchInput::PointerScreen() const { return Runtime::Current().input().pointerPosition(); }
+Vec2 TouchInput::PointerScreen() const { return services().input->pointerPosition(); }
 
 Vec2 TouchInput::PointerWorld() const { return ScreenToWorld(PointerScreen()); }
 
 void TouchInput::Awake() { UIEventSystem::Ensure(gameObject().world()); }
 
 void TouchInput::OnEnable() {
-  Runtime& rt = Runtime::Current();
+  const Services& rt = services();
   if (UIEventSystem* events = UIEventSystem::Find(gameObject().world())) {
     // What the event system pumped earlier in this frame came in while disabled.
     skipPump_ = events->pumpedThisFrame() ? events->pumpCount() : 0;
   } else {
-    rt.input().TakeEvents();  // no event system: drop what piled up while disabled
+    rt.input->TakeEvents();  // no event system: drop what piled up while disabled
   }
 }
 
@@ -55,17 +57,17 @@ Finger* TouchInput::Track(int id) {
 }
 
 void TouchInput::Update() {
-  Runtime& rt = Runtime::Current();
+  const Services& rt = services();
   std::vector<PointerEvent> events;
   if (UIEventSystem* ui = UIEventSystem::Find(gameObject().world()); ui && ui->pumpedThisFrame()) {
     events = ui->TakeBoardEvents();
     if (ui->pumpCount() == skipPump_) events.clear();
   } else {
-    events = rt.input().TakeEvents();  // a world without an interface
+    events = rt.input->TakeEvents();  // a world without an interface
   }
 
-  for (Finger& f : fingers_) f.age += rt.time().unscaledDeltaTime;
-  const float slop = TapSlopPixels(rt.input().screenSize());
+  for (Finger& f : fingers_) f.age += rt.time->unscaledDeltaTime;
+  const float slop = TapSlopPixels(rt.input->screenSize());
   const std::uint64_t generation = generation_;
   // A report handler may disable this component: nothing more is reported then.
   auto stopped = [&] { return generation_ != generation || !isActiveAndEnabled(); };

@@ -4,10 +4,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/runtime/runtime.h"
+#include "engine/core/running_world.h"
+#include "engine/tween/tweens.h"
 
 namespace engine::tween {
 namespace {
+
+// The running world's: a tween is handed a target, not a world.
+Tweens& RunningTweens() { return *RunningServices().tweens; }
 
 TweenHandle AddVector(const Object& target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
                       float duration) {
@@ -18,7 +22,7 @@ TweenHandle AddVector(const Object& target, std::function<Vec3()> get, std::func
     const Vec3 from = get();
     return [set, from, to](float t) { set(Lerp(from, to, t)); };
   };
-  return Runtime::Current().tweens().Add(std::move(setup));
+  return RunningTweens().Add(std::move(setup));
 }
 
 // One axis of the world position; the other axes are read at every step so
@@ -69,7 +73,7 @@ TweenHandle To(const Object& target, std::function<float()> get, std::function<v
     const float from = get();
     return [set, from, to](float t) { set(Lerp(from, to, t)); };
   };
-  return Runtime::Current().tweens().Add(std::move(setup));
+  return RunningTweens().Add(std::move(setup));
 }
 
 TweenHandle To(const Object& target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
@@ -83,12 +87,11 @@ TweenHandle DelayedCall(float seconds, std::function<void()> callback, const Obj
   setup.target = owner;
   setup.options.unscaled = true;
   setup.options.onComplete = std::move(callback);
-  return Runtime::Current().tweens().Add(std::move(setup));
+  return RunningTweens().Add(std::move(setup));
 }
 
 TweenHandle ShakeRotation(GameObject& object, const ShakeSettings& settings) {
-  Runtime& rt = Runtime::Current();
-  auto path = std::make_shared<const std::vector<Vec3>>(MakeShakePath(settings, rt.effectsRandom()));
+  auto path = std::make_shared<const std::vector<Vec3>>(MakeShakePath(settings, *RunningServices().effectsRandom));
   GameObject* o = &object;
   TweenSetup setup;
   setup.duration = settings.duration;
@@ -98,9 +101,9 @@ TweenHandle ShakeRotation(GameObject& object, const ShakeSettings& settings) {
     const Vec3 from = o->localEulerAngles();
     return [o, path, from](float t) { o->SetLocalEulerAngles(from + SampleShakePath(*path, t)); };
   };
-  return rt.tweens().Add(std::move(setup));
+  return RunningTweens().Add(std::move(setup));
 }
 
-int Kill(const Object& target, bool complete) { return Runtime::Current().tweens().Kill(target, complete); }
+int Kill(const Object& target, bool complete) { return RunningTweens().Kill(target, complete); }
 
 }  // namespace engine::tween

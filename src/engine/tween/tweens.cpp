@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
+#include "engine/core/running_world.h"
+#include "engine/core/time.h"
 #include "engine/tween/tween_core.h"
 
 namespace engine {
@@ -13,7 +14,8 @@ Tweens::~Tweens() = default;
 
 TweenHandle Tweens::Add(TweenSetup setup) {
   // The frame of birth decides the first advance (see the timing rule).
-  const std::int64_t frame = Runtime::HasCurrent() ? Runtime::Current().time().frameCount : 0;
+  const Time* const clock = RunningServices().time;
+  const std::int64_t frame = clock ? clock->frameCount : 0;
   const TweenCore::Ref ref = core_->Add(std::move(setup), frame);
   return TweenHandle(core_, ref.slot, ref.serial);
 }

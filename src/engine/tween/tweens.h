@@ -1,7 +1,8 @@
 #pragma once
 // The tween facility: tweens of values over time, delayed calls and shakes,
 // stepped once per frame by the runtime. Game code uses the free functions of
-// engine/tween/tween.h, which add to Runtime::Current().tweens().
+// engine/tween/tween.h, which add to the running world's tweens
+// (engine/core/running_world.h).
 //
 // Timing. A tween or delayed call made during frame N first advances in frame
 // N+1, in the runtime's tween step, whether it was made before that step, in a

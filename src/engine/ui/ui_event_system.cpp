@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/runtime/runtime.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/ui/clickable.h"
 #include "engine/ui/hit_test.h"
 
@@ -28,9 +30,7 @@ std::vector<PointerEvent> UIEventSystem::TakeBoardEvents() {
   return out;
 }
 
-bool UIEventSystem::pumpedThisFrame() const {
-  return Runtime::HasCurrent() && pumpedFrame_ == Runtime::Current().time().frameCount;
-}
+bool UIEventSystem::pumpedThisFrame() const { return services().time && pumpedFrame_ == services().time->frameCount; }
 
 bool UIEventSystem::OwnsPointer(int id) const {
   return std::any_of(presses_.begin(), presses_.end(), [id](const Press& p) { return p.id == id; });
@@ -38,12 +38,12 @@ bool UIEventSystem::OwnsPointer(int id) const {
 
 void UIEventSystem::Update() {
   if (Find(gameObject().world()) != this) return;
-  Runtime& rt = Runtime::Current();
+  const Services& rt = services();
   board_.clear();
-  pumpedFrame_ = rt.time().frameCount;
+  pumpedFrame_ = rt.time->frameCount;
   ++pumps_;
-  const Vec2 screen = rt.input().screenSize();
-  for (const PointerEvent& e : rt.input().TakeEvents()) {
+  const Vec2 screen = rt.input->screenSize();
+  for (const PointerEvent& e : rt.input->TakeEvents()) {
     // A click handler may switch the interface off; the rest of the batch goes with it.
     if (!isActiveAndEnabled()) break;
     switch (e.phase) {

@@ -4,8 +4,8 @@
 // times the colour). A frame's quads are gathered and handed to the painter's
 // drawing at its end in one go, in runs of quads on one page; images share
 // the atlas's pages, so a frame is mostly one run. Code-drawn shapes are
-// rasterised by the engine at a resolution tier that suits the drawn size,
-// as in the window build; text comes from the browser (CanvasText); a plain
+// rasterised by the engine at a resolution tier that suits the drawn size
+// (ShapeTextureFor, as in the window build); text comes from the browser (CanvasText); a plain
 // rect is a tinted white spot of the atlas. WebGL (GlPainter) and Canvas 2D
 // (CanvasPainter) draw the same quads from the same images.
 #include <memory>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/painter.h"
+#include "engine/render/shape_texture.h"
 #include "engine/sdl/lru_cache.h"
 #include "engine/web/canvas_text.h"
 #include "engine/web/image_atlas.h"
@@ -67,13 +68,6 @@ class QuadPainter : public Painter {
   ImagePages& pages() { return *pages_; }
 
  private:
-  struct ShapeKey {
-    int shape, radius, thickness, width, height;  // settings in thousandths
-    bool operator==(const ShapeKey&) const = default;
-  };
-  struct ShapeKeyHash {
-    std::size_t operator()(const ShapeKey& k) const;
-  };
   // A cached image: on a page of the atlas, or on its own page when too large.
   struct Image {
     AtlasImage at;
@@ -99,7 +93,7 @@ class QuadPainter : public Painter {
   std::vector<Run> runs_;
   ImageAtlas atlas_;
   static constexpr std::size_t kShapesKept = 256, kLinesKept = 256;
-  LruCache<ShapeKey, Image, ShapeKeyHash> shapes_{kShapesKept};
+  LruCache<ShapeTextureKey, Image, ShapeTextureKeyHash> shapes_{kShapesKept};
   LruCache<std::string, Image> lines_{kLinesKept};
   std::string lineKey_;
   CanvasText text_;

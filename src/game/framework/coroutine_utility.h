@@ -1,7 +1,7 @@
 #pragma once
 // The framework's ready-made wait routines. Each call returns a routine for the
 // frame loop to run (engine::StartRoutine(owner, ...)) or for another routine
-// to await. Frame steps are those of engine/core/runtime.h: step 5 is where
+// to await. Frame steps are those of engine/runtime/runtime.h: step 5 is where
 // routines resume after the tweens, step 7 is the end of the frame. "First
 // step" is the routine's start, which runs synchronously.
 //

@@ -11,6 +11,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/services/analytics.h"
 #include "engine/tween/tween.h"
+#include "game/board/board_cells.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
@@ -138,7 +139,7 @@ void BoardPlayback::ShowClear(const TurnEvent& e) {
 }
 
 void BoardPlayback::TakeOff(DraggableItem& item) {
-  g_.FreeCellOf(&item);
+  FreeCellOf(g_, &item);
   if (DraggableItemContainer* parent = item.Parent.get()) parent->RemoveDraggableItems(&item);
   item.DestroyParticle();
   g_.gameObject().world().Destroy(&item.gameObject());
@@ -185,7 +186,7 @@ void BoardPlayback::ShowFire(std::span<const TurnEvent> events, std::size_t firs
   DraggableItem* own = _itemViews.Get(fired.item);
   if (!own) own = TakeBlasted(fired.item);
   Fuze* fuze = own ? own->gameObject().GetComponent<Fuze>() : nullptr;
-  if (own) g_.FreeCellOf(own);
+  if (own) FreeCellOf(g_, own);
   // The items its blast takes, as they leave their pieces now; the credits
   // logged between them are played by the caller as they come.
   std::vector<DraggableItem*> sides[2];

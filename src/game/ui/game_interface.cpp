@@ -547,11 +547,11 @@ void AssignInterface(const GameInterface& ui, UIManager& m) {
   m.LevelText = ui.LevelText;
   m.TotalCoinText = ui.TotalCoinText;
   m._boardFullFailPanel = ui._boardFullFailPanel;
-  m._boardFullTitleText = ui._boardFullTitleText;
-  m._boardFullMessageText = ui._boardFullMessageText;
-  m._extraMoveCountLabel = ui._extraMoveCountLabel;
-  m._explodeLastRowsLabel = ui._explodeLastRowsLabel;
-  m._boosterPriceTexts = ui._boosterPriceTexts;
+  m._captions._boardFullTitleText = ui._boardFullTitleText;
+  m._captions._boardFullMessageText = ui._boardFullMessageText;
+  m._captions._extraMoveCountLabel = ui._extraMoveCountLabel;
+  m._captions._explodeLastRowsLabel = ui._explodeLastRowsLabel;
+  m._captions._boosterPriceTexts = ui._boosterPriceTexts;
   m._moveCountFailPanel = ui._moveCountFailPanel;
   m._successPanel = ui._successPanel;
   m.ThunderPanel = ui.ThunderPanel;
@@ -587,7 +587,7 @@ void AssignInterface(const GameInterface& ui, GridManager& g) {
   g._secondTutorialBG = ui._secondTutorialBG;
   g._thirdTutorialBG = ui._thirdTutorialBG;
   g._fourthTutorialBG = ui._fourthTutorialBG;
-  g._levelErrorText = ui._levelErrorText;
+  g.levelFile._levelErrorText = ui._levelErrorText;
   g.Deneme = ui.Deneme;
   g._levelMakerMode = ui.levelMaker;
 }

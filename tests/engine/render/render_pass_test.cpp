@@ -1,6 +1,6 @@
 // The render pass: which sprite renderers are drawn, in which order, and
 // where they land on screen through the main camera.
-#include "engine/render/render_pass.h"
+#include "engine/runtime/render_pass.h"
 
 #include <gtest/gtest.h>
 

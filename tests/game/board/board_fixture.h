@@ -106,7 +106,7 @@ class BoardFixture : public ::testing::Test {
     grid->_tilePrefab = MakeTilePrefab();
     grid->_levelMakerMode = levelMakerMode;
     errorText = &w.CreateObject("LevelError", &root).AddComponent<engine::Text>();
-    grid->_levelErrorText = errorText;
+    grid->levelFile._levelErrorText = errorText;
     restartButton = &w.CreateObject("Restart", &root).AddComponent<engine::Button>();
     grid->_restartButton_BoardFull = restartButton;
     exportButton = &w.CreateObject("Export", &root).AddComponent<engine::Button>();
