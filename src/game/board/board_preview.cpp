@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kMaskRows = 64;
 constexpr int kMaskColumns = 64;
+constexpr std::size_t kMaskPlaces = 64;
 
 int OriginRow(const ModelPiece& piece) {
   return piece.items.empty() ? 0 : piece.items.front().row - piece.items.front().localRow;
@@ -113,9 +114,6 @@ void MovePreview::Load(const BoardModel& board) {
   baseQuiet_ = false;
   baseQuiet_ = !MayMatchNow();
   baseCounted_ = Counted(board);
-  order_.clear();
-  SortByRow();
-  baseOrder_ = order_;
   touched_.assign(static_cast<std::size_t>(width), 0);
   touchedColumns_.clear();
   lowestChange_.assign(static_cast<std::size_t>(width), INT_MAX);
@@ -123,6 +121,10 @@ void MovePreview::Load(const BoardModel& board) {
   moved_.assign(board.pieces.size(), 0);
   movedPieces_.clear();
   restructured_ = false;
+  SortByRow();
+  baseOrder_ = order_;
+  baseColumnPlaces_ = columnPlaces_;
+  basePlaceOf_ = placeOf_;
 }
 
 inline void MovePreview::Touch(int column, int row) {
@@ -133,6 +135,7 @@ inline void MovePreview::Touch(int column, int row) {
   if (touched_[static_cast<std::size_t>(column)]) return;
   touched_[static_cast<std::size_t>(column)] = 1;
   touchedColumns_.push_back(column);
+  due_ |= columnPlaces_[static_cast<std::size_t>(column)];
 }
 
 // Lowest first, equal heights in board order.
@@ -146,6 +149,23 @@ void MovePreview::SortByRow() {
   }
   std::sort(order_.begin(), order_.end(),
             [](const Queued& a, const Queued& b) { return std::tie(a.row, a.piece) < std::tie(b.row, b.piece); });
+  // Which places in the order stand over each column, and which the next
+  // fall must look at: the moved pieces and those over a changed column.
+  const int width = board_.width();
+  columnPlaces_.assign(static_cast<std::size_t>(width), 0);
+  placeOf_.resize(board_.pieces.size());
+  due_ = 0;
+  placesFit_ = order_.size() <= kMaskPlaces;
+  if (!placesFit_) return;
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    const int p = order_[i].piece;
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    placeOf_[static_cast<std::size_t>(p)] = static_cast<int>(i);
+    for (const ModelItem& it : board_.pieces[static_cast<std::size_t>(p)].items)
+      if (it.column >= 0 && it.column < width) columnPlaces_[static_cast<std::size_t>(it.column)] |= bit;
+    if (moved_[static_cast<std::size_t>(p)]) due_ |= bit;
+  }
+  for (const int c : touchedColumns_) due_ |= columnPlaces_[static_cast<std::size_t>(c)];
 }
 
 // Moves piece `p` and its cells; the others' cells stay as they are.
@@ -154,6 +174,7 @@ void MovePreview::Shift(int p, int dx, int dy) {
   if (!moved_[static_cast<std::size_t>(p)]) {
     moved_[static_cast<std::size_t>(p)] = 1;
     if (!restructured_) movedPieces_.push_back(p);
+    if (placesFit_) due_ |= std::uint64_t{1} << placeOf_[static_cast<std::size_t>(p)];
   }
   const auto write = [this](int c, int r, const BoardCell& cell) {
     if (!board_.Contains(c, r)) return;
@@ -205,21 +226,32 @@ void MovePreview::Recount() {
 // only the cells below its items.
 void MovePreview::Fall() {
   const bool all = !baseAtRest_;
-  for (const Queued& queued : order_) {
+  const auto fall = [this, all](const Queued& queued) {
     const int p = queued.piece;
     const ModelPiece& piece = board_.pieces[static_cast<std::size_t>(p)];
-    if (piece.items.empty()) continue;
+    if (piece.items.empty()) return;
     // Unmoved, its items stand where they were sorted: all at or below the
     // lowest change leaves every cell under them as it was.
     const bool moved = moved_[static_cast<std::size_t>(p)] != 0;
-    if (!all && !moved && queued.top <= lowestAnyChange_) continue;
+    if (!all && !moved && queued.top <= lowestAnyChange_) return;
     if (!all && !moved && std::none_of(piece.items.begin(), piece.items.end(), [this](const ModelItem& it) {
           return it.column >= 0 && it.column < board_.width() &&
                  lowestChange_[static_cast<std::size_t>(it.column)] < it.worldRow;
         }))
-      continue;
+      return;
     const int d = OriginRow(piece) - LandingRow(board_, p);
     if (d != 0) Shift(p, 0, -d);
+  };
+  if (all || !placesFit_) {
+    for (const Queued& queued : order_) fall(queued);
+    return;
+  }
+  // The others would stay: no cell under them changed, and none will before
+  // their turn, which comes in order as a fall touches their columns.
+  for (std::uint64_t left = due_; left;) {
+    const int i = std::countr_zero(left);
+    fall(order_[static_cast<std::size_t>(i)]);
+    left = i + 1 == kMaskPlaces ? 0 : due_ & (~std::uint64_t{0} << (i + 1));
   }
 }
 
@@ -333,9 +365,13 @@ void MovePreview::Undo() {
   lowestAnyChange_ = INT_MAX;
   touchedColumns_.clear();
   written_.fill(0);
+  due_ = 0;
   if (restructured_) {
     moved_.assign(base_.pieces.size(), 0);
     order_ = baseOrder_;
+    columnPlaces_ = baseColumnPlaces_;
+    placeOf_ = basePlaceOf_;
+    placesFit_ = order_.size() <= kMaskPlaces;
   } else {
     for (const int p : movedPieces_) {
       board_.pieces[static_cast<std::size_t>(p)] = base_.pieces[static_cast<std::size_t>(p)];

@@ -59,6 +59,13 @@ class MovePreview {
     int row = 0, piece = 0, top = 0;
   };
   std::vector<Queued> baseOrder_;  // of base_
+  // By column, a bit per place in the order holding a piece with an item
+  // there (at most 64 pieces; more are all looked at); `due_` has a bit per
+  // place a fall must look at.
+  std::vector<std::uint64_t> columnPlaces_, baseColumnPlaces_;
+  std::vector<int> placeOf_, basePlaceOf_;  // by piece
+  std::uint64_t due_ = 0;
+  bool placesFit_ = false;
 
   // Per column and colour, a bit per row holding an item of that colour
   // (boards of at most 64 rows and columns; larger ones use the item scan).
