@@ -10,6 +10,7 @@
 // rows on top of the playing area, and the cell grid has two spare rows
 // above them, as the scene's arrays do.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "game/board/board_cell.h"
@@ -143,6 +144,24 @@ void FindMatches(const BoardModel& board, MatchScratch& scratch, MatchResult& re
 // A quick test that can only err towards yes: false means FindMatches clears
 // nothing (three touching items always include one with two like neighbours).
 bool MayMatch(const BoardModel& board);
+// The same test on colour masks: per column, kMatchColourCount masks of a bit
+// per row holding an item that can match (boards of at most kMaskRows rows).
+// The colour of a cell that can match, or -1; and whether an item of colour
+// `k` in column `c` has two like neighbours.
+inline constexpr int kMaskRows = 64;
+inline int MatchColour(const BoardCell& cell) {
+  return cell.piece < 0 || cell.colour < 0 || cell.colour >= kMatchColourCount ? -1 : cell.colour;
+}
+inline bool TwoAlikeAt(const std::uint64_t* masks, int width, int c, int k) {
+  const std::uint64_t* here = masks + c * kMatchColourCount + k;
+  const std::uint64_t m = *here;
+  if (!m) return false;
+  const std::uint64_t left = c > 0 ? here[-kMatchColourCount] : 0;
+  const std::uint64_t right = c + 1 < width ? here[kMatchColourCount] : 0;
+  const std::uint64_t above = m >> 1, below = m << 1;
+  const std::uint64_t two = (left & right) | ((left | right) & (above | below)) | (above & below);
+  return (m & two) != 0;
+}
 // Whether `candidate` joins the group being grown: it is not in it yet and
 // touches one of its items of the same colour.
 bool JoinsGroup(const BoardModel& board, const ItemRef& candidate, const std::vector<ItemRef>& grown);

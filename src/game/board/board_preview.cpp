@@ -8,7 +8,6 @@
 namespace board_rules {
 namespace {
 
-constexpr int kMaskRows = 64;
 constexpr int kMaskColumns = 64;
 constexpr std::size_t kMaskPlaces = 64;
 
@@ -18,11 +17,6 @@ int OriginRow(const ModelPiece& piece) {
 
 BoardCell CellOf(const BoardModel& board, int p, int k, const ModelItem& it) {
   return {it.row < board.height(), p, k, it.colour};
-}
-
-// The colour a cell can match with, or -1.
-int MatchColour(const BoardCell& cell) {
-  return cell.piece < 0 || cell.colour < 0 || cell.colour >= kMatchColourCount ? -1 : cell.colour;
 }
 
 // The highest taken row of column `c`, plus one.
@@ -266,17 +260,8 @@ bool MovePreview::MayMatchNow() const {
     std::uint64_t near = baseQuiet_ ? written_[static_cast<std::size_t>(k)] : columns;
     if (!near) continue;
     near = (near | (near << 1) | (near >> 1)) & columns;
-    for (; near; near &= near - 1) {
-      const int c = std::countr_zero(near);
-      const std::uint64_t* here = masks_.data() + c * kMatchColourCount + k;
-      const std::uint64_t m = *here;
-      if (!m) continue;
-      const std::uint64_t left = c > 0 ? here[-kMatchColourCount] : 0;
-      const std::uint64_t right = c + 1 < width ? here[kMatchColourCount] : 0;
-      const std::uint64_t above = m >> 1, below = m << 1;
-      const std::uint64_t two = (left & right) | ((left | right) & (above | below)) | (above & below);
-      if (m & two) return true;
-    }
+    for (; near; near &= near - 1)
+      if (TwoAlikeAt(masks_.data(), width, std::countr_zero(near), k)) return true;
   }
   return false;
 }

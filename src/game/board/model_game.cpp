@@ -187,6 +187,7 @@ const BoardModel& ModelGame::Current() const {
   BoardModel& board = scratch_;
   if (board.width() != width_ || board.height() != height_) board = BoardModel(width_, height_);
   board.ClearCells();
+  scratchMasks_.assign(static_cast<std::size_t>(width_) * kMatchColourCount, 0);
   std::vector<std::pair<PieceId, int>>& refs = scratchRefs_;
   std::vector<int>& pieceOf = scratchPieceOf_;
   refs.clear();
@@ -223,9 +224,11 @@ void ModelGame::MirrorPiece(PieceId id, std::size_t index, bool listed) const {
   m.heldItems = static_cast<int>(p.items.size());
   m.listed = listed;
   m.items.clear();
-  for (const ItemId item : p.items) {
-    const Item& it = items_[item];
+  for (std::size_t k = 0; k < p.items.size(); ++k) {
+    const Item& it = items_[p.items[k]];
     m.items.push_back({it.column, it.row, it.column, it.row, it.localY, it.colour});
+    if (scratchItemIndex_.size() <= p.items[k].index) scratchItemIndex_.resize(p.items[k].index + 1, 0);
+    scratchItemIndex_[p.items[k].index] = static_cast<int>(k);
   }
   if (scratchPieceOf_.size() <= id.index) scratchPieceOf_.resize(id.index + 1, kNoPiece);
   scratchPieceOf_[id.index] = static_cast<int>(index);
@@ -235,15 +238,28 @@ void ModelGame::MirrorPiece(PieceId id, std::size_t index, bool listed) const {
 void ModelGame::MirrorCell(std::size_t cell) const {
   // The buffer has the board's size, and so the same cell order.
   BoardCell& b = scratch_.Column(0)[cell];
+  const auto rows = static_cast<std::size_t>(height_ + 2);
+  std::uint64_t* masks = scratchMasks_.data() + cell / rows * kMatchColourCount;
+  const std::uint64_t bit = rows <= kMaskRows ? std::uint64_t{1} << (cell % rows) : 0;
+  if (const int old = MatchColour(b); old >= 0) masks[old] &= ~bit;
   b = {};
   b.taken = taken_[cell];
   const ItemId item = cells_[cell];
   if (!item.valid()) return;
   const Item& it = items_[item];
-  const Piece& p = pieces_[it.piece];
   b.piece = scratchPieceOf_[it.piece.index];
-  b.item = static_cast<int>(std::find(p.items.begin(), p.items.end(), item) - p.items.begin());
+  b.item = scratchItemIndex_[item.index];
   b.colour = it.colour;
+  if (const int now = MatchColour(b); now >= 0) masks[now] |= bit;
+}
+
+bool ModelGame::MayMatchNow() const {
+  const BoardModel& board = Current();
+  if (board.rows() > kMaskRows) return MayMatch(board);
+  for (int c = 0; c < width_; ++c)
+    for (int k = 0; k < kMatchColourCount; ++k)
+      if (TwoAlikeAt(scratchMasks_.data(), width_, c, k)) return true;
+  return false;
 }
 
 void ModelGame::MirrorMove(PieceId piece, const std::vector<std::size_t>& oldCells) {
@@ -551,7 +567,7 @@ void ModelGame::AfterFallStep(float distance) {
 void ModelGame::ClearAndSplitStep() {
   const BoardModel& board = Current();
   MatchResult& found = found_;
-  if (MayMatch(board)) {
+  if (MayMatchNow()) {
     FindMatches(board, matchScratch_, found);
   } else {
     found.matched.clear();

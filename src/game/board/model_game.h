@@ -186,6 +186,8 @@ class ModelGame {
   void MirrorCell(std::size_t cell) const;
   // Piece `id` as board piece `index` of the buffer.
   void MirrorPiece(PieceId id, std::size_t index, bool listed) const;
+  // The quick match test on the buffer.
+  bool MayMatchNow() const;
   float Fullness() const;
 
   bool Movable(int p, int column) const;
@@ -251,6 +253,10 @@ class ModelGame {
   mutable BoardModel scratch_;
   mutable std::vector<std::pair<PieceId, int>> scratchRefs_;
   mutable std::vector<int> scratchPieceOf_;
+  // By item slot, its index in its piece as mirrored; and the buffer's
+  // colour masks (board_model.h), kept with its cells.
+  mutable std::vector<int> scratchItemIndex_;
+  mutable std::vector<std::uint64_t> scratchMasks_;
   mutable bool scratchFresh_ = false;
   std::vector<std::size_t> fallCells_;  // reused by every fall and slide
   // Reused by every clear and every pass.
