@@ -326,7 +326,7 @@ TurnEvent& ModelGame::Emit(TurnEventKind kind) {
   return e;
 }
 
-void ModelGame::QueueFall(int run, int fall) {
+ModelGame::Event ModelGame::FallEvent(int run, int fall) const {
   const FallRun& r = fallRuns_[static_cast<std::size_t>(run)];
   Event e;
   e.step = Step::Fall;
@@ -335,8 +335,33 @@ void ModelGame::QueueFall(int run, int fall) {
   e.fall = fall;
   e.due = r.start + fallFrames_[static_cast<std::size_t>(fall)];
   e.order = r.firstOrder + static_cast<std::uint64_t>(fall);
+  return e;
+}
+
+void ModelGame::QueueFall(const Event& e) {
   events_.push_back(e);
   std::push_heap(events_.begin(), events_.end(), Later);
+}
+
+// The pass's next fall comes due only after this one: it was never needed in
+// the heap before, and it keeps the place in line it was given. When nothing
+// in the heap comes before it, it runs at once, as the heap would run it.
+void ModelGame::RunFalls(const Event& first) {
+  const int run = first.part;
+  for (int fall = first.fall;; ++fall) {
+    FallStep(fallRuns_[static_cast<std::size_t>(run)].pieces[static_cast<std::size_t>(fall)]);
+    if (static_cast<std::size_t>(fall) + 1 >= fallRuns_[static_cast<std::size_t>(run)].pieces.size()) {
+      freeRuns_.push_back(run);
+      return;
+    }
+    const Event next = FallEvent(run, fall + 1);
+    if (!events_.empty() && Later(next, events_.front())) {
+      QueueFall(next);
+      return;
+    }
+    frame_ = next.due;
+    lastBusyFrame_ = std::max(lastBusyFrame_, frame_);
+  }
 }
 
 void ModelGame::FallStep(PieceId piece) {
@@ -376,13 +401,7 @@ TurnEvent& ModelGame::EmitItem(TurnEventKind kind, ItemId item) {
 void ModelGame::Run(const Event& e) {
   switch (e.step) {
     case Step::Fall:
-      FallStep(e.piece);
-      // The pass's next fall comes due only now: it was never needed in the
-      // heap before, and it keeps the place in line it was given.
-      if (static_cast<std::size_t>(e.fall) + 1 < fallRuns_[static_cast<std::size_t>(e.part)].pieces.size())
-        QueueFall(e.part, e.fall + 1);
-      else
-        freeRuns_.push_back(e.part);
+      RunFalls(e);
       return;
     case Step::AfterFall:
       AfterFallStep(e.distance);
@@ -549,7 +568,7 @@ void ModelGame::MoveAndSeparate() {
     falls.start = frame_;
     falls.firstOrder = nextOrder_;
     nextOrder_ += static_cast<std::uint64_t>(n);
-    QueueFall(run, 0);
+    QueueFall(FallEvent(run, 0));
   }
   // Only the pass right after the drag measures it: later ones find the piece
   // where the last one left it.

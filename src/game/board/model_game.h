@@ -155,8 +155,10 @@ class ModelGame {
   // The timeline: a heap of the events to come, the next (due, order) first.
   static bool Later(const Event& a, const Event& b);
   void Schedule(float seconds, Step step, PieceId piece = {}, float distance = 0, int part = -1);
-  void QueueFall(int run, int fall);
+  Event FallEvent(int run, int fall) const;
+  void QueueFall(const Event& e);
   void FallStep(PieceId piece);
+  void RunFalls(const Event& first);
   void RunUntilQuiet();
   void Run(const Event& e);
   TurnEvent& Emit(TurnEventKind kind);
