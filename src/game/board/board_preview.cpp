@@ -132,7 +132,7 @@ inline void MovePreview::Touch(int column, int row) {
   due_ |= columnPlaces_[static_cast<std::size_t>(column)];
 }
 
-// Lowest first, equal heights in board order.
+// The pass's order (board_model.h).
 void MovePreview::SortByRow() {
   order_.clear();
   for (int p = 0; p < static_cast<int>(board_.pieces.size()); ++p) {
@@ -141,8 +141,7 @@ void MovePreview::SortByRow() {
     for (const ModelItem& it : piece.items) top = std::max(top, it.worldRow);
     order_.push_back({OriginRow(piece), p, top});
   }
-  std::sort(order_.begin(), order_.end(),
-            [](const Queued& a, const Queued& b) { return std::tie(a.row, a.piece) < std::tie(b.row, b.piece); });
+  SortForFalls(order_, [](const Queued& q) { return q.row; });
   // Which places in the order stand over each column, and which the next
   // fall must look at: the moved pieces and those over a changed column.
   const int width = board_.width();
@@ -267,7 +266,10 @@ bool MovePreview::MayMatchNow() const {
 }
 
 // Takes the items out and splits the pieces that lost some into single
-// items, in place of the piece.
+// items, listed after the pieces kept, as the game's split step does. On a
+// board between turns every piece holds what it was set up with (a fuze
+// piece that loses its item is gone), so its count before the removal stands
+// for the one at set-up.
 void MovePreview::Remove(const std::vector<ItemRef>& refs) {
   restructured_ = true;
   std::vector<ModelPiece>& pieces = board_.pieces;
@@ -275,8 +277,17 @@ void MovePreview::Remove(const std::vector<ItemRef>& refs) {
   for (std::size_t p = 0; p < pieces.size(); ++p)
     firstItem_[p + 1] = firstItem_[p] + static_cast<int>(pieces[p].items.size());
   gone_.assign(static_cast<std::size_t>(firstItem_.back()), 0);
-  for (const ItemRef& ref : refs)
+  for (const ItemRef& ref : refs) {
     gone_[static_cast<std::size_t>(firstItem_[static_cast<std::size_t>(ref.piece)] + ref.item)] = 1;
+    const ModelItem& it = pieces[static_cast<std::size_t>(ref.piece)].items[static_cast<std::size_t>(ref.item)];
+    Touch(it.column, it.row);
+  }
+  afterLoss_.resize(pieces.size());
+  for (std::size_t p = 0; p < pieces.size(); ++p) {
+    const auto held = static_cast<int>(pieces[p].items.size());
+    const char* gone = gone_.data() + firstItem_[p];
+    afterLoss_[p] = AfterItemsLeft(held - static_cast<int>(std::count(gone, gone + held, 1)), held);
+  }
 
   std::size_t used = 0;
   keptMoved_.clear();
@@ -286,25 +297,20 @@ void MovePreview::Remove(const std::vector<ItemRef>& refs) {
     keptMoved_.push_back(moved);
     return kept_[used++];
   };
-  for (std::size_t p = 0; p < pieces.size(); ++p) {
-    ModelPiece& piece = pieces[p];
-    const char* gone = gone_.data() + firstItem_[p];
-    if (std::find(gone, gone + piece.items.size(), 1) == gone + piece.items.size()) {
-      std::swap(slot(moved_[p] != 0), piece);
-      continue;
-    }
-    for (std::size_t k = 0; k < piece.items.size(); ++k) {
-      if (gone[k]) {
-        Touch(piece.items[k].column, piece.items[k].row);
-        continue;
-      }
-      ModelPiece& single = slot(true);
-      single = ModelPiece{.originColumn = piece.items[k].column, .heldItems = 1, .items = std::move(single.items)};
-      single.items.clear();
-      single.items.push_back(piece.items[k]);
-      single.items.back().localRow = 0;
-    }
-  }
+  SplitStep(
+      afterLoss_, [&](std::size_t p) { std::swap(slot(moved_[p] != 0), pieces[p]); },
+      [&](std::size_t p) {
+        const ModelPiece& piece = pieces[p];
+        const char* gone = gone_.data() + firstItem_[p];
+        for (std::size_t k = 0; k < piece.items.size(); ++k) {
+          if (gone[k]) continue;
+          ModelPiece& single = slot(true);
+          single = ModelPiece{.originColumn = piece.items[k].column, .heldItems = 1, .items = std::move(single.items)};
+          single.items.clear();
+          single.items.push_back(piece.items[k]);
+          single.items.back().localRow = 0;
+        }
+      });
   // The old list becomes the spare one, its item lists kept for reuse.
   std::swap(pieces, kept_);
   Resize(pieces, used);

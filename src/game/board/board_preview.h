@@ -87,6 +87,7 @@ class MovePreview {
   std::vector<Queued> order_;
   std::vector<int> firstItem_;
   std::vector<char> gone_;
+  std::vector<AfterLoss> afterLoss_;  // by piece
   std::vector<ModelPiece> kept_;
   std::vector<ModelPiece> spare_;  // pieces out of use, kept for their item lists
   std::vector<ItemRef> hit_;

@@ -539,8 +539,6 @@ void ModelGame::MoveAndSeparate() {
   });
   float delayTimer = kQuietPhase;
   if (anyFalls) {
-    // Lowest first; equal heights keep their list order (an insertion sort
-    // is stable and needs no buffer).
     int run = 0;
     if (freeRuns_.empty()) {
       run = static_cast<int>(fallRuns_.size());
@@ -552,13 +550,7 @@ void ModelGame::MoveAndSeparate() {
     FallRun& falls = fallRuns_[static_cast<std::size_t>(run)];
     std::vector<PieceId>& pass = falls.pieces;
     pass = list_;
-    for (std::size_t i = 1; i < pass.size(); ++i) {
-      const PieceId id = pass[i];
-      const int row = pieces_[id].originRow;
-      std::size_t j = i;
-      for (; j > 0 && pieces_[pass[j - 1]].originRow > row; --j) pass[j] = pass[j - 1];
-      pass[j] = id;
-    }
+    SortForFalls(pass, [this](PieceId id) { return pieces_[id].originRow; });
     const int n = static_cast<int>(pass.size());
     delayTimer = kFallStagger * static_cast<float>(n) + kFallTail;
     // The i-th fall's delay in frames, counted once for all passes; the
@@ -622,11 +614,18 @@ void ModelGame::ClearAndSplitStep() {
     for (const auto& [c, r] : fuzeCells) CreateFuze(c, r);
   }
   // A piece that lost items (to this clear, a blast or a booster) falls apart
-  // into single items, listed after the step; the board is read again only
-  // if something changed.
+  // into single items, listed after the pieces kept; the board is read again
+  // only if something changed.
   listCopy_ = list_;
-  for (const PieceId id : listCopy_)
-    if (const Piece* p = pieces_.Get(id); p && static_cast<int>(p->items.size()) < p->startCount) SplitIntoSingles(id);
+  afterLoss_.clear();
+  for (const PieceId id : listCopy_) {
+    const Piece& p = pieces_[id];
+    afterLoss_.push_back(AfterItemsLeft(static_cast<int>(p.items.size()), p.startCount));
+  }
+  for (std::size_t i = 0; i < listCopy_.size(); ++i)
+    if (afterLoss_[i] == AfterLoss::Leave) RemoveFromList(listCopy_[i]);
+  SplitStep(
+      afterLoss_, [](std::size_t) {}, [this](std::size_t i) { SplitIntoSingles(listCopy_[i]); });
   if (newPieces_.empty()) return;
   list_.insert(list_.end(), newPieces_.begin(), newPieces_.end());
   newPieces_.clear();

@@ -265,6 +265,7 @@ class ModelGame {
   MatchScratch matchScratch_;
   MatchResult found_;
   std::vector<PieceId> listCopy_;
+  std::vector<AfterLoss> afterLoss_;  // by piece of listCopy_
   std::vector<FallRun> fallRuns_;
   std::vector<int> freeRuns_;
   std::vector<std::int64_t> fallFrames_;  // by place in a pass: the fall's delay in frames
