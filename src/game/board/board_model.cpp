@@ -147,15 +147,40 @@ Landing LandingOf(const BoardModel& board, int p) {
   return landing;
 }
 
+// ScanDown's walk written out for the row alone: every pass, every fall and
+// every try of the preview asks it, most often of a piece that stays.
 int LandingRow(const BoardModel& board, int p) {
-  bool blocked = false;
-  std::array<int, 2> best{};
-  const int freeRow = ScanDown(board, p, [&](int row, int localRow) {
-    const std::array<int, 2> entry{row, localRow};
-    if (!blocked || LandsHigher(entry, best)) best = entry;
-    blocked = true;
-  });
-  return blocked ? best[0] - best[1] : freeRow;
+  const ModelPiece& piece = board.pieces[static_cast<std::size_t>(p)];
+  const int rows = board.rows(), width = board.width();
+  int lowestFreeRow = INT_MAX;
+  int bestRow = INT_MIN, bestLocal = 0;  // INT_MIN: nothing blocked
+  for (const ModelItem& item : piece.items) {
+    int r = item.worldRow - 1;
+    if (r < 0) continue;
+    if (item.column < 0 || item.column >= width) {
+      lowestFreeRow = 0;
+      continue;
+    }
+    if (r >= rows) {
+      lowestFreeRow = std::min(lowestFreeRow, rows);
+      r = rows - 1;
+    }
+    const BoardCell* cell = board.Column(item.column) + r;
+    for (; r >= 0; --r, --cell) {
+      if (!cell->taken) {
+        lowestFreeRow = std::min(lowestFreeRow, r);
+      } else if (cell->piece != p) {
+        // The highest landing row wins; on a tie the item lower in the shape.
+        if (r + 1 > bestRow || (r + 1 == bestRow && item.localRow < bestLocal)) {
+          bestRow = r + 1;
+          bestLocal = item.localRow;
+        }
+        break;
+      }
+    }
+  }
+  if (bestRow != INT_MIN) return bestRow - bestLocal;
+  return lowestFreeRow == INT_MAX ? piece.height - 1 : lowestFreeRow + piece.height - 1;
 }
 
 bool JoinsGroup(const BoardModel& board, const ItemRef& candidate, const std::vector<ItemRef>& grown) {
