@@ -27,13 +27,22 @@ int TopOf(const BoardModel& board, int c) {
   return 0;
 }
 
-void MasksOf(const BoardModel& board, int c, std::uint64_t* masks) {
+// The colour masks of column `c`, and its taken rows as a mask.
+void MasksOf(const BoardModel& board, int c, std::uint64_t* masks, std::uint64_t& taken) {
   std::fill(masks, masks + kMatchColourCount, 0);
+  taken = 0;
   const BoardCell* column = board.Column(c);
   for (int r = 0; r < board.rows(); ++r) {
     const int colour = MatchColour(column[r]);
     if (colour >= 0) masks[colour] |= std::uint64_t{1} << r;
+    if (column[r].taken) taken |= std::uint64_t{1} << r;
   }
+}
+
+// TopOf on a mask of taken rows.
+int TopOfRows(const BoardModel& board, std::uint64_t taken) {
+  const std::uint64_t playing = taken & ((std::uint64_t{1} << board.height()) - 1);
+  return kMaskRows - std::countl_zero(playing);
 }
 
 // Every piece at rest: none would fall.
@@ -94,13 +103,19 @@ void MovePreview::Load(const BoardModel& board) {
   Copy(board, board_);
   const int width = board.width();
   baseTops_.resize(static_cast<std::size_t>(width));
-  for (int c = 0; c < width; ++c) baseTops_[static_cast<std::size_t>(c)] = TopOf(board, c);
   useMasks_ = board.rows() <= kMaskRows && width <= kMaskColumns;
+  if (!useMasks_)
+    for (int c = 0; c < width; ++c) baseTops_[static_cast<std::size_t>(c)] = TopOf(board, c);
   written_.fill(0);
   if (useMasks_) {
     baseMasks_.resize(static_cast<std::size_t>(width) * kMatchColourCount);
-    for (int c = 0; c < width; ++c) MasksOf(board, c, baseMasks_.data() + c * kMatchColourCount);
+    baseTakenRows_.resize(static_cast<std::size_t>(width));
+    for (int c = 0; c < width; ++c)
+      MasksOf(board, c, baseMasks_.data() + c * kMatchColourCount, baseTakenRows_[static_cast<std::size_t>(c)]);
     masks_ = baseMasks_;
+    takenRows_ = baseTakenRows_;
+    for (int c = 0; c < width; ++c)
+      baseTops_[static_cast<std::size_t>(c)] = TopOfRows(board, baseTakenRows_[static_cast<std::size_t>(c)]);
   }
   baseAtRest_ = AtRest(board);
   // The masks hold every cell an item could match from, so their test says
@@ -181,6 +196,8 @@ void MovePreview::Shift(int p, int dx, int dy) {
         masks[now] |= bit;
         written_[static_cast<std::size_t>(now)] |= std::uint64_t{1} << c;
       }
+      std::uint64_t& taken = takenRows_[static_cast<std::size_t>(c)];
+      taken = cell.taken ? taken | bit : taken & ~bit;
     }
     at = cell;
   };
@@ -210,7 +227,8 @@ void MovePreview::Recount() {
     written_.fill(~std::uint64_t{0});
   }
   if (useMasks_)
-    for (const int c : touchedColumns_) MasksOf(board_, c, masks_.data() + c * kMatchColourCount);
+    for (const int c : touchedColumns_)
+      MasksOf(board_, c, masks_.data() + c * kMatchColourCount, takenRows_[static_cast<std::size_t>(c)]);
 }
 
 // Every piece, lowest first (equal heights in board order), falls as far as
@@ -331,7 +349,8 @@ MoveScore MovePreview::Settle(int cleared) {
     Remove(found_.matched);
   }
   for (int c = 0; c < board_.width(); ++c) {
-    const int top = touched_[static_cast<std::size_t>(c)] ? TopOf(board_, c) : baseTops_[static_cast<std::size_t>(c)];
+    const auto at = static_cast<std::size_t>(c);
+    const int top = !touched_[at] ? baseTops_[at] : useMasks_ ? TopOfRows(board_, takenRows_[at]) : TopOf(board_, c);
     score.filled += top;
     score.highest = std::max(score.highest, top);
   }
@@ -347,9 +366,11 @@ void MovePreview::Undo() {
   if (restructured_) Copy(base_, board_);
   for (const int c : touchedColumns_) {
     if (!restructured_) std::copy_n(base_.Column(c), rows, board_.Column(c));
-    if (useMasks_)
+    if (useMasks_) {
       std::copy_n(baseMasks_.begin() + c * kMatchColourCount, kMatchColourCount,
                   masks_.begin() + c * kMatchColourCount);
+      takenRows_[static_cast<std::size_t>(c)] = baseTakenRows_[static_cast<std::size_t>(c)];
+    }
     touched_[static_cast<std::size_t>(c)] = 0;
     lowestChange_[static_cast<std::size_t>(c)] = INT_MAX;
   }

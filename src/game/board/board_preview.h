@@ -70,6 +70,7 @@ class MovePreview {
   // Per column and colour, a bit per row holding an item of that colour
   // (boards of at most 64 rows and columns; larger ones use the item scan).
   std::vector<std::uint64_t> masks_, baseMasks_;
+  std::vector<std::uint64_t> takenRows_, baseTakenRows_;  // by column, a bit per taken row
   bool useMasks_ = false;
   // Per colour, a bit per column where a cell of it was written in this try.
   std::array<std::uint64_t, kMatchColourCount> written_{};
