@@ -97,13 +97,13 @@ namespace {
 template <typename OnBlocked>
 int ScanDown(const BoardModel& board, int p, OnBlocked&& onBlocked) {
   const ModelPiece& piece = board.pieces[static_cast<std::size_t>(p)];
-  const int rows = board.rows();
+  const int rows = board.rows(), width = board.width();
   int lowestFreeRow = INT_MAX;  // INT_MAX: no free row seen
   for (const ModelItem& item : piece.items) {
     int r = item.worldRow - 1;
     if (r < 0) continue;
     // Outside the board every cell is free.
-    if (item.column < 0 || item.column >= board.width()) {
+    if (item.column < 0 || item.column >= width) {
       lowestFreeRow = 0;
       continue;
     }
@@ -112,12 +112,11 @@ int ScanDown(const BoardModel& board, int p, OnBlocked&& onBlocked) {
       r = rows - 1;
     }
     // An own item's cell neither blocks nor counts as free.
-    const BoardCell* column = board.Column(item.column);
-    for (; r >= 0; --r) {
-      const BoardCell& cell = column[r];
-      if (!cell.taken) {
+    const BoardCell* cell = board.Column(item.column) + r;
+    for (; r >= 0; --r, --cell) {
+      if (!cell->taken) {
         lowestFreeRow = std::min(lowestFreeRow, r);
-      } else if (cell.piece != p) {
+      } else if (cell->piece != p) {
         onBlocked(r + 1, item.localRow);
         break;
       }
@@ -147,40 +146,17 @@ Landing LandingOf(const BoardModel& board, int p) {
   return landing;
 }
 
-// ScanDown's walk written out for the row alone: every pass, every fall and
-// every try of the preview asks it, most often of a piece that stays.
+// Only the row, kept as two numbers: every pass, every fall and every try of
+// the preview asks it, most often of a piece that stays.
 int LandingRow(const BoardModel& board, int p) {
-  const ModelPiece& piece = board.pieces[static_cast<std::size_t>(p)];
-  const int rows = board.rows(), width = board.width();
-  int lowestFreeRow = INT_MAX;
   int bestRow = INT_MIN, bestLocal = 0;  // INT_MIN: nothing blocked
-  for (const ModelItem& item : piece.items) {
-    int r = item.worldRow - 1;
-    if (r < 0) continue;
-    if (item.column < 0 || item.column >= width) {
-      lowestFreeRow = 0;
-      continue;
+  const int freeRow = ScanDown(board, p, [&](int row, int localRow) {
+    if (row > bestRow || (row == bestRow && localRow < bestLocal)) {
+      bestRow = row;
+      bestLocal = localRow;
     }
-    if (r >= rows) {
-      lowestFreeRow = std::min(lowestFreeRow, rows);
-      r = rows - 1;
-    }
-    const BoardCell* cell = board.Column(item.column) + r;
-    for (; r >= 0; --r, --cell) {
-      if (!cell->taken) {
-        lowestFreeRow = std::min(lowestFreeRow, r);
-      } else if (cell->piece != p) {
-        // The highest landing row wins; on a tie the item lower in the shape.
-        if (r + 1 > bestRow || (r + 1 == bestRow && item.localRow < bestLocal)) {
-          bestRow = r + 1;
-          bestLocal = item.localRow;
-        }
-        break;
-      }
-    }
-  }
-  if (bestRow != INT_MIN) return bestRow - bestLocal;
-  return lowestFreeRow == INT_MAX ? piece.height - 1 : lowestFreeRow + piece.height - 1;
+  });
+  return bestRow == INT_MIN ? freeRow : bestRow - bestLocal;
 }
 
 bool JoinsGroup(const BoardModel& board, const ItemRef& candidate, const std::vector<ItemRef>& grown) {
