@@ -1,9 +1,9 @@
 // Frame costs of the platform layer at sizes the game reaches.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/runtime.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/runtime/runtime.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"

@@ -89,7 +89,7 @@ void BuildShowcaseScene(engine::World& world) {
   auto clicks = std::make_shared<int>(0);
   engine::Handle<engine::Text> counterHandle(&counter);
   engine::Handle<GameObject> buttonHandle(&buttonObject);
-  button.onClick.Add([clicks, counterHandle, buttonHandle] {
+  button.onClick.Add([clicks, counterHandle, buttonHandle, world = &world] {
     ++*clicks;
     if (auto* t = counterHandle.get())
       t->text = "Clicked " + std::to_string(*clicks) + (*clicks == 1 ? " time" : " times");
@@ -103,7 +103,7 @@ void BuildShowcaseScene(engine::World& world) {
     burst.endColor = burst.startColor.WithAlpha(0);
     burst.gravity = 6;
     burst.sortingOrder = 5;
-    engine::PlayParticles(burst, {0, -1.6f, 0});
+    engine::PlayParticles(*world, burst, {0, -1.6f, 0});
   });
 }
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/showcase_scene.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/sdl/backends.h"
 #include "engine/sdl/png_file.h"
 #include "engine/ui/button.h"

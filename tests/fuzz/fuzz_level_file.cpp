@@ -16,7 +16,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "fuzz/fuzz_check.h"
 #include "game/board/level_file_check.h"
 #include "game/board/wrapper_container_item.h"

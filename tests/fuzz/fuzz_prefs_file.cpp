@@ -83,7 +83,7 @@ void CheckLoad(const std::string& bytes, const engine::PrefsFileLimits& limits, 
     FUZZ_CHECK(!files.Exists(aside), "a file used whole is not copied");
   // What the game's limits let in, the store can always write back.
   if (!writeBack) return;
-  FUZZ_CHECK(engine::WritePrefsFile(files, path, load.values).error.empty(), "the values write back");
+  FUZZ_CHECK(engine::WritePrefsFile(files, path, load.values).written.ok, "the values write back");
   const engine::PrefsFileLoad again = engine::LoadPrefsFile(files, path, limits);
   FUZZ_CHECK(again.values == load.values && !again.repaired, "the values read back the same, whole");
 }

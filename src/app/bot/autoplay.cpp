@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "game/board/board_snapshot.h"
 #include "game/board/draggable_item.h"
+#include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
 #include "game/boosters/booster_keys.h"
 #include "game/state/game_model.h"

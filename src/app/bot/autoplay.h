@@ -16,7 +16,7 @@
 // through the real game: what a player hears, for a capture of the sound.
 #include <string>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace blockfuze::app::script {
 class ScriptRunner;

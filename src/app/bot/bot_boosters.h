@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/script/script_command.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/board/model_game.h"
 
 namespace blockfuze::app::script {

@@ -22,14 +22,15 @@
 #include "app/script/script_runner.h"
 #include "app/script/state_line.h"
 #include "engine/core/random.h"
-#include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
 #include "game/board/board_preview.h"
 #include "game/board/grid_manager.h"
 #include "game/boosters/booster_keys.h"
 #include "game/game_scene.h"
 #include "game/state/game_model.h"
+#include "game/turn/turn_driver.h"
 #include "game/ui/home_screen_manager.h"
 #include "game/ui/ui_manager.h"
 
@@ -62,7 +63,7 @@ struct SceneGame {
     runner = std::make_unique<script::ScriptRunner>(runtime, quiet);
     board = runtime.world().FindFirstObjectOfType<GridManager>();
     ui = runtime.world().FindFirstObjectOfType<UIManager>();
-    ready = runner->WaitForGameScene() && board && ui && board->levelError().empty();
+    ready = runner->WaitForGameScene() && board && ui && board->levelFile.error().empty();
     if (!ready) return;
     // Play rebuilds the level: the board and referee stay the same objects.
     if (settle) {
@@ -168,7 +169,7 @@ LevelForModel ReadLevel(const BotSettings& settings) {
   SceneGame scene(settings, settings.seed);
   if (!scene.ready) return level;
   level.levelFile = FileName(scene.board->gameModel().GetLevelFilePath(scene.board->GetLevel()));
-  level.setup = scene.board->ModelSetup();
+  level.setup = scene.board->turns().Setup();
   return level;
 }
 

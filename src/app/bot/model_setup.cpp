@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
@@ -74,7 +74,7 @@ std::string Disagreement(const GridManager& board, const UIManager& ui, const bo
                "than in the model";
     }
   // The game's generator: equal states draw equal numbers.
-  engine::Random scene = engine::Runtime::Current().random(), inModel = model.random();
+  engine::Random scene = *board.services().random, inModel = model.random();
   if (scene.NextU64() != inModel.NextU64() || scene.NextU64() != inModel.NextU64())
     return "the game's generator is not where the model's is";
   return {};

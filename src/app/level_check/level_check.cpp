@@ -8,8 +8,8 @@
 #include <set>
 #include <utility>
 
-#include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/runtime.h"
 #include "game/board/level_file_check.h"
 #include "game/framework/io/file_system.h"
 #include "game/state/level_data.h"

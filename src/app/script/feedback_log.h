@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace blockfuze::app::script {
 

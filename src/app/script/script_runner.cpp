@@ -6,11 +6,11 @@
 #include <ostream>
 
 #include "app/bot/autoplay.h"
-#include "app/record/session_recorder.h"
 #include "app/script/board_cell.h"
 #include "app/script/feedback_log.h"
 #include "app/script/recording_format.h"
 #include "app/script/script_input.h"
+#include "app/script/session_recorder.h"
 #include "app/script/state_line.h"
 #include "engine/camera/camera.h"
 #include "engine/headless/headless_backend.h"
@@ -69,7 +69,7 @@ bool ScriptRunner::WaitForGameScene(double seconds) {
   const int frames = static_cast<int>(std::lround(seconds / engine::Runtime::kFixedStep));
   for (int i = 0; i < frames; ++i) {
     const GridManager* board = Board();
-    if (board && (board->currentLevel() || !board->levelError().empty())) {
+    if (board && (board->currentLevel() || !board->levelFile.error().empty())) {
       Settle();
       return true;
     }
@@ -124,7 +124,7 @@ void ScriptRunner::WaitForBuiltLevel() {
 }
 
 bool ScriptRunner::CameraReady(std::string& error) const {
-  if (engine::Camera::main()) return true;
+  if (engine::Camera::main(runtime_.world())) return true;
   error = "the scene has no main camera to aim the finger with";
   return false;
 }
@@ -144,7 +144,7 @@ bool ScriptRunner::Down(int column, int row, std::string& error) {
   if (!CameraReady(error)) return false;
   if (fingerDown_) Up();  // one finger: a second down lifts the first
   finger_ = at;
-  runtime_.input().Press(kFingerId, engine::Camera::main()->WorldToScreenPoint({at.x, at.y, 0}));
+  runtime_.input().Press(kFingerId, engine::Camera::main(runtime_.world())->WorldToScreenPoint({at.x, at.y, 0}));
   fingerDown_ = true;
   Frame();
   return true;
@@ -153,7 +153,7 @@ bool ScriptRunner::Down(int column, int row, std::string& error) {
 bool ScriptRunner::MoveTo(double x, std::string& error) {
   if (!CameraReady(error)) return false;
   finger_.x = static_cast<float>(x);
-  const engine::Vec2 screen = engine::Camera::main()->WorldToScreenPoint({finger_.x, finger_.y, 0});
+  const engine::Vec2 screen = engine::Camera::main(runtime_.world())->WorldToScreenPoint({finger_.x, finger_.y, 0});
   // A finger that is not down only moves the pointer.
   if (fingerDown_) runtime_.input().Move(kFingerId, screen);
   Frame();

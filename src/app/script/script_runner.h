@@ -13,7 +13,7 @@
 #include "app/script/script_command.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 class GridManager;
 

@@ -6,7 +6,7 @@
 
 #include "app/script/feedback_log.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/sdk_screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

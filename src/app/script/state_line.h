@@ -6,7 +6,7 @@
 // scale and the scene on screen, the home screen and the settings.
 #include <nlohmann/json.hpp>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 class GridManager;
 

@@ -45,7 +45,7 @@ EMSCRIPTEN_KEEPALIVE const char* blockfuze_state() {
 // The centre of cell (column, row), where a script's finger goes down.
 EMSCRIPTEN_KEEPALIVE const char* blockfuze_cell_point(int column, int row) {
   blockfuze::app::web::PageSession* s = blockfuze::app::web::Session();
-  const engine::Camera* camera = s ? engine::Camera::main() : nullptr;
+  const engine::Camera* camera = s ? engine::Camera::main(s->runtime->world()) : nullptr;
   if (!camera) return Answer("null");
   const engine::Vec3 world{static_cast<float>(column) + 0.5f, static_cast<float>(row) - 0.5f, 0};
   return Answer(Point(camera->WorldToScreenPoint(world), s->backend->pixelRatio()).dump());

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/script/feedback_log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/web/web_backend.h"
 
 namespace blockfuze::app::web {

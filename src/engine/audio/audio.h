@@ -70,6 +70,8 @@ class Audio {
   void AfterFrame(double seconds);
 
   AudioClipPtr Clip(const std::string& name);
+  // Where clips are looked for before the built-in sounds (ClipLibrary).
+  void SetAssets(const Resources* resources) { clips_.SetAssets(resources); }
 
   // Used by AudioSource (game thread).
   VoiceId StartVoice(SourceId source, AudioClipPtr clip, float gain, bool loop);

@@ -3,18 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 
 namespace engine {
 namespace {
-double Now() { return Runtime::HasCurrent() ? Runtime::Current().time().unscaledTime : 0.0; }
+double Now(const Services& services) { return services.time ? services.time->unscaledTime : 0.0; }
 }  // namespace
 
 Audio* AudioSource::Service() {
-  if (!audio_ && Runtime::HasCurrent()) {
-    audio_ = &Runtime::Current().audio();
+  if (!audio_ && services().audio) {
+    audio_ = services().audio;
     audio_->SetSourceState(instanceId(), volume_, mute_);
   }
   return audio_;
@@ -59,7 +61,7 @@ void AudioSource::Play() {
   audio->Record(clip_->name, gameObject().name(), mute_, false);
   mainVoice_ = audio->StartVoice(instanceId(), clip_, 1.0f, loop_);
   mainLoops_ = loop_;
-  mainEndsAt_ = Now() + clip_->lengthSeconds();
+  mainEndsAt_ = Now(services()) + clip_->lengthSeconds();
 }
 
 void AudioSource::Stop() {
@@ -67,7 +69,7 @@ void AudioSource::Stop() {
   mainVoice_ = 0;
 }
 
-bool AudioSource::isPlaying() const { return mainVoice_ && (mainLoops_ || Now() < mainEndsAt_); }
+bool AudioSource::isPlaying() const { return mainVoice_ && (mainLoops_ || Now(services()) < mainEndsAt_); }
 
 void AudioSource::StopAll() {
   if (audio_) audio_->StopSource(instanceId());

@@ -5,7 +5,6 @@
 #include "engine/audio/clip_synth.h"
 #include "engine/audio/wav_file.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -13,8 +12,8 @@ namespace engine {
 AudioClipPtr ClipLibrary::Get(const std::string& name) {
   if (const auto it = clips_.find(name); it != clips_.end()) return it->second;
   AudioClipPtr clip;
-  if (Runtime::HasCurrent() && !Runtime::Current().options().assetsFolder.empty()) {
-    const std::string path = Runtime::Current().resources().PathOf("sounds/" + name + ".wav");
+  if (resources_ && !resources_->assetsFolder().empty()) {
+    const std::string path = resources_->PathOf("sounds/" + name + ".wav");
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec)) clip = LoadWavFile(path, name);
   }

@@ -9,8 +9,13 @@
 
 namespace engine {
 
+class Resources;
+
 class ClipLibrary {
  public:
+  // Where designers' recordings are looked for; nullptr (or an empty assets
+  // folder): only the built-in sounds.
+  void SetAssets(const Resources* resources) { resources_ = resources; }
   // nullptr with one warning for a name that is neither a file nor a built-in
   // sound; the answer is kept, so the warning comes once.
   AudioClipPtr Get(const std::string& name);
@@ -23,6 +28,7 @@ class ClipLibrary {
 
  private:
   std::map<std::string, AudioClipPtr, std::less<>> clips_;
+  const Resources* resources_ = nullptr;
 };
 
 }  // namespace engine

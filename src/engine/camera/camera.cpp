@@ -1,19 +1,18 @@
 #include "engine/camera/camera.h"
 
+#include "engine/camera/screen_projection.h"
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
-#include "engine/render/screen_projection.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
-Camera* Camera::main() {
-  if (!Runtime::HasCurrent()) return nullptr;
+Camera* Camera::main(const World& world) {
   // Asked many times a frame: keep the last answer while it is still an
   // active main camera (a camera made later cannot come before it; an earlier
   // one switched back on is not noticed until this one stops qualifying).
   static Handle<Camera> cached;
   static const World* cachedWorld = nullptr;
-  World& world = Runtime::Current().world();
   if (Camera* cam = cached.get(); cam && cachedWorld == &world && cam->isMain && cam->isActiveAndEnabled()) return cam;
   cached.Reset();
   for (auto* cam : world.FindObjectsOfType<Camera>())
@@ -26,8 +25,8 @@ Camera* Camera::main() {
 }
 
 Vec2 Camera::screenSize() const {
-  if (!Runtime::HasCurrent()) return {540, 960};
-  return Runtime::Current().input().screenSize();
+  const Input* input = services().input;
+  return input ? input->screenSize() : Vec2{540, 960};
 }
 
 float Camera::aspect() const {

@@ -13,8 +13,8 @@ class Camera : public Component {
   Color background = Color::Hex(0x1b1f2e);
   bool isMain = true;
 
-  // The first active camera marked main in the world of the current runtime.
-  static Camera* main();
+  // The first active camera marked main in the world.
+  static Camera* main(const World& world);
 
   float aspect() const;  // width / height of the screen
   Vec2 screenSize() const;

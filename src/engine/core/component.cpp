@@ -7,6 +7,8 @@ namespace engine {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
 
+const Services& Component::services() const { return owner_->world().services(); }
+
 void Component::SetEnabled(bool value) {
   if (enabled_ == value || destroyed_) return;
   enabled_ = value;

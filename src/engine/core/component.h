@@ -4,6 +4,7 @@
 // in the frame after it was made or first activated, before its first Update),
 // Update (once per frame), OnDestroy.
 #include "engine/core/object.h"
+#include "engine/core/services.h"
 
 namespace engine {
 
@@ -13,6 +14,8 @@ class World;
 class Component : public Object {
  public:
   GameObject& gameObject() const { return *owner_; }
+  // The services of its world's runtime (core/services.h).
+  const Services& services() const;
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool value);

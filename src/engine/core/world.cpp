@@ -156,6 +156,9 @@ void World::TearDown(GameObject* object) {
     s.erase(std::remove(s.begin(), s.end(), object), s.end());
     object->parent_ = nullptr;
   }
+  // Gone for every handle now, though a list being walked may hold it a while.
+  for (const auto& c : object->components_) c->ReleaseSlot();
+  object->ReleaseSlot();
   if (object->slot_ < objects_.size() && objects_[object->slot_].get() == object) {
     auto keep = std::move(objects_[object->slot_]);  // free after the list no longer holds it
     ++emptySlots_;
@@ -184,6 +187,7 @@ void World::FlushDestroyed() {
       if (!c || c->destroyed_) continue;
       GameObject* owner = c->owner_;
       TearDownComponent(c);
+      c->ReleaseSlot();
       auto& list = owner->components_;
       list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
     }

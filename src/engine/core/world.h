@@ -9,6 +9,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
+#include "engine/core/services.h"
 
 namespace engine {
 
@@ -22,6 +23,11 @@ class World {
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
+
+  // What the runtime that owns this world lends its objects; a world of its
+  // own (a test's) has only what it was handed.
+  const Services& services() const { return services_; }
+  void SetServices(const Services& services) { services_ = services; }
 
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
   // Builds a prefab under parent and puts its root at a world position.
@@ -70,6 +76,7 @@ class World {
   // handles expire) and the list closes the gaps once per flush: every walk
   // skips empty entries.
   std::vector<std::shared_ptr<GameObject>> objects_;
+  Services services_;
   std::size_t emptySlots_ = 0;
   std::vector<Component*> updateList_;  // sorted by (order, seq)
   std::vector<Handle<Component>> startQueue_;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera/screen_projection.h"
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/render/painter.h"
-#include "engine/render/screen_projection.h"
 
 namespace engine {
 namespace {
@@ -25,8 +27,8 @@ int ParticleBurst::aliveCount() const { return static_cast<int>(particles_.size(
 void ParticleBurst::Awake() { Emit(); }
 
 void ParticleBurst::Emit() {
-  if (!Runtime::HasCurrent()) return;
-  Random& random = Runtime::Current().effectsRandom();
+  if (!services().effectsRandom) return;
+  Random& random = *services().effectsRandom;
   const Vec2 origin = gameObject().position().xy();
   const int count = std::max(0, effect_.count);
   particles_.reserve(static_cast<std::size_t>(count));
@@ -48,7 +50,7 @@ void ParticleBurst::OnEnable() { live_.Join(*this); }
 void ParticleBurst::OnDisable() { live_.Leave(); }
 
 void ParticleBurst::Update() {
-  const float dt = Runtime::Current().time().deltaTime;
+  const float dt = services().time->deltaTime;
   for (auto& p : particles_) {
     p.age += dt;
     p.velocity.y -= effect_.gravity * dt;
@@ -70,9 +72,9 @@ void ParticleBurst::Draw(Painter& painter, const ScreenProjection& projection) c
   }
 }
 
-Handle<ParticleBurst> PlayParticles(const ParticleEffect& effect, Vec3 worldPosition) {
-  if (!Runtime::HasCurrent()) return {};
-  GameObject& root = Runtime::Current().world().CreateObject("Particles");
+Handle<ParticleBurst> PlayParticles(World& world, const ParticleEffect& effect, Vec3 worldPosition) {
+  if (!world.services().time) return {};
+  GameObject& root = world.CreateObject("Particles");
   root.SetPosition(worldPosition);
   return Handle<ParticleBurst>(&root.AddComponent<ParticleBurst>(effect));
 }

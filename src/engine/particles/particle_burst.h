@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/live_registry.h"
 #include "engine/core/object.h"
 #include "engine/particles/particle_effect.h"
-#include "engine/render/live_registry.h"
 
 namespace engine {
 
@@ -42,8 +42,9 @@ class ParticleBurst : public Component {
   LiveEntry<ParticleBurst> live_;
 };
 
-// Plays `effect` at a world position on a root object of its own, which goes
-// away by itself when the burst ends. Empty when no runtime is running.
-Handle<ParticleBurst> PlayParticles(const ParticleEffect& effect, Vec3 worldPosition);
+// Plays `effect` at a world position on a root object of its own in `world`,
+// which goes away by itself when the burst ends. Empty when the world has no
+// runtime's clock.
+Handle<ParticleBurst> PlayParticles(World& world, const ParticleEffect& effect, Vec3 worldPosition);
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 // turns. The default, one by one around the position, matches a board item:
 // a one-unit square whose object position is its centre.
 #include "engine/core/component.h"
+#include "engine/core/live_registry.h"
 #include "engine/core/math.h"
-#include "engine/render/live_registry.h"
 
 namespace engine {
 

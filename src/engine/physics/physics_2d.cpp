@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/live_registry.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/render/live_registry.h"
 
 namespace engine {
 

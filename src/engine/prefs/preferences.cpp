@@ -64,17 +64,16 @@ void Preferences::FlushIfDirty() {
   }
   const PrefsFileWrite write = WritePrefsFile(*files_, path_, values_);
   TellLockProblem(write.lockProblem);
-  const std::string& error = write.error;
-  if (error.empty()) {
+  if (write.written.ok) {
     dirty_ = false;
     saveProblem_.clear();
     return;
   }
   // Stays dirty so the next frame tries again; one report per run of failures.
   if (saveProblem_.empty()) {
-    Tell("could not write preferences file '" + path_ + "' (" + error + "); will retry");
+    Tell("could not write preferences file '" + path_ + "' (" + write.written.error + "); will retry");
   }
-  saveProblem_ = error;
+  saveProblem_ = write.written.error;
 }
 
 void Preferences::TellLockProblem(const std::string& problem) {

@@ -1,9 +1,6 @@
 #include "engine/prefs/prefs_file.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -11,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/prefs/atomic_write.h"
 
 namespace engine {
 namespace {
@@ -30,14 +28,6 @@ std::string KeyName(const std::string& key) {
   constexpr std::size_t kShown = 64;
   const std::string shown = Json(key.substr(0, kShown)).dump(-1, ' ', false, Json::error_handler_t::replace);
   return "key " + shown + (key.size() > kShown ? "..." : "");
-}
-
-std::string TempPrefix(const std::string& path) { return path + ".tmp"; }
-
-// Unique to this process and this write.
-std::string UniqueTempPath(const std::string& path) {
-  static std::atomic<unsigned> writes{0};
-  return TempPrefix(path) + "." + std::to_string(::getpid()) + "." + std::to_string(++writes);
 }
 
 // Only a write that never reached its rename leaves such a file: the real one
@@ -186,26 +176,6 @@ std::string FreeAsideName(FileLayer& files, const std::string& path) {
   }
 }
 
-// Writes `text` to the temporary file `temp` (beside `target`) and renames
-// it over `target`; empty on success, otherwise the failed step and its error.
-std::string ReplaceWhole(FileLayer& files, const std::string& temp, const std::string& target,
-                         const std::string& text) {
-  const std::string folder = FolderOf(target);
-  auto failed = [&](const char* step, const std::error_code& error) {
-    files.Remove(temp);
-    return std::string(step) + ": " + error.message();
-  };
-  std::error_code error;
-  auto file = files.Create(temp, error);
-  if (!file) return "create " + Quoted(temp) + ": " + error.message();
-  if ((error = file->Write(text))) return failed("write", error);
-  if ((error = file->Sync())) return failed("sync", error);
-  if ((error = file->Close())) return failed("close", error);
-  if ((error = files.Rename(temp, target))) return failed("rename", error);
-  if ((error = files.SyncFolder(folder))) return "sync folder: " + error.message();
-  return {};
-}
-
 // The whole file goes aside (renamed, so not a byte of it changes) and the
 // store starts from defaults.
 void KeepAside(FileLayer& files, const std::string& path, const std::string& target, const std::string& problem,
@@ -239,9 +209,11 @@ void KeepCopyAside(FileLayer& files, const std::string& path, const std::string&
                  " more entries like these");
 
   const std::string aside = FreeAsideName(files, target);
-  if (const std::string error = ReplaceWhole(files, UniqueTempPath(target), aside, text); !error.empty()) {
+  // Its temporary file is named after the preferences file, so a crash while
+  // it is written leaves what the next load knows to remove.
+  if (const Status copied = WriteFileAtomically(files, aside, text, target); !copied.ok) {
     load.writable = false;
-    Log::Warning("preferences file " + Quoted(path) + " could not be kept aside (" + error +
+    Log::Warning("preferences file " + Quoted(path) + " could not be kept aside (" + copied.error +
                  "); started from its usable values, changes stay in memory");
     return;
   }
@@ -292,29 +264,30 @@ PrefsFileLoad LoadPrefsFile(FileLayer& files, const std::string& path, const Pre
 PrefsFileWrite WritePrefsFile(FileLayer& files, const std::string& path, const std::map<std::string, int>& values) {
   PrefsFileWrite result;
   const std::string target = files.WriteTarget(path);
-  if (const auto error = files.CreateFolders(FolderOf(target))) {
-    result.error = "create folder: " + error.message();
-    return result;
-  }
   // Never a file the next load would refuse. Indented for a person to read,
   // unless only the compact form fits: that is no longer than any file the
   // values were read from, since it drops spaces, repeats and unusable entries.
   if (values.size() > kMaxPrefsFileKeys) {
-    result.error = "more than " + std::to_string(kMaxPrefsFileKeys) + " keys, the limit";
+    result.written = Status::Failed("more than " + std::to_string(kMaxPrefsFileKeys) + " keys, the limit");
     return result;
   }
   const Json json(values);
   std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
   if (text.size() > kMaxPrefsFileBytes) text = json.dump(-1, ' ', false, Json::error_handler_t::replace);
   if (text.size() > kMaxPrefsFileBytes) {
-    result.error = "larger than " + std::to_string(kMaxPrefsFileBytes) + " bytes, the limit";
+    result.written = Status::Failed("larger than " + std::to_string(kMaxPrefsFileBytes) + " bytes, the limit");
+    return result;
+  }
+  // The lock file sits in the folder: it is made before the lock is taken.
+  if (const auto error = files.CreateFolders(FolderOf(target))) {
+    result.written = Status::Failed("create folder '" + FolderOf(target) + "': " + error.message());
     return result;
   }
   std::error_code error;
   const auto lock = files.Lock(PrefsLockPath(target), /*wait=*/true, error);
   if (!lock)
     result.lockProblem = "cannot take the lock " + Quoted(PrefsLockPath(target)) + " (" + error.message() + ")";
-  result.error = ReplaceWhole(files, UniqueTempPath(target), target, text);
+  result.written = WriteFileAtomically(files, target, text);
   return result;
 }
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/status.h"
 #include "engine/prefs/file_layer.h"
 
 namespace engine {
@@ -58,17 +59,16 @@ struct PrefsFileLoad {
 PrefsFileLoad LoadPrefsFile(FileLayer& files, const std::string& path, const PrefsFileLimits& limits = {});
 
 struct PrefsFileWrite {
-  // Empty on success, otherwise the failed step and its error.
-  std::string error;
+  // On failure, the failed step and its error.
+  Status written;
   // Why the lock could not be taken, when it could not: the write went on
   // without it.
   std::string lockProblem;
 };
 
 // Under the lock (waiting for it; without one, as on a file system that has
-// no locks, the unique temporary file still keeps writers apart): create a
-// temporary file, write, sync, close, rename over `path`, sync the folder
-// (made first if missing).
+// no locks, the unique temporary file still keeps writers apart), replaces
+// the file atomically (atomic_write.h).
 PrefsFileWrite WritePrefsFile(FileLayer& files, const std::string& path, const std::map<std::string, int>& values);
 
 std::string PrefsLockPath(const std::string& path);

@@ -4,8 +4,8 @@
 // rotation, tinted by `color`. Lower `sortingOrder` draws first; equal orders
 // draw in creation order.
 #include "engine/core/component.h"
+#include "engine/core/live_registry.h"
 #include "engine/core/math.h"
-#include "engine/render/live_registry.h"
 #include "engine/render/sprite.h"
 
 namespace engine {

@@ -12,7 +12,7 @@ Routine RoutinePromise::get_return_object() noexcept {
 
 void RoutinePromise::unhandled_exception() noexcept {
   Log::Error("A routine ended with an exception; it stops, and so do the routines awaiting it");
-  if (task) task->stopRequested = true;
+  if (task) task->RequestStop();
 }
 
 }  // namespace detail

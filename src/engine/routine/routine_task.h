@@ -4,8 +4,10 @@
 // Only the runner, Routine and Wait use this.
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/routine/coroutine.h"
 #include "engine/routine/routine.h"
@@ -27,6 +29,7 @@ struct PendingWait {
 };
 
 struct Task {
+  SlotId id;  // empty once it is stopped or has ended
   Routines* runner = nullptr;
   co::coroutine_handle<RoutinePromise> root;  // owns every frame of the chain
   co::coroutine_handle<RoutinePromise> leaf;  // the innermost routine: the one that waits
@@ -38,6 +41,12 @@ struct Task {
   bool running = false;        // the runner is inside this routine's code now
   bool stopRequested = false;  // stopped while running: ends when control comes back
   bool ended = false;          // finished or stopped; its frames are gone
+
+  // Stopped from here on, for its handles too, though a step under way goes on.
+  void RequestStop() {
+    stopRequested = true;
+    SlotsOf<Task>().Release(std::exchange(id, {}));
+  }
 };
 
 }  // namespace detail

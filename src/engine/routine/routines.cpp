@@ -6,7 +6,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/routine/routine_task.h"
 
 namespace engine {
@@ -22,13 +21,10 @@ constexpr double kClockTolerance = 1e-6;
 
 // ---- RoutineHandle ----
 
-bool RoutineHandle::IsRunning() const {
-  const auto task = task_.lock();
-  return task && !task->ended && !task->stopRequested;
-}
+bool RoutineHandle::IsRunning() const { return static_cast<bool>(task_); }
 
 void RoutineHandle::Stop() const {
-  if (const auto task = task_.lock()) task->runner->Stop(task);
+  if (detail::Task* task = task_.get()) task->runner->Stop(*task);
 }
 
 // ---- Wait ----
@@ -42,6 +38,7 @@ void Wait::await_suspend(co::coroutine_handle<detail::RoutinePromise> routine) c
 // ---- Routines ----
 
 Routines::Routines() = default;
+Routines::Routines(const Time& clock) : clock_(&clock) {}
 
 Routines::~Routines() {
   shuttingDown_ = true;
@@ -67,6 +64,7 @@ RoutineHandle Routines::StartRoutine(Component* owner, Routine routine) {
     return {};
   }
   auto task = std::make_shared<detail::Task>();
+  task->id = SlotsOf<detail::Task>().Acquire(task.get());
   task->runner = this;
   task->root = task->leaf = frame;
   if (owner) {
@@ -77,8 +75,10 @@ RoutineHandle Routines::StartRoutine(Component* owner, Routine routine) {
   }
   frame.promise().task = task.get();
   tasks_.push_back(task);
+  // Read before it runs: a routine that ends at once returns an empty handle.
+  const RoutineHandle handle(Handle<detail::Task>(task->id));
   Run(task);
-  return RoutineHandle(task);
+  return handle;
 }
 
 void Routines::StopAll(const Component* owner) {
@@ -132,9 +132,7 @@ void Routines::OnDestroyed(const Object* object) {
 }
 
 const Time& Routines::Now() {
-  // Before the first frame step the runner has not seen the clock yet; the
-  // runtime that owns this runner has it.
-  if (!clock_ && Runtime::HasCurrent() && &Runtime::Current().routines() == this) clock_ = &Runtime::Current().time();
+  // Before the first frame step the runner knows only the clock it was made with.
   static const Time kNoClock{};
   return clock_ ? *clock_ : kNoClock;
 }
@@ -225,10 +223,16 @@ void Routines::Run(const TaskPtr& task) {
   if (task->stopRequested || task->root.done()) End(task);
 }
 
+void Routines::Stop(const detail::Task& task) {
+  // A task its handle still reaches has not ended, so the list holds it.
+  const auto it = std::find_if(tasks_.begin(), tasks_.end(), [&](const TaskPtr& t) { return t.get() == &task; });
+  if (it != tasks_.end()) Stop(TaskPtr(*it));
+}
+
 void Routines::Stop(const TaskPtr& task) {
   if (task->ended || task->stopRequested) return;
   if (task->running) {
-    task->stopRequested = true;
+    task->RequestStop();
     return;
   }
   End(task);
@@ -238,6 +242,7 @@ void Routines::End(const TaskPtr& task) {
   if (task->ended) return;
   assert(!task->running);
   task->ended = true;
+  SlotsOf<detail::Task>().Release(std::exchange(task->id, {}));
   const TaskPtr keep = task;  // the list may hold the last reference
   const auto it = std::find(tasks_.begin(), tasks_.end(), task);
   if (it != tasks_.end()) tasks_.erase(it);
@@ -251,15 +256,26 @@ void Routines::End(const TaskPtr& task) {
 // ---- For game code ----
 
 RoutineHandle StartRoutine(Component* owner, Routine routine) {
-  if (!Runtime::HasCurrent()) {
-    Log::Error("StartRoutine: no runtime is running; the routine does not run");
+  if (!owner) {
+    Log::Error("StartRoutine: no owner, so no world to run in; the routine does not run");
     return {};
   }
-  return Runtime::Current().routines().StartRoutine(owner, std::move(routine));
+  Routines* routines = owner->services().routines;
+  if (!routines) {
+    Log::Error("StartRoutine: the world of '" + owner->gameObject().name() +
+               "' has no routines; the routine does not run");
+    return {};
+  }
+  return routines->StartRoutine(owner, std::move(routine));
 }
 
 void StopAllRoutines(const Component* owner) {
-  if (Runtime::HasCurrent()) Runtime::Current().routines().StopAll(owner);
+  if (!owner) {
+    // Refused as the runner refuses it: it would read as "every unowned routine".
+    Log::Warning("StopAll: no owner given; nothing is stopped");
+    return;
+  }
+  if (Routines* routines = owner->services().routines) routines->StopAll(owner);
 }
 
 }  // namespace engine

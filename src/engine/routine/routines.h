@@ -29,6 +29,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/routine/routine.h"
@@ -42,7 +43,14 @@ namespace detail {
 struct Task;
 }
 
-// Refers to a started routine without keeping it alive.
+// Routine handles look tasks up in a table of their own.
+template <>
+struct SlotKind<detail::Task> {
+  using type = detail::Task;
+};
+
+// Refers to a started routine without keeping it alive; it reads empty once
+// the routine has finished or been stopped.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
@@ -53,13 +61,15 @@ class RoutineHandle {
 
  private:
   friend class Routines;
-  explicit RoutineHandle(std::weak_ptr<detail::Task> task) : task_(std::move(task)) {}
-  std::weak_ptr<detail::Task> task_;
+  explicit RoutineHandle(Handle<detail::Task> task) : task_(task) {}
+  Handle<detail::Task> task_;
 };
 
 class Routines {
  public:
   Routines();
+  // The clock a wait begun before the first frame step reads.
+  explicit Routines(const Time& clock);
   ~Routines();
   Routines(const Routines&) = delete;
   Routines& operator=(const Routines&) = delete;
@@ -92,6 +102,7 @@ class Routines {
   void Resume(const TaskPtr& task);
   void Run(const TaskPtr& task);
   void Stop(const TaskPtr& task);
+  void Stop(const detail::Task& task);
   void End(const TaskPtr& task);
 
   std::vector<TaskPtr> tasks_;  // in start order
@@ -100,7 +111,9 @@ class Routines {
   bool shuttingDown_ = false;
 };
 
-// For game code: the running runtime's routines.
+// For game code: the routines of the owner's world. Without an owner, or in
+// a world without routines (a bare test world), nothing runs and one line
+// says so; an unowned routine is started on a runner itself.
 RoutineHandle StartRoutine(Component* owner, Routine routine);
 void StopAllRoutines(const Component* owner);
 

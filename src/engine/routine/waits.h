@@ -1,7 +1,7 @@
 #pragma once
 // What a routine can wait for. Every wait is measured by the frame loop; no
 // wait reads the wall clock. "Step 5" and "step 7" are the frame steps of
-// engine/core/runtime.h: routines resume after the tweens (step 5) and at the
+// engine/runtime/runtime.h: routines resume after the tweens (step 5) and at the
 // end of the frame, after drawing (step 7).
 //
 //   co_await WaitNextFrame();      step 5 of the next frame

@@ -92,9 +92,17 @@ std::unique_ptr<AudioOutput> OpenAudioOutput() {
   return output;
 }
 
-BackgroundAudioOutput::~BackgroundAudioOutput() {
+BackgroundAudioOutput::~BackgroundAudioOutput() { FinishOpening(); }  // then the device closes
+
+void BackgroundAudioOutput::FinishOpening() {
   if (opener_) SDL_WaitThread(opener_, nullptr);
-}  // then the device closes
+  opener_ = nullptr;
+}
+
+bool BackgroundAudioOutput::pulling() {
+  const std::lock_guard lock(mutex_);
+  return device_ && audio_;
+}
 
 void BackgroundAudioOutput::BeginOpening() {
   if (opening_) return;

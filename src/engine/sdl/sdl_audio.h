@@ -34,6 +34,12 @@ class BackgroundAudioOutput final : public AudioOutput {
   void BeginOpening();
   bool Start(Audio& audio) override;
   void Stop() override;
+  // Waits for the opening begun by BeginOpening to end, the device open or
+  // not. On the thread that owns the output.
+  void FinishOpening();
+  // Whether a device is open and hands its pulls to an Audio service: never
+  // once stopped, until started again.
+  bool pulling();
 
  private:
   static int Run(void* self);

@@ -8,12 +8,12 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/startup_clock.h"
+#include "engine/input/input.h"
 #include "engine/sdl/gl_driver_warmup.h"
 #include "engine/sdl/renderer_pixels.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_painter.h"
 #include "engine/sdl/subsystems.h"
-#include "engine/touch/input.h"
 
 namespace engine {
 namespace {

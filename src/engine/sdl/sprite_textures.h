@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/render/shape_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/sdl/lru_cache.h"
 #include "engine/sdl/sdl_texture.h"
@@ -26,16 +27,8 @@ class SpriteTextures {
   const CachedTexture* Shape(const Sprite& sprite, Vec2 drawnSize);
   const CachedTexture* Image(const std::string& path);
 
-  struct ShapeKey {
-    int shape, radius, thickness, width, height;  // settings in thousandths
-    bool operator==(const ShapeKey&) const = default;
-  };
-  struct ShapeKeyHash {
-    std::size_t operator()(const ShapeKey& k) const;
-  };
-
   SDL_Renderer* renderer_;
-  LruCache<ShapeKey, CachedTexture, ShapeKeyHash> shapes_{256};
+  LruCache<ShapeTextureKey, CachedTexture, ShapeTextureKeyHash> shapes_{256};
   LruCache<std::string, CachedTexture> images_{128};
 };
 

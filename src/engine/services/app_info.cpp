@@ -1,15 +1,18 @@
 #include "engine/services/app_info.h"
 
-#include "engine/core/runtime.h"
+#include "engine/services/runtime_options.h"
 
 namespace engine {
-namespace {
-const RuntimeOptions* Options() { return Runtime::HasCurrent() ? &Runtime::Current().options() : nullptr; }
-}  // namespace
 
-std::string AppInfo::Version() { return Options() ? Options()->version : std::string(); }
-std::string AppInfo::DataFolder() { return Options() ? Options()->dataFolder : std::string(); }
-std::string AppInfo::UserFolder() { return Options() ? Options()->userFolder : std::string(); }
+std::string AppInfo::Version(const Services& services) {
+  return services.options ? services.options->version : std::string();
+}
+std::string AppInfo::DataFolder(const Services& services) {
+  return services.options ? services.options->dataFolder : std::string();
+}
+std::string AppInfo::UserFolder(const Services& services) {
+  return services.options ? services.options->userFolder : std::string();
+}
 
 std::string JoinPath(std::string_view root, std::string_view relative) {
   std::string path(root);

@@ -1,17 +1,19 @@
 #pragma once
 // Where the app's files are and which version runs, from the options of the
-// running runtime (empty strings when no runtime runs).
+// runtime that lent the services (empty strings when there is none).
 #include <string>
 #include <string_view>
+
+#include "engine/core/services.h"
 
 namespace engine {
 
 struct AppInfo {
-  static std::string Version();
+  static std::string Version(const Services& services);
   // The app's data folder, which holds LevelDatas/.
-  static std::string DataFolder();
+  static std::string DataFolder(const Services& services);
   // The user's writable folder; empty when nothing may be written.
-  static std::string UserFolder();
+  static std::string UserFolder(const Services& services);
 };
 
 // `root` + `relative` with one separator between them: one is inserted unless

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/touch/input.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_layout.h"
 
 namespace engine {

@@ -19,7 +19,8 @@ void FingerSelect::Bind(TouchInput* input) {
   // Guarded by a handle: the event may outlive this component.
   subscription_ = input->onFingerSelect.Add([self = Handle<FingerSelect>(this)](const Finger& f) {
     // Without a camera the finger has no world point to select at.
-    if (FingerSelect* s = self.get(); s && s->isActiveAndEnabled() && Camera::main()) s->SelectAt(f.world);
+    if (FingerSelect* s = self.get(); s && s->isActiveAndEnabled() && Camera::main(s->gameObject().world()))
+      s->SelectAt(f.world);
   });
 }
 

@@ -4,7 +4,9 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_event_system.h"
 #include "engine/ui/ui_layout.h"
 
@@ -14,12 +16,8 @@ namespace {
 // Clock sums of 1/60 s steps land a hair off the threshold.
 constexpr float kTapSecondsTolerance = 1e-4f;
 
-}  // namespace
-
-float TouchInput::TapSlopPixels(Vec2 screenSize) { return kTapSlopReferencePixels * ReferenceScale(screenSize); }
-
-Vec2 TouchInput::ScreenToWorld(Vec2 screen) {
-  if (const Camera* cam = Camera::main()) return cam->ScreenToWorldPoint(screen).xy();
+Vec2 ScreenToWorldThrough(const Camera* cam, Vec2 screen) {
+  if (cam) return cam->ScreenToWorldPoint(screen).xy();
   static bool warned = false;
   if (!warned) {
     warned = true;
@@ -28,19 +26,25 @@ Vec2 TouchInput::ScreenToWorld(Vec2 screen) {
   return {};
 }
 
-Vec2 TouchInput::PointerScreen() const { return Runtime::Current().input().pointerPosition(); }
+}  // namespace
 
-Vec2 TouchInput::PointerWorld() const { return ScreenToWorld(PointerScreen()); }
+float TouchInput::TapSlopPixels(Vec2 screenSize) { return kTapSlopReferencePixels * ReferenceScale(screenSize); }
+
+Vec2 TouchInput::ScreenToWorld(const World& world, Vec2 screen) {
+  return ScreenToWorldThrough(Camera::main(world), screen);
+}
+Vec2 TouchInput::PointerScreen() const { return services().input->pointerPosition(); }
+
+Vec2 TouchInput::PointerWorld() const { return ScreenToWorld(gameObject().world(), PointerScreen()); }
 
 void TouchInput::Awake() { UIEventSystem::Ensure(gameObject().world()); }
 
 void TouchInput::OnEnable() {
-  Runtime& rt = Runtime::Current();
   if (UIEventSystem* events = UIEventSystem::Find(gameObject().world())) {
     // What the event system pumped earlier in this frame came in while disabled.
     skipPump_ = events->pumpedThisFrame() ? events->pumpCount() : 0;
   } else {
-    rt.input().TakeEvents();  // no event system: drop what piled up while disabled
+    services().input->TakeEvents();  // no event system: drop what piled up while disabled
   }
 }
 
@@ -55,17 +59,17 @@ Finger* TouchInput::Track(int id) {
 }
 
 void TouchInput::Update() {
-  Runtime& rt = Runtime::Current();
+  const Services& rt = services();
   std::vector<PointerEvent> events;
   if (UIEventSystem* ui = UIEventSystem::Find(gameObject().world()); ui && ui->pumpedThisFrame()) {
     events = ui->TakeBoardEvents();
     if (ui->pumpCount() == skipPump_) events.clear();
   } else {
-    events = rt.input().TakeEvents();  // a world without an interface
+    events = rt.input->TakeEvents();  // a world without an interface
   }
 
-  for (Finger& f : fingers_) f.age += rt.time().unscaledDeltaTime;
-  const float slop = TapSlopPixels(rt.input().screenSize());
+  for (Finger& f : fingers_) f.age += rt.time->unscaledDeltaTime;
+  const float slop = TapSlopPixels(rt.input->screenSize());
   const std::uint64_t generation = generation_;
   // A report handler may disable this component: nothing more is reported then.
   auto stopped = [&] { return generation_ != generation || !isActiveAndEnabled(); };
@@ -78,7 +82,7 @@ void TouchInput::Update() {
         Finger f;
         f.id = e.id;
         f.screen = f.startScreen = e.screen;
-        f.world = ScreenToWorld(e.screen);
+        f.world = ScreenToWorld(gameObject().world(), e.screen);
         fingers_.push_back(f);
         onFingerSelect.Invoke(f);
         if (stopped()) return;
@@ -98,7 +102,7 @@ void TouchInput::Update() {
         fingers_.erase(fingers_.begin() + (tracked - fingers_.data()));
         f.screen = e.screen;
         if (Distance(f.screen, f.startScreen) >= slop) f.moved = true;
-        f.world = ScreenToWorld(e.screen);
+        f.world = ScreenToWorld(gameObject().world(), e.screen);
         f.tap = !f.moved && f.age <= kTapSeconds + kTapSecondsTolerance;
         if (f.tap) {
           onFingerTap.Invoke(f);

@@ -42,8 +42,8 @@ class TouchInput : public Component {
   Vec2 PointerWorld() const;
 
   static float TapSlopPixels(Vec2 screenSize);
-  // Through the main camera; (0, 0) when there is none.
-  static Vec2 ScreenToWorld(Vec2 screen);
+  // Through the world's main camera; (0, 0) when there is none.
+  static Vec2 ScreenToWorld(const World& world, Vec2 screen);
 
  protected:
   void Awake() override;

@@ -1,13 +1,37 @@
 #include "engine/tween/tween.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/core/runtime.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/tween/tweens.h"
 
 namespace engine::tween {
 namespace {
+
+// What the world of a game object or a component lends; nothing for anything else.
+const Services* ServicesOf(const Object* target) {
+  if (const auto* object = dynamic_cast<const GameObject*>(target)) return &object->world().services();
+  if (const auto* component = dynamic_cast<const Component*>(target)) return &component->services();
+  return nullptr;
+}
+
+Tweens* TweensOf(const Object* target, const char* what) {
+  const Services* services = ServicesOf(target);
+  if (services && services->tweens) return services->tweens;
+  Log::Error(std::string(what) + ": " + (target ? "the target's world has no tweens" : "no owner, so no world") +
+             "; nothing runs");
+  return nullptr;
+}
+
+TweenHandle AddTo(const Object* target, const char* what, TweenSetup setup) {
+  Tweens* tweens = TweensOf(target, what);
+  return tweens ? tweens->Add(std::move(setup)) : TweenHandle{};
+}
 
 TweenHandle AddVector(const Object& target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
                       float duration) {
@@ -18,7 +42,7 @@ TweenHandle AddVector(const Object& target, std::function<Vec3()> get, std::func
     const Vec3 from = get();
     return [set, from, to](float t) { set(Lerp(from, to, t)); };
   };
-  return Runtime::Current().tweens().Add(std::move(setup));
+  return AddTo(&target, "tween", std::move(setup));
 }
 
 // One axis of the world position; the other axes are read at every step so
@@ -69,7 +93,7 @@ TweenHandle To(const Object& target, std::function<float()> get, std::function<v
     const float from = get();
     return [set, from, to](float t) { set(Lerp(from, to, t)); };
   };
-  return Runtime::Current().tweens().Add(std::move(setup));
+  return AddTo(&target, "tween", std::move(setup));
 }
 
 TweenHandle To(const Object& target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
@@ -78,17 +102,26 @@ TweenHandle To(const Object& target, std::function<Vec3()> get, std::function<vo
 }
 
 TweenHandle DelayedCall(float seconds, std::function<void()> callback, const Object* owner) {
+  Tweens* tweens = TweensOf(owner, "DelayedCall");
+  return tweens ? DelayedCall(*tweens, seconds, std::move(callback), owner) : TweenHandle{};
+}
+
+TweenHandle DelayedCall(Tweens& tweens, float seconds, std::function<void()> callback, const Object* owner) {
   TweenSetup setup;
   setup.duration = seconds;
   setup.target = owner;
   setup.options.unscaled = true;
   setup.options.onComplete = std::move(callback);
-  return Runtime::Current().tweens().Add(std::move(setup));
+  return tweens.Add(std::move(setup));
 }
 
 TweenHandle ShakeRotation(GameObject& object, const ShakeSettings& settings) {
-  Runtime& rt = Runtime::Current();
-  auto path = std::make_shared<const std::vector<Vec3>>(MakeShakePath(settings, rt.effectsRandom()));
+  const Services& services = object.world().services();
+  if (!services.tweens || !services.effectsRandom) {
+    Log::Error("ShakeRotation: the object's world has no tweens; nothing runs");
+    return {};
+  }
+  auto path = std::make_shared<const std::vector<Vec3>>(MakeShakePath(settings, *services.effectsRandom));
   GameObject* o = &object;
   TweenSetup setup;
   setup.duration = settings.duration;
@@ -98,9 +131,12 @@ TweenHandle ShakeRotation(GameObject& object, const ShakeSettings& settings) {
     const Vec3 from = o->localEulerAngles();
     return [o, path, from](float t) { o->SetLocalEulerAngles(from + SampleShakePath(*path, t)); };
   };
-  return rt.tweens().Add(std::move(setup));
+  return services.tweens->Add(std::move(setup));
 }
 
-int Kill(const Object& target, bool complete) { return Runtime::Current().tweens().Kill(target, complete); }
+int Kill(const Object& target, bool complete) {
+  const Services* services = ServicesOf(&target);
+  return services && services->tweens ? services->tweens->Kill(target, complete) : 0;
+}
 
 }  // namespace engine::tween

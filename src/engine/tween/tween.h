@@ -1,5 +1,7 @@
 #pragma once
-// Tweens for game code, added to the running runtime's facility. Each returns
+// Tweens for game code, added to the facility of the target's (or owner's)
+// world; a world without one (a bare test world) gets an inactive handle and
+// one log line. Each returns
 // the tween's handle, through which it is set up and ended:
 //   _tween = tween::MoveY(obj, y, 0.11f).SetEase(Ease::OutBounce).OnComplete(...);
 //   tween::DelayedCall(0.1f, [] { ... }, this);
@@ -11,6 +13,10 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/shake.h"
 #include "engine/tween/tween_handle.h"
+
+namespace engine {
+class Tweens;
+}
 
 namespace engine::tween {
 
@@ -34,7 +40,9 @@ TweenHandle To(const Object& target, std::function<Vec3()> get, std::function<vo
 // time). With an owner, the call is dropped if the owner is destroyed first.
 // The callback is the call's onComplete: Kill(false) drops it, Kill(true)
 // runs it at once.
-TweenHandle DelayedCall(float seconds, std::function<void()> callback, const Object* owner = nullptr);
+TweenHandle DelayedCall(float seconds, std::function<void()> callback, const Object* owner);
+// The same on a facility handed in, for a call that may have no owner.
+TweenHandle DelayedCall(Tweens& tweens, float seconds, std::function<void()> callback, const Object* owner = nullptr);
 
 // Shakes the object's local rotation (see shake.h), linear over the shake;
 // the rotation is back at its start when the shake completes.

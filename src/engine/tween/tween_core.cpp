@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -32,7 +33,11 @@ float Progress(double elapsed, float duration, const TweenOptions& o) {
 
 }  // namespace
 
-TweenCore::Ref TweenCore::Add(TweenSetup setup, std::int64_t frame) {
+TweenCore::~TweenCore() {
+  for (const SlotId id : order_) SlotsOf<Record>().Release(id);
+}
+
+SlotId TweenCore::Add(TweenSetup setup, std::int64_t frame) {
   if (live_ >= capacity_) {
     const int grown = std::max(1, capacity_ * 2);
     Log::Warning("Tween capacity of " + std::to_string(capacity_) + " reached: raised to " + std::to_string(grown));
@@ -42,17 +47,19 @@ TweenCore::Ref TweenCore::Add(TweenSetup setup, std::int64_t frame) {
     Log::Warning("Tween duration " + std::to_string(setup.duration) + " is not valid: using 0");
     setup.duration = 0;
   }
-  std::uint32_t slot;
+  std::uint32_t room;
   if (!free_.empty()) {
-    slot = free_.back();
+    room = free_.back();
     free_.pop_back();
   } else {
-    slot = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
+    room = static_cast<std::uint32_t>(rooms_.size());
+    rooms_.emplace_back();
   }
-  Record& r = slots_[slot];
+  Record& r = rooms_[room];
   r = Record{};
-  r.serial = nextSerial_++;
+  r.id = SlotsOf<Record>().Acquire(&r);
+  r.core = this;
+  r.room = room;
   r.born = frame;
   r.duration = setup.duration;
   r.key = setup.target;
@@ -63,33 +70,16 @@ TweenCore::Ref TweenCore::Add(TweenSetup setup, std::int64_t frame) {
   r.start = std::move(setup.start);
   r.options = std::move(setup.options);
   ++live_;
-  order_.push_back({slot, r.serial});
-  return {slot, r.serial};
+  order_.push_back(r.id);
+  return r.id;
 }
-
-TweenCore::Record* TweenCore::Find(Ref ref) {
-  if (ref.serial == 0 || ref.slot >= slots_.size()) return nullptr;
-  Record& r = slots_[ref.slot];
-  return r.serial == ref.serial && !r.dying ? &r : nullptr;
-}
-
-const TweenCore::Record* TweenCore::Find(Ref ref) const { return const_cast<TweenCore*>(this)->Find(ref); }
-
-bool TweenCore::IsActive(Ref ref) const { return Find(ref) != nullptr; }
 
 int TweenCore::PendingDelayedCalls() const {
-  // Walks the live tweens only (the pool may hold thousands of empty slots).
+  // Walks the live tweens only (the store may hold thousands of empty rooms).
   int count = 0;
-  for (const Ref& ref : order_) {
-    const Record& r = slots_[ref.slot];
-    if (r.serial != 0 && r.serial == ref.serial && !r.dying && !r.start && !r.apply && !TargetGone(r)) ++count;
-  }
+  for (const SlotId id : order_)
+    if (const Record* r = Find(id); r && !r->start && !r->apply && !TargetGone(*r)) ++count;
   return count;
-}
-
-TweenOptions* TweenCore::Options(Ref ref) {
-  Record* r = Find(ref);
-  return r ? &r->options : nullptr;
 }
 
 void TweenCore::Begin(Record& r) {
@@ -98,40 +88,41 @@ void TweenCore::Begin(Record& r) {
   if (start) r.apply = start();
 }
 
-void TweenCore::Finish(Ref ref, bool complete) {
-  Record* r = Find(ref);
+void TweenCore::Finish(SlotId id, bool complete) {
+  Record* r = Find(id);
   if (!r) return;
-  r->dying = true;  // a Kill from the setter or a callback is now a no-op
+  // Inactive from here on: a Kill from the setter or a callback is a no-op.
+  SlotsOf<Record>().Release(std::exchange(r->id, {}));
   if (TargetGone(*r)) {
-    Release(ref.slot);  // nothing left to call back into
+    Free(*r);  // nothing left to call back into
     return;
   }
   if (complete) {
     if (!r->started) Begin(*r);
     if (r->apply) r->apply(FinalProgress(r->options));
   }
-  // The record goes before the callbacks run, so that they see the tween
-  // inactive and may start a new one in its place.
+  // The record goes before the callbacks run, so that they may start a new
+  // tween in its place.
   auto onComplete = std::move(r->options.onComplete);
   auto onKill = std::move(r->options.onKill);
   const bool gone = TargetGone(*r);
-  Release(ref.slot);
+  Free(*r);
   if (gone) return;
   if (complete && onComplete) onComplete();
   if (onKill) onKill();
 }
 
-void TweenCore::Kill(Ref ref, bool complete) { Finish(ref, complete); }
+void TweenCore::Kill(SlotId id, bool complete) { Finish(id, complete); }
 
 int TweenCore::KillTarget(const Object* target, bool complete) {
   if (!target || !targets_.contains(target)) return 0;
-  std::vector<Ref> refs;
-  for (const Ref& ref : order_)
-    if (const Record* r = Find(ref); r && r->key == target) refs.push_back(ref);
+  std::vector<SlotId> ids;
+  for (const SlotId id : order_)
+    if (const Record* r = Find(id); r && r->key == target) ids.push_back(id);
   int killed = 0;
-  for (const Ref& ref : refs) {
-    if (!Find(ref)) continue;  // an earlier callback ended it
-    Finish(ref, complete);
+  for (const SlotId id : ids) {
+    if (!Find(id)) continue;  // an earlier callback ended it
+    Finish(id, complete);
     ++killed;
   }
   return killed;
@@ -139,25 +130,25 @@ int TweenCore::KillTarget(const Object* target, bool complete) {
 
 void TweenCore::DropTarget(const Object* target) {
   if (!target || !targets_.contains(target)) return;
-  for (const Ref& ref : order_)
-    if (const Record* r = Find(ref); r && r->key == target) Release(ref.slot);
+  for (const SlotId id : order_)
+    if (Record* r = Find(id); r && r->key == target) Free(*r);
 }
 
-void TweenCore::Release(std::uint32_t slot) {
-  Record& r = slots_[slot];
+void TweenCore::Free(Record& r) {
+  SlotsOf<Record>().Release(std::exchange(r.id, {}));
   if (r.key) {
     auto it = targets_.find(r.key);
     if (it != targets_.end() && --it->second == 0) targets_.erase(it);
   }
-  r.serial = 0;
   --live_;
   if (stepping_) {
     // Its functions may be on the call stack; clear them after the step.
-    releasedInStep_.push_back(slot);
+    freedInStep_.push_back(r.room);
     return;
   }
+  const std::uint32_t room = r.room;
   r = Record{};
-  free_.push_back(slot);
+  free_.push_back(room);
 }
 
 void TweenCore::Update(const Time& time) {
@@ -166,38 +157,38 @@ void TweenCore::Update(const Time& time) {
   // Tweens made during this step are appended beyond n and wait for the next.
   const std::size_t n = order_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    const Ref ref = order_[i];
-    Record* r = Find(ref);
+    const SlotId id = order_[i];
+    Record* r = Find(id);
     if (!r || r->born >= time.frameCount) continue;
     if (TargetGone(*r)) {
-      Release(ref.slot);
+      Free(*r);
       continue;
     }
     if (!r->started) {
       Begin(*r);
-      if (!Find(ref)) continue;
+      if (!Find(id)) continue;
     }
     r->elapsed += r->options.unscaled ? time.unscaledDeltaTime : time.deltaTime;
     if (Done(r->elapsed, r->duration, r->options)) {
-      Finish(ref, true);
+      Finish(id, true);
     } else if (r->apply) {
       r->apply(Progress(r->elapsed, r->duration, r->options));
     }
   }
   stepping_ = false;
-  for (std::uint32_t slot : releasedInStep_) {
-    slots_[slot] = Record{};
-    free_.push_back(slot);
+  for (const std::uint32_t room : freedInStep_) {
+    rooms_[room] = Record{};
+    free_.push_back(room);
   }
-  releasedInStep_.clear();
-  std::erase_if(order_, [this](const Ref& ref) { return slots_[ref.slot].serial != ref.serial; });
+  freedInStep_.clear();
+  std::erase_if(order_, [](const SlotId id) { return !Find(id); });
 }
 
 void TweenCore::Reserve(int count) {
   capacity_ = std::max(count, live_);
-  while (slots_.size() < static_cast<std::size_t>(count)) {
-    free_.push_back(static_cast<std::uint32_t>(slots_.size()));
-    slots_.emplace_back();
+  while (rooms_.size() < static_cast<std::size_t>(count)) {
+    free_.push_back(static_cast<std::uint32_t>(rooms_.size()));
+    rooms_.emplace_back();
   }
 }
 

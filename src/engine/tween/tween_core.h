@@ -1,33 +1,55 @@
 #pragma once
 // Storage and stepping of tweens behind Tweens and TweenHandle. Records live
 // in a deque so that they keep their address while callbacks add tweens;
-// slots freed during a step are reused only after it.
+// rooms freed during a step are reused only after it. Handles reach a record
+// through the tween slot table, by id.
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween_setup.h"
 
 namespace engine {
 
+class TweenCore;
+
+namespace detail {
+
+// One tween or delayed call.
+struct Tween {
+  SlotId id;  // empty from the moment it starts completing or is killed or dropped
+  TweenCore* core = nullptr;
+  std::uint32_t room = 0;  // its place in the core's store
+  bool started = false;
+  std::int64_t born = 0;  // the frame in which it was made
+  float duration = 0;
+  double elapsed = 0;
+  const Object* key = nullptr;
+  Handle<const Object> target;
+  std::function<std::function<void(float)>()> start;
+  std::function<void(float)> apply;
+  TweenOptions options;
+};
+
+}  // namespace detail
+
 class TweenCore {
  public:
-  struct Ref {
-    std::uint32_t slot = 0;
-    std::uint64_t serial = 0;
-  };
-
   static constexpr int kDefaultCapacity = 200;
 
-  Ref Add(TweenSetup setup, std::int64_t frame);
-  bool IsActive(Ref ref) const;
-  // The options of an active tween, or nullptr.
-  TweenOptions* Options(Ref ref);
-  void Kill(Ref ref, bool complete);
+  TweenCore() = default;
+  // Every handle to a tween still under way reads empty afterwards.
+  ~TweenCore();
+  TweenCore(const TweenCore&) = delete;
+  TweenCore& operator=(const TweenCore&) = delete;
+
+  SlotId Add(TweenSetup setup, std::int64_t frame);
+  void Kill(SlotId id, bool complete);
   int KillTarget(const Object* target, bool complete);
   void Update(const Time& time);
   void DropTarget(const Object* target);
@@ -38,33 +60,19 @@ class TweenCore {
   int capacity() const { return capacity_; }
 
  private:
-  struct Record {
-    std::uint64_t serial = 0;  // 0: free
-    bool dying = false;        // being completed or killed; reads inactive
-    bool started = false;
-    std::int64_t born = 0;  // the frame in which it was made
-    float duration = 0;
-    double elapsed = 0;
-    const Object* key = nullptr;
-    Handle<const Object> target;
-    std::function<std::function<void(float)>()> start;
-    std::function<void(float)> apply;
-    TweenOptions options;
-  };
+  using Record = detail::Tween;
 
-  Record* Find(Ref ref);
-  const Record* Find(Ref ref) const;
+  static Record* Find(SlotId id) { return SlotsOf<Record>().Find(id); }
   void Begin(Record& r);
-  void Finish(Ref ref, bool complete);
-  void Release(std::uint32_t slot);
+  void Finish(SlotId id, bool complete);
+  void Free(Record& r);
   bool TargetGone(const Record& r) const { return r.key && !r.target; }
 
-  std::deque<Record> slots_;
+  std::deque<Record> rooms_;
   std::vector<std::uint32_t> free_;
-  std::vector<std::uint32_t> releasedInStep_;
-  std::vector<Ref> order_;                          // creation order; may hold stale entries until the next step
+  std::vector<std::uint32_t> freedInStep_;
+  std::vector<SlotId> order_;                       // creation order; may hold stale ids until the next step
   std::unordered_map<const Object*, int> targets_;  // live tweens per target
-  std::uint64_t nextSerial_ = 1;
   int live_ = 0;
   int capacity_ = kDefaultCapacity;
   bool stepping_ = false;

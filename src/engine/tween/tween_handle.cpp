@@ -7,25 +7,21 @@
 
 namespace engine {
 
-bool TweenHandle::IsActive() const {
-  const auto core = core_.lock();
-  return core && core->IsActive({slot_, serial_});
-}
+bool TweenHandle::IsActive() const { return static_cast<bool>(tween_); }
 
 void TweenHandle::Kill(bool complete) const {
-  if (const auto core = core_.lock()) core->Kill({slot_, serial_}, complete);
+  if (detail::Tween* t = tween_.get()) t->core->Kill(t->id, complete);
 }
 
 namespace {
 template <class F>
-void WithOptions(const std::weak_ptr<TweenCore>& weak, std::uint32_t slot, std::uint64_t serial, F&& f) {
-  if (const auto core = weak.lock())
-    if (TweenOptions* o = core->Options({slot, serial})) f(*o);
+void WithOptions(const Handle<detail::Tween>& tween, F&& f) {
+  if (detail::Tween* t = tween.get()) f(t->options);
 }
 }  // namespace
 
 TweenHandle TweenHandle::SetEase(Ease ease) const {
-  WithOptions(core_, slot_, serial_, [&](TweenOptions& o) { o.ease = ease; });
+  WithOptions(tween_, [&](TweenOptions& o) { o.ease = ease; });
   return *this;
 }
 
@@ -34,7 +30,7 @@ TweenHandle TweenHandle::SetLoops(int count, LoopType type) const {
     Log::Warning("Tween loop count " + std::to_string(count) + " is not valid: playing once");
     count = 1;
   }
-  WithOptions(core_, slot_, serial_, [&](TweenOptions& o) {
+  WithOptions(tween_, [&](TweenOptions& o) {
     o.loops = count;
     o.loopType = type;
   });
@@ -42,17 +38,17 @@ TweenHandle TweenHandle::SetLoops(int count, LoopType type) const {
 }
 
 TweenHandle TweenHandle::SetUpdate(bool unscaled) const {
-  WithOptions(core_, slot_, serial_, [&](TweenOptions& o) { o.unscaled = unscaled; });
+  WithOptions(tween_, [&](TweenOptions& o) { o.unscaled = unscaled; });
   return *this;
 }
 
 TweenHandle TweenHandle::OnComplete(std::function<void()> callback) const {
-  WithOptions(core_, slot_, serial_, [&](TweenOptions& o) { o.onComplete = std::move(callback); });
+  WithOptions(tween_, [&](TweenOptions& o) { o.onComplete = std::move(callback); });
   return *this;
 }
 
 TweenHandle TweenHandle::OnKill(std::function<void()> callback) const {
-  WithOptions(core_, slot_, serial_, [&](TweenOptions& o) { o.onKill = std::move(callback); });
+  WithOptions(tween_, [&](TweenOptions& o) { o.onKill = std::move(callback); });
   return *this;
 }
 

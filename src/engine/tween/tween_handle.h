@@ -1,17 +1,24 @@
 #pragma once
-// A weak reference to a running tween or delayed call. It reads inactive once
-// the tween has completed or been killed (or the facility is gone); every call
-// through an inactive handle is a harmless no-op, so a stored handle can be
-// killed without asking first.
-#include <cstdint>
+// A weak reference to a running tween or delayed call, an engine::Handle to
+// it (engine/core/handle.h). It reads inactive once the tween has completed or
+// been killed (or the facility is gone); every call through an inactive handle
+// is a harmless no-op, so a stored handle can be killed without asking first.
 #include <functional>
-#include <memory>
 
+#include "engine/core/handle.h"
 #include "engine/tween/ease.h"
 
 namespace engine {
 
-class TweenCore;
+namespace detail {
+struct Tween;
+}
+
+// Tween handles look tweens up in a table of their own.
+template <>
+struct SlotKind<detail::Tween> {
+  using type = detail::Tween;
+};
 
 enum class LoopType {
   Restart,  // every loop runs from the start value to the end value
@@ -41,12 +48,9 @@ class TweenHandle {
 
  private:
   friend class Tweens;
-  TweenHandle(std::weak_ptr<TweenCore> core, std::uint32_t slot, std::uint64_t serial)
-      : core_(std::move(core)), slot_(slot), serial_(serial) {}
+  explicit TweenHandle(Handle<detail::Tween> tween) : tween_(tween) {}
 
-  std::weak_ptr<TweenCore> core_;
-  std::uint32_t slot_ = 0;
-  std::uint64_t serial_ = 0;
+  Handle<detail::Tween> tween_;
 };
 
 }  // namespace engine

@@ -2,20 +2,20 @@
 
 #include <string>
 
+#include "engine/core/handle.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/tween/tween_core.h"
 
 namespace engine {
 
-Tweens::Tweens() : core_(std::make_shared<TweenCore>()) {}
+Tweens::Tweens() : core_(std::make_unique<TweenCore>()) {}
+Tweens::Tweens(const Time& clock) : Tweens() { clock_ = &clock; }
 Tweens::~Tweens() = default;
 
 TweenHandle Tweens::Add(TweenSetup setup) {
   // The frame of birth decides the first advance (see the timing rule).
-  const std::int64_t frame = Runtime::HasCurrent() ? Runtime::Current().time().frameCount : 0;
-  const TweenCore::Ref ref = core_->Add(std::move(setup), frame);
-  return TweenHandle(core_, ref.slot, ref.serial);
+  const std::int64_t frame = clock_ ? clock_->frameCount : 0;
+  return TweenHandle(Handle<detail::Tween>(core_->Add(std::move(setup), frame)));
 }
 
 int Tweens::Kill(const Object& target, bool complete) { return core_->KillTarget(&target, complete); }

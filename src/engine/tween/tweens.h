@@ -1,7 +1,7 @@
 #pragma once
 // The tween facility: tweens of values over time, delayed calls and shakes,
 // stepped once per frame by the runtime. Game code uses the free functions of
-// engine/tween/tween.h, which add to Runtime::Current().tweens().
+// engine/tween/tween.h, which add to the facility of the target's world.
 //
 // Timing. A tween or delayed call made during frame N first advances in frame
 // N+1, in the runtime's tween step, whether it was made before that step, in a
@@ -35,6 +35,8 @@ class TweenCore;
 class Tweens {
  public:
   Tweens();
+  // The clock whose frame count a new tween is born in (see the timing rule).
+  explicit Tweens(const Time& clock);
   ~Tweens();
   Tweens(const Tweens&) = delete;
   Tweens& operator=(const Tweens&) = delete;
@@ -57,7 +59,8 @@ class Tweens {
   int Capacity() const;
 
  private:
-  std::shared_ptr<TweenCore> core_;
+  std::unique_ptr<TweenCore> core_;
+  const Time* clock_ = nullptr;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 // `scaling` says how its area meets a screen of another shape than the
 // reference (see ui_layout.h).
 #include "engine/core/component.h"
-#include "engine/render/live_registry.h"
+#include "engine/core/live_registry.h"
 #include "engine/ui/ui_layout.h"
 
 namespace engine {

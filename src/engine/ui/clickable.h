@@ -10,8 +10,8 @@
 // the game can answer both.
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/live_registry.h"
 #include "engine/core/math.h"
-#include "engine/render/live_registry.h"
 
 namespace engine {
 

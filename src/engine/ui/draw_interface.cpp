@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/live_registry.h"
 #include "engine/core/world.h"
-#include "engine/render/live_registry.h"
 #include "engine/render/painter.h"
 #include "engine/ui/clickable.h"
 #include "engine/ui/image.h"

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/ui/clickable.h"
 #include "engine/ui/hit_test.h"
 
@@ -29,7 +31,8 @@ std::vector<PointerEvent> UIEventSystem::TakeBoardEvents() {
 }
 
 bool UIEventSystem::pumpedThisFrame() const {
-  return Runtime::HasCurrent() && pumpedFrame_ == Runtime::Current().time().frameCount;
+  const Time* time = services().time;
+  return time && pumpedFrame_ == time->frameCount;
 }
 
 bool UIEventSystem::OwnsPointer(int id) const {
@@ -38,12 +41,12 @@ bool UIEventSystem::OwnsPointer(int id) const {
 
 void UIEventSystem::Update() {
   if (Find(gameObject().world()) != this) return;
-  Runtime& rt = Runtime::Current();
+  const Services& rt = services();
   board_.clear();
-  pumpedFrame_ = rt.time().frameCount;
+  pumpedFrame_ = rt.time->frameCount;
   ++pumps_;
-  const Vec2 screen = rt.input().screenSize();
-  for (const PointerEvent& e : rt.input().TakeEvents()) {
+  const Vec2 screen = rt.input->screenSize();
+  for (const PointerEvent& e : rt.input->TakeEvents()) {
     // A click handler may switch the interface off; the rest of the batch goes with it.
     if (!isActiveAndEnabled()) break;
     switch (e.phase) {

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/render/live_registry.h"
-#include "engine/touch/input.h"
+#include "engine/core/live_registry.h"
+#include "engine/input/input.h"
 
 namespace engine {
 

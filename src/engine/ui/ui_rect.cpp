@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_layout.h"
 
@@ -28,7 +28,8 @@ Rect UIRect::LocalRect(Rect parent) const {
 }
 
 Rect UIRect::ScreenRect() const {
-  const Vec2 screen = Runtime::HasCurrent() ? Runtime::Current().input().screenSize() : kReferenceResolution;
+  const Input* input = services().input;
+  const Vec2 screen = input ? input->screenSize() : kReferenceResolution;
   return ScreenRect(screen);
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/live_registry.h"
 #include "engine/core/world.h"
-#include "engine/render/live_registry.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/shape_raster.h"
+#include "engine/render/shape_texture.h"
 
 namespace engine {
 namespace {
@@ -52,22 +53,9 @@ GLuint Compile(GLenum kind, const char* source) {
 
 unsigned char Channel(float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
-// The smallest power of two at least `pixels`, within [lo, hi].
-int Tier(float pixels, int lo, int hi) {
-  int t = lo;
-  while (t < hi && static_cast<float>(t) < pixels) t *= 2;
-  return t;
-}
-
 constexpr std::size_t kVerticesReserved = 6 * 2048;
 
 }  // namespace
-
-std::size_t GlPainter::ShapeKeyHash::operator()(const ShapeKey& k) const {
-  std::size_t h = 0;
-  for (int v : {k.shape, k.radius, k.thickness, k.width, k.height}) h = h * 1000003u ^ std::hash<int>()(v);
-  return h;
-}
 
 GlPainter::GlPainter() {
   const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
@@ -198,25 +186,9 @@ const GlPainter::Image* GlPainter::ShapeImage(const Sprite& sprite, Vec2 drawnSi
     reportedImage_ = true;
     return nullptr;
   }
-  int w = 0, h = 0;
-  if (sprite.shape == SpriteShape::RoundedRect) {
-    // Corners stay round when the rect is long: keep its aspect, in
-    // eighths, and pick the tier by its shorter side (as the window build).
-    const float longer = std::max(drawnSize.x, drawnSize.y),
-                shorter = std::max(1.f, std::min(drawnSize.x, drawnSize.y));
-    const float aspect = std::clamp(std::round(longer / shorter * 8.f) / 8.f, 1.f, 16.f);
-    int side = Tier(shorter, 16, 256);
-    while (side > 16 && static_cast<float>(side) * aspect > 2048) side /= 2;
-    const int along = static_cast<int>(std::lround(static_cast<float>(side) * aspect));
-    const bool wide = drawnSize.x >= drawnSize.y;
-    w = wide ? along : side;
-    h = wide ? side : along;
-  } else {
-    w = h = Tier(std::max(drawnSize.x, drawnSize.y), 32, 512);
-  }
-  const ShapeKey key{static_cast<int>(sprite.shape), static_cast<int>(std::lround(sprite.radius * 1000)),
-                     static_cast<int>(std::lround(sprite.thickness * 1000)), w, h};
+  const ShapeTextureKey key = ShapeTextureFor(sprite, drawnSize);
   if (auto* hit = shapes_.Find(key)) return hit;
+  const int w = key.width, h = key.height;
   const auto pixels = RasterizeShape(sprite, w, h);
   if (pixels.empty()) return nullptr;
   const double start = emscripten_get_now();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/painter.h"
+#include "engine/render/shape_texture.h"
 #include "engine/sdl/lru_cache.h"
 #include "engine/web/canvas_text.h"
 #include "engine/web/gl_atlas.h"
@@ -52,13 +53,6 @@ class GlPainter : public Painter {
     bool clear;
     Color color;
   };
-  struct ShapeKey {
-    int shape, radius, thickness, width, height;  // settings in thousandths
-    bool operator==(const ShapeKey&) const = default;
-  };
-  struct ShapeKeyHash {
-    std::size_t operator()(const ShapeKey& k) const;
-  };
   // A cached image: on a page of the atlas, or on its own texture when too large.
   struct Image {
     AtlasImage at;
@@ -85,7 +79,7 @@ class GlPainter : public Painter {
   std::vector<Run> runs_;
   GlAtlas atlas_;
   static constexpr std::size_t kShapesKept = 256, kLinesKept = 256;
-  LruCache<ShapeKey, Image, ShapeKeyHash> shapes_{kShapesKept};
+  LruCache<ShapeTextureKey, Image, ShapeTextureKeyHash> shapes_{kShapesKept};
   LruCache<std::string, Image> lines_{kLinesKept};
   std::string lineKey_;
   CanvasText text_;

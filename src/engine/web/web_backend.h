@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/core/backend.h"
-#include "engine/touch/input.h"
+#include "engine/input/input.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "game/ads/banner_ads.h"
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace zu::tarn::plugins::googleads {
 namespace {

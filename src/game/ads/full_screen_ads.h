@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/ads/ads_base_view.h"
 
 namespace zu::tarn::plugins::googleads {

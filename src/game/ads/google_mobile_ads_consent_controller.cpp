@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/routine/waits.h"
+#include "engine/runtime/runtime.h"
 
 namespace zu::tarn::plugins::googleads {
 namespace {

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/routine/routines.h"
 #include "engine/routine/waits.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/feedback_sequence.h"
 
 namespace zu::tarn::plugins::googleads {

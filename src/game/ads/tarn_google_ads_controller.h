@@ -21,12 +21,12 @@
 #include "game/ads/google_mobile_ads_consent_controller.h"
 #include "game/ads/interstitial_ads.h"
 #include "game/ads/rewarded_ads.h"
-#include "game/ads/singleton.h"
 #include "game/ads/tarn_initialize_status.h"
+#include "game/framework/core/singleton.h"
 
 namespace zu::tarn::plugins::googleads {
 
-class TarnGoogleAdsController : public Singleton<TarnGoogleAdsController> {
+class TarnGoogleAdsController : public framework::core::Singleton<TarnGoogleAdsController> {
  public:
   static constexpr const char* kFullName = "zu.tarn.plugins.googleads.TarnGoogleAdsController";
 

@@ -1,8 +1,8 @@
 #include "game/ads/tarn_privacy_btn.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
 #include "engine/routine/routines.h"
+#include "engine/services/consent_sdk.h"
 #include "engine/ui/button.h"
 #include "game/ads/google_mobile_ads_consent_controller.h"
 
@@ -29,8 +29,8 @@ void TarnPrivacyBtn::OnClick() { engine::StartRoutine(this, ShowForm()); }
 engine::Routine TarnPrivacyBtn::ShowForm() {
   if (engine::Button* button = _btn.get()) button->interactable = false;
   co_await GoogleMobileAdsConsentController::ShowPrivacyForm();
-  const bool stillNeeded = engine::Runtime::Current().consent().GetPrivacyOptionsRequirementStatus() ==
-                           engine::PrivacyOptionsRequirementStatus::Required;
+  const bool stillNeeded =
+      services().consent->GetPrivacyOptionsRequirementStatus() == engine::PrivacyOptionsRequirementStatus::Required;
   if (stillNeeded) {
     if (engine::Button* button = _btn.get()) button->interactable = true;
   } else {

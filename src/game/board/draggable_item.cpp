@@ -156,6 +156,7 @@ void DraggableItem::DestroyParticle() {
   if (ID == kFuzeId) return;
   if (!_wrapperDestroyParticles) _wrapperDestroyParticles = LoadWrapperDestroyParticles();
   const engine::Vec3 at = gameObject().position() + board_look::kCellCentreOffset;
-  if (const auto* burst = At(_wrapperDestroyParticles->ParticleSystems, ID)) engine::PlayParticles(*burst, at);
-  engine::PlayParticles(_startExplodeParticle, at);
+  if (const auto* burst = At(_wrapperDestroyParticles->ParticleSystems, ID))
+    engine::PlayParticles(gameObject().world(), *burst, at);
+  engine::PlayParticles(gameObject().world(), _startExplodeParticle, at);
 }

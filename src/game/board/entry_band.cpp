@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/runtime.h"
+#include "engine/core/time.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void EntryBand::SetWarning(bool warning) {
 void EntryBand::Update() {
   if (!_warning) return;
   // Real time, so the band keeps pulsing under the paused settings panel.
-  _pulseSeconds += engine::Runtime::Current().time().unscaledDeltaTime;
+  _pulseSeconds += services().time->unscaledDeltaTime;
   Show();
 }
 

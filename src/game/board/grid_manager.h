@@ -17,6 +17,7 @@
 #include "engine/tween/tween_handle.h"
 #include "game/board/board_arrays.h"
 #include "game/board/board_feed.h"
+#include "game/board/level_file.h"
 #include "game/board/model_game.h"
 #include "game/board/padding.h"
 #include "game/board/wrapper_container_item.h"
@@ -36,13 +37,14 @@ class GameModel;
 class DraggableItem;
 class DraggableItemContainer;
 class EntryBand;
-struct BoardSnapshot;
 class BoardPlayback;
+class BoosterBar;
 class Fuze;
 class HapticManager;
 class HomeScreenManager;
 class SoundManager;
 class Tile;
+class TurnDriver;
 class UIManager;
 
 class GridManager : public engine::Component {
@@ -68,8 +70,9 @@ class GridManager : public engine::Component {
   engine::Handle<engine::GameObject> _firstTutorialBG, _secondTutorialBG, _thirdTutorialBG, _fourthTutorialBG;
   // The level-export button is shown only in level-maker mode.
   bool _levelMakerMode = false;
-  // Where a level that cannot be built says why.
-  engine::Handle<engine::Text> _levelErrorText;
+  // The level as read from its file at its start; where one that cannot be
+  // built says why.
+  LevelFile levelFile;
 
   // --- Booster bar (boosters/): scene settings, in booster order (0 hammer,
   // 1 shuffle, 2 lightning) ---------------------------------------------------
@@ -93,9 +96,9 @@ class GridManager : public engine::Component {
   void ShuffleBooster();
   void ExplodeRows();
   void SetExtraMoveCount();
-  // Why the booster's button cannot be pressed now, in one line; empty when
-  // there is nothing to say.
-  std::string WhyBoosterRefused(int booster) const;
+  // Which booster buttons can be pressed and why not, and the charge of a
+  // bought use.
+  BoosterBar& boosterBar() const { return *_boosterBar; }
 
   // --- Board (level start and restart) -------------------------------------
   int GetLevel() const;
@@ -119,7 +122,6 @@ class GridManager : public engine::Component {
   // its items: touch, the boosters and the play-on offers wait for the board
   // to be final.
   bool LevelBuilding() const { return _containersToSetUp > 0; }
-  void ExportLevel();  // the level-export button
 
   // --- Drag input -----------------------------------------------------------
   void FingerDown(const engine::Finger& finger);
@@ -136,13 +138,6 @@ class GridManager : public engine::Component {
   // --- Feeding and fullness -------------------------------------------------
   float CheckBoardFullness() const;
   void ControlBoardFullness();
-  // A locked board with moves left and no booster the player can use ends the
-  // level like a full board (restart or the row clearing), instead of holding
-  // the player forever.
-  void ControlLockedBoard();
-  // Some booster is unlocked and free or affordable (the hammer only while it
-  // would split something).
-  bool CanUseABooster() const;
   void ThrowFeederContainer(int tapWidth);
   void ControlEmptyBoard();
   void ControlUnderTenPercentage();
@@ -185,15 +180,11 @@ class GridManager : public engine::Component {
   int height() const { return _height; }
   bool touchEnabled() const;
   engine::GameObject* currentLevel() const { return _currentLevel.get(); }
-  // Shown on screen (and printed headless) when the level cannot be built.
-  const std::string& levelError() const { return _levelError; }
-  // The level as the board model plays it: made with the level, it decides
-  // every move, and the board plays back what it decided. Null while no
-  // level is built.
-  const board_rules::ModelGame* model() const;
-  // What the model is handed for this level: its record, the templates, the
-  // stored level, the coins and the boosters' state.
-  board_rules::GameSetup ModelSetup() const;
+  // The board's link to its model: the level's setup, the player's actions
+  // asked of it, and its log played back.
+  TurnDriver& turns() const { return *_turns; }
+  // The templates the level is built and fed from.
+  const WrapperContainerItem& Templates() const;
 
   // Fields of the turn, public like the scene's other settings so that the
   // interface and tests can read them.
@@ -232,8 +223,6 @@ class GridManager : public engine::Component {
 
   // Drag input.
   void SetDragContainerPosition();
-  void TakeOffBoard(DraggableItemContainer* container);
-  void PutOnBoard(DraggableItemContainer* container);
 
   void SetTouch(bool enabled);
   void LoseOnFullBoard(bool locked);
@@ -254,7 +243,6 @@ class GridManager : public engine::Component {
   DraggableItemContainer* CreateFuze(engine::Vec3 fuzePos, int templateIndex);
   void FindHorizontalFuzeTargets(int posX, int posY, Fuze* fuze);
   void FindVerticalFuzeTargets(int posX, int posY, Fuze* fuze);
-  void FireFuzeAt(int posX, int posY, Fuze* fuze);
   // One side's targets of a blast as the model took them, with the coins each
   // earned: the feedback, the coins' flights, and off the board.
   void DestroyFuzeTargets(const std::vector<DraggableItem*>& destroyList, const std::vector<int>& coins);
@@ -274,20 +262,6 @@ class GridManager : public engine::Component {
   // be taken: the press is refused, and the piece shakes.
   void RefuseUntaughtPiece(const engine::Finger& finger);
 
-  // The board model's moves, played back on the board (turn/grid_manager_playback.cpp).
-  void StartModel();
-  board_rules::ModelGame* Model();
-  std::array<bool, 3> BoostersUsed() const;
-  // Plays the model's last log; false (nothing to play) passes through.
-  bool PlayMove(bool played);
-  int ModelIndexOf(const DraggableItemContainer* container) const;
-
-  void BindButtons();
-  void ShowLevelError(const std::string& message);
-  // The board as the rules see it now, and the templates they feed from.
-  BoardSnapshot Snapshot() const;
-  const WrapperContainerItem& Templates() const;
-
   std::shared_ptr<zu::tarn::game::GameModel> _gameModel;
   std::shared_ptr<HapticManager> _hapticManager;
   int _width = 0;
@@ -298,12 +272,10 @@ class GridManager : public engine::Component {
   engine::Handle<engine::GameObject> _currentLevel;
   engine::Handle<EntryBand> _entryBand;  // made with the level
   std::shared_ptr<const WrapperContainerItem> _wrapperContainerItem;
-  std::optional<zu::tarn::game::WrapperLevelData> _levelData;  // the current level's record, read at its start
   std::vector<engine::Handle<DraggableItemContainer>> _draggableItemContainers;
   std::vector<engine::Handle<DraggableItemContainer>> _newDraggableItemContainers;
   bool _isLevelEnd = false;
   int _containersToSetUp = 0;  // the level's containers not yet on the board arrays
-  std::string _levelError;
 
   // Drag input.
   engine::Handle<DraggableItem> _selectedDraggableItem;
@@ -319,17 +291,11 @@ class GridManager : public engine::Component {
   float _delayTimer = 0;
   engine::TweenHandle _delayTween;
 
-  // Matching: the board's items by colour, the group being grown, the items
-  // to clear, and where fuze pieces are made.
+  // Matching: the board's items by colour, the group being grown and the
+  // items to clear.
   std::vector<std::vector<engine::Handle<DraggableItem>>> _draggableMergeItems;
   std::vector<engine::Handle<DraggableItem>> _neighboursList;
   std::vector<engine::Handle<DraggableItem>> _matchList;
-  struct FuzeSpot {
-    engine::Handle<DraggableItem> first;
-    int colour = 0;
-    int count = 0;
-  };
-  std::vector<FuzeSpot> _fuzeSpots;
 
   // Tutorial.
   std::vector<engine::Handle<DraggableItemContainer>> _tutorialDraggableItemContainers;
@@ -339,23 +305,14 @@ class GridManager : public engine::Component {
 
   // The board model and the board's view of it.
   friend class BoardPlayback;
-  std::unique_ptr<BoardPlayback> _playback;
+  std::unique_ptr<TurnDriver> _turns;
 
   // --- Turn (turn/): the held container -------------------------------------
   // Input switched off while a finger holds a container drops that finger
   // without a release; this puts the container back on the board instead.
   void PutBackHeldContainer();
-  // Empties the item's registered cell in both arrays, if it still holds it.
-  void FreeCellOf(DraggableItem* item);
   int _holdingFingerId = -1;  // the finger that took the held container
 
   // --- Boosters (boosters/) -------------------------------------------------
-  // Which booster buttons can be pressed and the price tags; every frame.
-  void ControlBoosterAvailability();
-  // The use rule's charge: the first use (preference 0) is free and stores
-  // 1, later uses are bought; false when the purchase fails.
-  bool PayForBooster(const char* prefKey, bool lightning);
-  // Takes the price off the balance and shows it; false, and nothing taken,
-  // when the balance is short.
-  bool Charge(int price);
+  std::unique_ptr<BoosterBar> _boosterBar;
 };

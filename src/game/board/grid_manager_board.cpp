@@ -1,31 +1,30 @@
 // The board part of GridManager: creation and start-up of the game scene, the
 // level build from its file (tiles, containers, goals, moves, tutorial step),
 // restart, the camera fit, the tile lookups and the level export.
-#include <cmath>
 #include <string>
 
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/touch/touch_input.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
-#include "engine/ui/text.h"
 #include "game/board/board_backdrop.h"
+#include "game/board/board_buttons.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/entry_band.h"
 #include "game/board/grid_manager.h"
 #include "game/board/layout_settings.h"
-#include "game/board/level_file_check.h"
+#include "game/board/level_export.h"
 #include "game/board/tile.h"
 #include "game/board/tile_prefab.h"
-#include "game/boosters/booster_keys.h"
+#include "game/boosters/booster_bar.h"
 #include "game/state/game_model.h"
-#include "game/turn/board_playback.h"
+#include "game/turn/turn_driver.h"
 #include "game/ui/bind_click.h"
 #include "game/ui/haptic_manager.h"
 #include "game/ui/home_screen_manager.h"
-#include "game/ui/press_answer.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
@@ -34,19 +33,15 @@ using zu::tarn::game::kTutorialOver;
 constexpr int kTweenCapacity = 10000;
 constexpr int kSequenceCapacity = 10000;
 constexpr int kTargetFrameRate = 60;
-constexpr int kExportMoveCount = 30;
-// Ten of each of the first three goal colours; a level file holds a count for
-// every goal colour, so the others are 0.
-constexpr int kExportGoalCount = 10, kExportGoalColours = 3;
-const char* const kExportFileName = "LevelData_0001";
 
 }  // namespace
 
-GridManager::GridManager() : _playback(std::make_unique<BoardPlayback>(*this)) {}
+GridManager::GridManager()
+    : _turns(std::make_unique<TurnDriver>(*this)), _boosterBar(std::make_unique<BoosterBar>(*this)) {}
 GridManager::~GridManager() = default;
 
 void GridManager::Awake() {
-  engine::Runtime& runtime = engine::Runtime::Current();
+  const engine::Services& runtime = services();
   _gameModel = std::make_shared<zu::tarn::game::GameModel>();
   _hapticManager = std::make_shared<HapticManager>();
   if (UIManager* ui = _uiManager.get()) {
@@ -55,8 +50,8 @@ void GridManager::Awake() {
     ui->UpdateTotalMoneyText();
   }
   if (HomeScreenManager* home = _homeScreenManager.get()) home->Inject(_gameModel);
-  runtime.tweens().SetCapacity(kTweenCapacity, kSequenceCapacity);
-  runtime.time().targetFrameRate = kTargetFrameRate;
+  runtime.tweens->SetCapacity(kTweenCapacity, kSequenceCapacity);
+  runtime.time->targetFrameRate = kTargetFrameRate;
   engine::Log::SetEnabled(false);
   // A tutorial left half way is not resumed.
   if (_gameModel->Tutorial() != 0) _gameModel->SetTutorial(kTutorialOver);
@@ -64,46 +59,15 @@ void GridManager::Awake() {
 
 void GridManager::Start() {
   _wrapperContainerItem = LoadWrapperContainerItem();
-  BindButtons();
+  BindBoardButtons(*this);
+  _boosterBar->AnswerRefusals();
   if (UIManager* ui = _uiManager.get())
-    ui->ShowPrices(
+    ui->_captions.ShowPrices(
         {.booster = _boosterPrice, .lightning = _thunderPrice, .playOn = _playOnPrice, .extraMoves = _extraMoveCount});
   CreateLevel();
-  BindClick(Deneme, this, [](GridManager& g) { g.ExportLevel(); });
+  BindClick(Deneme, this, [](const GridManager& g) { ExportLevel(g); });
   // A level-making aid only.
   if (engine::Button* exportButton = Deneme.get()) exportButton->gameObject().SetActive(_levelMakerMode);
-}
-
-void GridManager::BindButtons() {
-  BindClick(_restartButton_BoardFull, this, [](GridManager& g) { g.RestartLevel(); });
-  BindClick(_restartButton_MoveCount, this, [](GridManager& g) { g.RestartLevel(); });
-  BindClick(_nextLevelButton, this, [](GridManager& g) {
-    if (UIManager* ui = g._uiManager.get()) ui->NextLevel();
-  });
-  // The boosters, the lightning's colour choice and the play-on offers.
-  BindClick(_hammerBoosterButton, this, [](GridManager& g) { g.HammerBooster(); });
-  BindClick(_shuffleButton, this, [](GridManager& g) { g.ShuffleBooster(); });
-  BindClick(_explodeBoosterButton, this, [](GridManager& g) { g.ExplodeBooster(); });
-  // A booster that cannot be pressed now says why.
-  const engine::Handle<engine::Button>* boosterButtons[] = {&_hammerBoosterButton, &_shuffleButton,
-                                                            &_explodeBoosterButton};
-  for (int i = 0; i < boosters::kBoosterCount; ++i) {
-    engine::Button* button = boosterButtons[i]->get();
-    if (!button) continue;
-    AnswerPresses(*button).reason = [board = engine::Handle<GridManager>(this), i] {
-      const GridManager* g = board.get();
-      return g ? g->WhyBoosterRefused(i) : std::string();
-    };
-  }
-  for (std::size_t i = 0; i < _thunderSelectionButtons.size(); ++i)
-    BindClick(_thunderSelectionButtons[i], this, [i](GridManager& g) { g.FindExplodeItems(static_cast<int>(i)); });
-  BindClick(_closeThunderBoosterPanel, this, [](GridManager& g) {
-    if (UIManager* ui = g._uiManager.get()) ui->CloseThunderPanel();
-  });
-  BindClick(_extraMoveCountButton, this, [](GridManager& g) { g.SetExtraMoveCount(); });
-  BindClick(_explodeLastRows, this, [](GridManager& g) { g.ExplodeRows(); });
-  for (engine::Button* offer : {_extraMoveCountButton.get(), _explodeLastRows.get()})
-    if (offer) AnswerPresses(*offer).reason = [] { return std::string(boosters::kNotEnoughCoins); };
 }
 
 int GridManager::GetLevel() const {
@@ -144,16 +108,9 @@ void GridManager::CreateLevel() {
   _currentLevel.Reset(&gameObject().world().CreateObject("Level"));
 
   // The file is read once per level start; the build steps below use the record.
-  _levelData.reset();
-  zu::tarn::game::WrapperLevelData level;
-  const std::string fault =
-      CheckLevelFile(_gameModel->GetLevelFilePath(GetLevel()),
-                     _wrapperContainerItem ? *_wrapperContainerItem : WrapperContainerItem{}, &level);
-  if (fault.empty()) _levelData = std::move(level);
-  if (!fault.empty()) {
+  if (!levelFile.Read(_gameModel->GetLevelFilePath(GetLevel()), Templates())) {
     // Nothing is built; the interface shows a level without goals or moves.
-    ShowLevelError(fault);
-    StartModel();
+    _turns->Start();
     _width = 0;
     _height = 0;
     _tiles = std::make_shared<TileArray>(0, 2);
@@ -166,11 +123,6 @@ void GridManager::CreateLevel() {
     }
     SetTouch(true);
     return;
-  }
-  _levelError.clear();
-  if (engine::Text* text = _levelErrorText.get()) {
-    text->text.clear();
-    text->gameObject().SetActive(false);
   }
 
   GetBounds();
@@ -188,7 +140,7 @@ void GridManager::CreateLevel() {
     _gameModel->SetTutorial(kTutorialOver);
   else
     OpenTutorialBG();
-  StartModel();
+  _turns->Start();
   // A level without containers is final as it is built.
   if (!LevelBuilding()) SetTouch(true);
 }
@@ -200,7 +152,7 @@ void GridManager::OnLevelContainerSetUp(DraggableItemContainer* container) {
 }
 
 void GridManager::GetBounds() {
-  const auto& level = _levelData;
+  const auto& level = levelFile.record();
   _width = level ? level->Width : 0;
   _height = level ? level->Height + 2 : 0;
 }
@@ -208,14 +160,14 @@ void GridManager::GetBounds() {
 // The board, with its margins, as large as fits between the interface's top
 // and bottom rows on this screen, centred there.
 void GridManager::SetCameraPosition() {
-  engine::Camera* camera = engine::Camera::main();
+  engine::Camera* camera = engine::Camera::main(gameObject().world());
   if (!camera) return;
   LayoutSettings::FitToScreen(_height, _width, *camera, _padding);
   camera->gameObject().SetPosition({LayoutSettings::CameraPosition.x, LayoutSettings::CameraPosition.y, -1});
 }
 
 void GridManager::SetCameraSize() {
-  engine::Camera* camera = engine::Camera::main();
+  engine::Camera* camera = engine::Camera::main(gameObject().world());
   if (!camera) return;
   LayoutSettings::FitToScreen(_height, _width, *camera, _padding);
   camera->orthographicSize = LayoutSettings::OrthographicSize;
@@ -241,7 +193,7 @@ void GridManager::CreateGrid() {
 }
 
 void GridManager::GetLevelItem() {
-  const auto& level = _levelData;
+  const auto& level = levelFile.record();
   if (!level || !level->LevelDataList || !_wrapperContainerItem) return;
   const auto& templates = _wrapperContainerItem->DraggableItemContainers;
   for (const auto& entry : *level->LevelDataList) {
@@ -263,19 +215,19 @@ void GridManager::GetLevelItem() {
 }
 
 void GridManager::GetGoals() {
-  const auto& level = _levelData;
+  const auto& level = levelFile.record();
   if (UIManager* ui = _uiManager.get())
     ui->SetGoals(level && level->TargetColorsCount ? *level->TargetColorsCount : std::vector<int>{});
 }
 
 void GridManager::GetMoveCount() {
-  const auto& level = _levelData;
+  const auto& level = levelFile.record();
   if (UIManager* ui = _uiManager.get()) ui->SetMoveCount(level ? level->MoveCount : 0);
 }
 
 void GridManager::GetGoalColorId() {
   _levelColorIdList.clear();
-  const auto& level = _levelData;
+  const auto& level = levelFile.record();
   if (!level || !level->TargetColorsCount) return;
   const auto& goals = *level->TargetColorsCount;
   for (std::size_t i = 0; i < goals.size(); ++i)
@@ -289,38 +241,6 @@ Tile* GridManager::GetTileValue(int posX, int posY) const {
 
 void GridManager::SetTileValue(int posX, int posY, bool isDirty) {
   if (Tile* tile = _tiles ? _tiles->Get(posX, posY).get() : nullptr) tile->IsDirty = isDirty;
-}
-
-void GridManager::ExportLevel() {
-  zu::tarn::game::WrapperLevelData record;
-  record.Height = _height;
-  record.Width = _width;
-  record.MoveCount = kExportMoveCount;
-  std::vector<int> goals(zu::tarn::game::kGoalColorCount, 0);
-  for (int i = 0; i < kExportGoalColours && i < zu::tarn::game::kGoalColorCount; ++i)
-    goals[static_cast<std::size_t>(i)] = kExportGoalCount;
-  record.TargetColorsCount = std::move(goals);
-  record.LevelDataList = std::vector<zu::tarn::game::LevelData>{};
-  for (const auto& handle : _draggableItemContainers) {
-    DraggableItemContainer* container = handle.get();
-    if (!container) continue;
-    const engine::Vec3 p = container->gameObject().position();
-    record.LevelDataList->push_back({container->PrefabID(), container->DraggableItemsIds(),
-                                     static_cast<int>(std::trunc(p.x)), static_cast<int>(std::trunc(p.y))});
-  }
-  // The game scene's log is off: a failed export must still say so.
-  std::string error;
-  if (!_gameModel->SaveData(kExportFileName, record, &error))
-    engine::ReportToUser("the level could not be exported: " + error);
-}
-
-void GridManager::ShowLevelError(const std::string& message) {
-  _levelError = message;
-  engine::ReportToUser(message);
-  if (engine::Text* text = _levelErrorText.get()) {
-    text->text = message;
-    text->gameObject().SetActive(true);
-  }
 }
 
 bool GridManager::touchEnabled() const { return _touchInput && _touchInput->enabled(); }

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/resources/json_words.h"
+#include "engine/runtime/runtime.h"
 
 namespace board_assets {
 

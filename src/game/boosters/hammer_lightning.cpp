@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
 #include "engine/services/analytics.h"
 #include "engine/tween/tween.h"
@@ -16,6 +15,7 @@
 #include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
 #include "game/state/level_names.h"
+#include "game/turn/turn_driver.h"
 #include "game/ui/centred_row_layout.h"
 #include "game/ui/play_feedback.h"
 #include "game/ui/press_answer.h"
@@ -28,8 +28,8 @@ using zu::tarn::framework::extensions::SetShownAt;
 
 constexpr int kLightningLevel = 4;
 
-void SendEvent(const char* prefix, int level) {
-  engine::Runtime::Current().analytics().DesignEvent(zu::tarn::game::LevelEventId(prefix, level));
+void SendEvent(engine::Analytics& analytics, const char* prefix, int level) {
+  analytics.DesignEvent(zu::tarn::game::LevelEventId(prefix, level));
 }
 
 }  // namespace
@@ -42,17 +42,17 @@ void GridManager::HammerBooster() {
   // The first-use tutorial ends with any press that reaches the board.
   SetShown(_interactionBlockerPanel, false);
   SetShownAt(_boosterTutorialPanelList, boosters::kHammer, false);
-  board_rules::ModelGame* model = Model();
+  board_rules::ModelGame* model = _turns->Ask();
   const bool free = model && model->NextUseIsFree(boosters::kHammer);
   // Touch goes off for the turn before the board moves (a held piece drops).
   SetTouch(false);
-  if (!PlayMove(model && model->Hammer())) {
+  if (!_turns->Play(model && model->Hammer())) {
     SetTouch(true);
     RefusePress(_hammerBoosterButton.get(), boosters::kNotEnoughCoins);
     return;
   }
-  if (free) engine::Runtime::Current().prefs().SetInt(boosters::kUseHammer, 1);
-  SendEvent("Click:Booster:Hammer:", _gameModel->Level());
+  if (free) services().prefs->SetInt(boosters::kUseHammer, 1);
+  SendEvent(*services().analytics, "Click:Booster:Hammer:", _gameModel->Level());
   PlayFeedback(_hapticManager.get(), _soundManager.get(), std::nullopt, SoundTypes::Hammer);
   CameraShake();
 }
@@ -89,7 +89,7 @@ void GridManager::ExplodeBooster() {
   const engine::Button* first = _thunderSelectionButtons.empty() ? nullptr : _thunderSelectionButtons.front().get();
   if (engine::GameObject* row = first ? first->gameObject().parent() : nullptr)
     if (auto* layout = row->GetComponent<CentredRowLayout>()) layout->Arrange();
-  if (_gameModel->Level() == kLightningLevel && engine::Runtime::Current().prefs().GetInt(boosters::kUseThunder) == 0) {
+  if (_gameModel->Level() == kLightningLevel && services().prefs->GetInt(boosters::kUseThunder) == 0) {
     // The tutorial's hand moves on to the colours.
     SetShown(_thunderHandGesture1, false);
     SetShown(_thunderHandGesture2, true);
@@ -107,16 +107,16 @@ void GridManager::ExplodeItem(int index) {
     return;
   }
   // A failed purchase leaves the choice open.
-  board_rules::ModelGame* model = Model();
+  board_rules::ModelGame* model = _turns->Ask();
   const bool free = model && model->NextUseIsFree(boosters::kLightning);
   SetTouch(false);
-  if (!PlayMove(model && model->Lightning(index))) {
+  if (!_turns->Play(model && model->Lightning(index))) {
     SetTouch(true);
     RefusePress(choice, boosters::kNotEnoughCoins);
     return;
   }
-  if (free) engine::Runtime::Current().prefs().SetInt(boosters::kUseThunder, 1);
-  SendEvent("Click:Booster:Lightning:", _gameModel->Level());
+  if (free) services().prefs->SetInt(boosters::kUseThunder, 1);
+  SendEvent(*services().analytics, "Click:Booster:Lightning:", _gameModel->Level());
 
   SetShown(_interactionBlockerPanel, false);
   SetShownAt(_boosterTutorialPanelList, boosters::kLightning, false);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/routine/waits.h"
 
 namespace zu::tarn::framework::utility {
@@ -53,13 +53,9 @@ engine::Routine CoroutineUtility::WaitUntil(std::function<bool()> action,
   if (!refused) callback(std::move(nextCallback));
 }
 
-engine::Routine CoroutineUtility::WaitForRealTime(float delay) {
-  if (!engine::Runtime::HasCurrent()) {
-    engine::Log::Error("CoroutineUtility.WaitForRealTime: no runtime is running");
-    co_return;
-  }
-  const double end = engine::Runtime::Current().time().unscaledTime + delay;
-  while (engine::Runtime::Current().time().unscaledTime < end) co_await engine::WaitNextFrame();
+engine::Routine CoroutineUtility::WaitForRealTime(const engine::Time& clock, float delay) {
+  const double end = clock.unscaledTime + delay;
+  while (clock.unscaledTime < end) co_await engine::WaitNextFrame();
 }
 
 }  // namespace zu::tarn::framework::utility

@@ -1,7 +1,7 @@
 #pragma once
 // The framework's ready-made wait routines. Each call returns a routine for the
 // frame loop to run (engine::StartRoutine(owner, ...)) or for another routine
-// to await. Frame steps are those of engine/core/runtime.h: step 5 is where
+// to await. Frame steps are those of engine/runtime/runtime.h: step 5 is where
 // routines resume after the tweens, step 7 is the end of the frame. "First
 // step" is the routine's start, which runs synchronously.
 //
@@ -15,7 +15,8 @@
 //  - WaitUntil(action, cb): action tested at step 5 of every frame from F + 1;
 //    cb right after the first test that is true.
 //  - WaitUntil(action, cb, next): the same, then cb(next).
-//  - WaitForRealTime(delay): notes end = unscaled clock + delay, then waits
+//  - WaitForRealTime(clock, delay): notes end = clock's unscaled time + delay
+//    (the clock of the world the routine runs in), then waits
 //    next frame by next frame while the unscaled clock is below end, so it ends
 //    at the first step 5 at which real time has gone on by delay (whatever the
 //    time scale); delay <= 0 ends at once. Meant to be awaited inside another
@@ -24,6 +25,7 @@
 // action is refused with a message and the routine ends without calling cb.
 #include <functional>
 
+#include "engine/core/time.h"
 #include "engine/routine/routine.h"
 
 namespace zu::tarn::framework::utility {
@@ -38,7 +40,7 @@ class CoroutineUtility {
   static engine::Routine WaitUntil(std::function<bool()> action, std::function<void()> callback);
   static engine::Routine WaitUntil(std::function<bool()> action, std::function<void(std::function<void()>)> callback,
                                    std::function<void()> nextCallback);
-  static engine::Routine WaitForRealTime(float delay);
+  static engine::Routine WaitForRealTime(const engine::Time& clock, float delay);
 };
 
 }  // namespace zu::tarn::framework::utility

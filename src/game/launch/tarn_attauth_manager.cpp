@@ -3,8 +3,12 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/routine/routines.h"
 #include "engine/routine/waits.h"
+#include "engine/services/analytics.h"
+#include "engine/services/social_sdk.h"
 
 namespace zu::tarn::game {
 namespace {
@@ -14,8 +18,6 @@ constexpr std::string_view kSeparator = "- - - - - - - - - - - - - - -";
 void Info(std::string_view method, std::string_view message) {
   engine::Log::Info(TARN_ATTAuth_Manager::LogLine(method, message));
 }
-
-engine::SocialSdk& Social() { return engine::Runtime::Current().social(); }
 
 }  // namespace
 
@@ -31,48 +33,47 @@ std::string TARN_ATTAuth_Manager::LogLine(std::string_view method, std::string_v
 }
 
 void TARN_ATTAuth_Manager::Start() {
-  engine::Runtime::Current().analytics().Initialize();
+  const engine::Services& lent = services();
+  lent.analytics->Initialize();
   Info("Start", "The platform is not iOS; calling the social SDK set-up");
-  SetupSocialSdk();
-  engine::StartRoutine(this, LoadGameScene());
+  SetupSocialSdk(*lent.social, *lent.time);
+  engine::StartRoutine(this, LoadGameScene(*lent.scenes));
 }
 
-void TARN_ATTAuth_Manager::SetupSocialSdk() {
-  if (Social().IsInitialized()) {
+void TARN_ATTAuth_Manager::SetupSocialSdk(engine::SocialSdk& social, engine::Time& time) {
+  if (social.IsInitialized()) {
     Info("SetupSocialSdk", "The social SDK is already initialised");
     Info("SetupSocialSdk", "Calling app activation");
-    ActivateApp();
+    ActivateApp(social);
     return;
   }
   Info("SetupSocialSdk", "The social SDK is not initialised yet");
   Info("SetupSocialSdk", "Calling the social SDK's initialisation");
-  Social().Initialize(&TARN_ATTAuth_Manager::InitCallback, &TARN_ATTAuth_Manager::OnHideApp);
+  social.Initialize([&social] { InitCallback(social); }, [&time](bool isGameShown) { OnHideApp(time, isGameShown); });
 }
 
-void TARN_ATTAuth_Manager::InitCallback() {
-  if (!Social().IsInitialized()) {
+void TARN_ATTAuth_Manager::InitCallback(engine::SocialSdk& social) {
+  if (!social.IsInitialized()) {
     Info("InitCallback", "The social SDK is not initialised");
     engine::Log::Error(LogLine("InitCallback", "Failed to initialise the social SDK"));
     return;
   }
   Info("InitCallback", "The social SDK is initialised");
   Info("InitCallback", "Calling app activation");
-  ActivateApp();
+  ActivateApp(social);
 }
 
-void TARN_ATTAuth_Manager::ActivateApp() {
+void TARN_ATTAuth_Manager::ActivateApp(engine::SocialSdk& social) {
   Info("ActivateApp", "Calling the social SDK's app activation");
-  Social().ActivateApp();
+  social.ActivateApp();
 }
 
 // The SDK covers the app with its own interface: the game stands still
 // beneath it.
-void TARN_ATTAuth_Manager::OnHideApp(bool isGameShown) {
-  engine::Runtime::Current().time().timeScale = isGameShown ? 1.f : 0.f;
-}
+void TARN_ATTAuth_Manager::OnHideApp(engine::Time& time, bool isGameShown) { time.timeScale = isGameShown ? 1.f : 0.f; }
 
-engine::Routine TARN_ATTAuth_Manager::LoadGameScene() {
-  engine::Runtime::Current().scenes().LoadScene(kGameScene);
+engine::Routine TARN_ATTAuth_Manager::LoadGameScene(engine::SceneManager& scenes) {
+  scenes.LoadScene(kGameScene);
   co_await engine::WaitNextFrame();
 }
 

@@ -5,12 +5,19 @@
 //
 // The SDK's callbacks outlive the launch scene (they fire while the game
 // scene runs), so they are static and touch nothing of this component: they
-// reach the SDK and the clocks through the running runtime.
+// hold the SDK and the clock this component's world lent it, which belong to
+// the same runtime as the SDK that calls them.
 #include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/routine/routine.h"
+
+namespace engine {
+class SceneManager;
+class SocialSdk;
+struct Time;
+}  // namespace engine
 
 namespace zu::tarn::game {
 
@@ -28,11 +35,11 @@ class TARN_ATTAuth_Manager : public engine::Component {
   bool WantsUpdate() const override { return false; }
 
  private:
-  static void SetupSocialSdk();
-  static void InitCallback();
-  static void ActivateApp();
-  static void OnHideApp(bool isGameShown);
-  static engine::Routine LoadGameScene();
+  static void SetupSocialSdk(engine::SocialSdk& social, engine::Time& time);
+  static void InitCallback(engine::SocialSdk& social);
+  static void ActivateApp(engine::SocialSdk& social);
+  static void OnHideApp(engine::Time& time, bool isGameShown);
+  static engine::Routine LoadGameScene(engine::SceneManager& scenes);
 };
 
 }  // namespace zu::tarn::game

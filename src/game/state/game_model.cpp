@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/state/level_data_json.h"
 #include "game/state/level_names.h"
 

@@ -6,11 +6,12 @@
 
 #include <algorithm>
 
-#include "engine/core/runtime.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/analytics.h"
 #include "engine/tween/tween.h"
+#include "game/board/board_cells.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
@@ -25,6 +26,8 @@
 
 using board_rules::TurnEvent;
 using board_rules::TurnEventKind;
+
+DraggableItemContainer* BoardPlayback::PieceView(board_rules::PieceId piece) const { return _pieceViews.Get(piece); }
 
 void BoardPlayback::Start(const board_rules::GameSetup& setup, const engine::Random& random) {
   _model = std::make_unique<board_rules::ModelGame>(setup, random);
@@ -138,7 +141,7 @@ void BoardPlayback::ShowClear(const TurnEvent& e) {
 }
 
 void BoardPlayback::TakeOff(DraggableItem& item) {
-  g_.FreeCellOf(&item);
+  FreeCellOf(g_, &item);
   if (DraggableItemContainer* parent = item.Parent.get()) parent->RemoveDraggableItems(&item);
   item.DestroyParticle();
   g_.gameObject().world().Destroy(&item.gameObject());
@@ -185,7 +188,7 @@ void BoardPlayback::ShowFire(std::span<const TurnEvent> events, std::size_t firs
   DraggableItem* own = _itemViews.Get(fired.item);
   if (!own) own = TakeBlasted(fired.item);
   Fuze* fuze = own ? own->gameObject().GetComponent<Fuze>() : nullptr;
-  if (own) g_.FreeCellOf(own);
+  if (own) FreeCellOf(g_, own);
   // The items its blast takes, as they leave their pieces now; the credits
   // logged between them are played by the caller as they come.
   std::vector<DraggableItem*> sides[2];

@@ -27,7 +27,7 @@ class BoardPlayback {
   void Start(const board_rules::GameSetup& setup, const engine::Random& random);
   void Stop();
   board_rules::ModelGame* model() const { return _model.get(); }
-  DraggableItemContainer* PieceView(board_rules::PieceId piece) const { return _pieceViews.Get(piece); }
+  DraggableItemContainer* PieceView(board_rules::PieceId piece) const;
   // One frame's events of a move's log.
   void PlayFrame(std::span<const board_rules::TurnEvent> events);
 

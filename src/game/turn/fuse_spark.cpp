@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
+#include "engine/core/time.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr engine::Color kEmber = engine::Color::Hex(0xffc24a);
 }  // namespace
 
 void FuseSpark::Update() {
-  _seconds += engine::Runtime::Current().time().deltaTime;
+  _seconds += services().time->deltaTime;
   Show();
 }
 

@@ -48,6 +48,8 @@ void Fly(engine::SpriteRenderer* half, bool horizontal, float direction, float s
 
 void Fuze::Start() { _draggableItem = gameObject().GetComponent<DraggableItem>(); }
 
+DraggableItem* Fuze::draggableItem() const { return _draggableItem.get(); }
+
 void Fuze::Fire(std::vector<DraggableItem*> tmpDraggableItemsUp, std::vector<DraggableItem*> tmpDraggableItemsDown) {
   if (!_draggableItem) _draggableItem = gameObject().GetComponent<DraggableItem>();
 
@@ -70,5 +72,5 @@ void Fuze::Fire(std::vector<DraggableItem*> tmpDraggableItemsUp, std::vector<Dra
   Fly(_rightSprite.get(), _isHorizontal, +1, _time);
 
   const engine::Vec3 at = gameObject().position() + board_look::kCellCentreOffset;
-  for (const engine::ParticleEffect& effect : _particleSystems) engine::PlayParticles(effect, at);
+  for (const engine::ParticleEffect& effect : _particleSystems) engine::PlayParticles(gameObject().world(), effect, at);
 }

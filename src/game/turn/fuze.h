@@ -21,7 +21,7 @@ class Fuze : public engine::Component {
 
   bool IsHorizontal() const { return _isHorizontal; }
   void Fire(std::vector<DraggableItem*> tmpDraggableItemsUp, std::vector<DraggableItem*> tmpDraggableItemsDown);
-  DraggableItem* draggableItem() const { return _draggableItem.get(); }
+  DraggableItem* draggableItem() const;
 
  protected:
   void Start() override;

@@ -4,18 +4,19 @@
 // fires it; during the tutorial the room is fixed and releases advance steps.
 #include <cmath>
 
-#include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/input/input.h"
 #include "engine/touch/finger_select.h"
 #include "engine/touch/touch_input.h"
 #include "engine/tween/tween.h"
+#include "game/board/board_cells.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
-#include "game/board/tile.h"
+#include "game/boosters/booster_bar.h"
 #include "game/framework/extensions/shown.h"
 #include "game/state/game_model.h"
 #include "game/turn/fuze.h"
+#include "game/turn/turn_driver.h"
 #include "game/turn/turn_rules.h"
 #include "game/ui/play_feedback.h"
 #include "game/ui/ui_manager.h"
@@ -29,9 +30,10 @@ constexpr float kSnapDistance = 0.2f;
 
 // The platform pointer (the first touch) in world units, through the main
 // camera; the drag reads only its x.
-float PointerWorldX(const engine::TouchInput* touch) {
+float PointerWorldX(const engine::TouchInput* touch, const engine::World& world) {
   if (touch) return touch->PointerWorld().x;
-  return engine::TouchInput::ScreenToWorld(engine::Runtime::Current().input().pointerPosition()).x;
+  const engine::Input* input = world.services().input;
+  return engine::TouchInput::ScreenToWorld(world, input ? input->pointerPosition() : engine::Vec2{}).x;
 }
 
 engine::GameObject* FirstSelected(const engine::FingerSelect* selection) {
@@ -43,7 +45,7 @@ engine::GameObject* FirstSelected(const engine::FingerSelect* selection) {
 
 void GridManager::Update() {
   // Which booster buttons can be pressed, before the drag.
-  ControlBoosterAvailability();
+  _boosterBar->ControlBoosterAvailability();
   if (_selectedDraggableItemContainer && _touchInput && !_touchInput->isActiveAndEnabled()) PutBackHeldContainer();
   if (_fingerSelection && !_fingerSelection->selection().empty()) SetDragContainerPosition();
 }
@@ -75,9 +77,9 @@ void GridManager::FingerDown(const engine::Finger& finger) {
     _containerMax = GetTutorialMax();
   } else {
     // How far it can slide is the model's answer.
-    const int p = ModelIndexOf(container);
+    const int p = _turns->IndexOf(container);
     const board_rules::Reach reach =
-        model() && p >= 0 ? board_rules::PieceReach(model()->Board(), p) : board_rules::Reach{0, -1};
+        _turns->model() && p >= 0 ? board_rules::PieceReach(_turns->model()->Board(), p) : board_rules::Reach{0, -1};
     _containerMax = reach.right;
     _containerMin = reach.left;
   }
@@ -87,12 +89,12 @@ void GridManager::FingerDown(const engine::Finger& finger) {
   else
     PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::MediumImpact, SoundTypes::FingerDown);
 
-  offsetX = PointerWorldX(_touchInput.get()) - container->gameObject().position().x;
+  offsetX = PointerWorldX(_touchInput.get(), gameObject().world()) - container->gameObject().position().x;
   // _isSnapped keeps what the last drag left: a piece taken after
   // a release on a column (the flag set) makes no click as it is lifted; the
   // first drag of a session, or one after a release between columns, clicks
   // at its first drag step, where it stands on its column.
-  TakeOffBoard(container);
+  TakeOffBoard(*this, container);
 }
 
 void GridManager::SetDragContainerPosition() {
@@ -100,7 +102,7 @@ void GridManager::SetDragContainerPosition() {
   if (!container) return;
   engine::GameObject& object = container->gameObject();
 
-  const float a = PointerWorldX(_touchInput.get()) - offsetX;
+  const float a = PointerWorldX(_touchInput.get(), gameObject().world()) - offsetX;
   // Outside the room the container stays at the last accepted place.
   if (a < 0 || a + static_cast<float>(container->Width) > static_cast<float>(_width) ||
       a < static_cast<float>(_containerMin) || a > static_cast<float>(_containerMax))
@@ -137,7 +139,7 @@ void GridManager::FingerTap(const engine::Finger& finger) {
   Fuze* fuze = selected->GetComponent<Fuze>();
   if (!fuze) return;
   // Asked before the tutorial moves on: the tap is the step's own.
-  board_rules::ModelGame* model = Model();
+  board_rules::ModelGame* model = _turns->Ask();
 
   if (_gameModel && _gameModel->Tutorial() == 3) {
     ActivateAllColliders();
@@ -159,9 +161,9 @@ void GridManager::FingerTap(const engine::Finger& finger) {
   CameraShake();
 
   const DraggableItem* item = fuze->gameObject().GetComponent<DraggableItem>();
-  const int p = item ? ModelIndexOf(item->Parent.get()) : -1;
+  const int p = item ? _turns->IndexOf(item->Parent.get()) : -1;
   // The release that comes with the tap switches input off.
-  if (!PlayMove(model && p >= 0 && model->Tap(p))) _isTap = false;
+  if (!_turns->Play(model && p >= 0 && model->Tap(p))) _isTap = false;
 }
 
 void GridManager::FingerUp(const engine::Finger& finger) {
@@ -187,7 +189,7 @@ void GridManager::FingerUp(const engine::Finger& finger) {
   SetTouch(false);
   float distance = 0;
   if (container) {
-    PutOnBoard(container);
+    PutOnBoard(*this, container);
     distance = engine::Distance(container->StartPosition, container->gameObject().position());
   }
 
@@ -195,10 +197,10 @@ void GridManager::FingerUp(const engine::Finger& finger) {
   // where the piece was taken.
   if (!_isTap && container) {
     _moveAndSeperateCounter = 0;
-    board_rules::ModelGame* model = Model();
-    const int p = ModelIndexOf(container);
+    board_rules::ModelGame* model = _turns->Ask();
+    const int p = _turns->IndexOf(container);
     const int column = static_cast<int>(engine::RoundHalfEven(container->gameObject().position().x));
-    if (!PlayMove(model && p >= 0 && model->Drag(p, column))) SetTouch(true);
+    if (!_turns->Play(model && p >= 0 && model->Drag(p, column))) SetTouch(true);
   }
 
   const int tutorial = _gameModel ? _gameModel->Tutorial() : kTutorialOver;
@@ -240,46 +242,6 @@ void GridManager::FingerUp(const engine::Finger& finger) {
   _fingerSelection->DeselectAll();
 }
 
-void GridManager::TakeOffBoard(DraggableItemContainer* container) {
-  if (!container) return;
-  // Only its own cells: a container taken before it has set itself up has
-  // none yet, and the cells it records may belong to someone else.
-  for (const auto& handle : container->DraggableItems()) FreeCellOf(handle.get());
-}
-
-void GridManager::FreeCellOf(DraggableItem* item) {
-  if (!item || !_draggableItems) return;
-  const int c = static_cast<int>(item->StartPositionX);
-  const int r = static_cast<int>(item->StartPositionY);
-  if (_draggableItems->Get(c, r).get() != item) return;
-  if (Tile* tile = GetTileValue(c, r)) tile->IsDirty = false;
-  _draggableItems->Set(c, r, nullptr);
-}
-
-void GridManager::PutOnBoard(DraggableItemContainer* container) {
-  if (!container) return;
-  engine::GameObject& object = container->gameObject();
-  const engine::Vec3 p = object.position();
-  object.SetPosition({engine::RoundHalfEven(p.x), engine::RoundHalfEven(p.y), 0});
-  if (!_tiles || !_draggableItems) return;
-  for (const auto& handle : container->DraggableItems()) {
-    DraggableItem* item = handle.get();
-    if (!item) continue;
-    const engine::Vec3 w = item->gameObject().position();
-    item->StartPositionX = static_cast<float>(static_cast<int>(w.x));
-    item->StartPositionY = static_cast<float>(static_cast<int>(w.y));
-    const int c = static_cast<int>(item->StartPositionX);
-    const int r = static_cast<int>(item->StartPositionY);
-    Tile* tile = GetTileValue(c, r);
-    if (!tile) {
-      engine::Log::Warning("PutOnBoard: an item would stand outside the board; it is not registered");
-      continue;
-    }
-    tile->IsDirty = true;
-    _draggableItems->Set(c, r, item);
-  }
-}
-
 // A player who loses the finger to the game (a booster pressed with another
 // finger, the level ending) expects the piece to drop where it hovers, as if
 // let go there: so it lands on its nearest column and is registered, but no
@@ -291,9 +253,9 @@ void GridManager::PutBackHeldContainer() {
   _selectedDraggableItemContainer = nullptr;
   _holdingFingerId = -1;
   if (_fingerSelection) _fingerSelection->DeselectAll();
-  PutOnBoard(container);
+  PutOnBoard(*this, container);
   if (!container) return;
-  const int p = ModelIndexOf(container);
-  if (board_rules::ModelGame* model = Model(); model && p >= 0)
+  const int p = _turns->IndexOf(container);
+  if (board_rules::ModelGame* model = _turns->Ask(); model && p >= 0)
     model->Place(p, static_cast<int>(engine::RoundHalfEven(container->gameObject().position().x)));
 }

@@ -4,10 +4,11 @@
 #include <algorithm>
 
 #include "engine/camera/camera.h"
-#include "engine/core/runtime.h"
-#include "engine/render/screen_projection.h"
+#include "engine/camera/screen_projection.h"
+#include "engine/input/input.h"
 #include "engine/tween/shake.h"
 #include "engine/tween/tween.h"
+#include "game/board/board_cells.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/entry_band.h"
@@ -39,7 +40,7 @@ void GridManager::CameraShake() {
   // Killing a running shake puts the camera back at zero before the new one.
   _shakeTween.Kill(false);
   _shakeTween = {};
-  engine::Camera* camera = engine::Camera::main();
+  engine::Camera* camera = engine::Camera::main(gameObject().world());
   if (!camera) return;
 
   const engine::ShakeSettings settings = BoardShake();
@@ -67,7 +68,7 @@ void GridManager::ExplodeAllItem() {
             if (!it) continue;
             // The board keeps agreeing with itself while it empties: a tile
             // is dirty only while an item is registered there.
-            FreeCellOf(it);
+            FreeCellOf(*this, it);
             it->DestroyParticle();
           }
           live->gameObject().world().Destroy(&live->gameObject());
@@ -92,9 +93,9 @@ void GridManager::ShowEntryRowsWarning() {
 void GridManager::SendCoins(const DraggableItem& item, int coins, float delaySeconds) {
   const UIManager* ui = _uiManager.get();
   CoinFlights* flights = ui ? ui->_coinFlights.get() : nullptr;
-  const engine::Camera* camera = engine::Camera::main();
+  const engine::Camera* camera = engine::Camera::main(gameObject().world());
   if (!flights || !camera) return;
   const engine::Vec3 at = item.gameObject().position() + board_look::kCellCentreOffset;
-  const auto view = engine::ScreenProjection::Of(*camera, engine::Runtime::Current().input().screenSize());
+  const auto view = engine::ScreenProjection::Of(*camera, services().input->screenSize());
   flights->Launch(view.ToScreen(at.xy()), coins, delaySeconds);
 }

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/core/random.h"
+#include "engine/services/analytics.h"
 #include "game/board/board_feed.h"
 #include "game/board/board_snapshot.h"
 #include "game/board/draggable_item_container.h"
@@ -15,6 +16,7 @@
 #include "game/state/game_model.h"
 #include "game/state/level_names.h"
 #include "game/turn/board_playback.h"
+#include "game/turn/turn_driver.h"
 #include "game/ui/play_feedback.h"
 #include "game/ui/ui_manager.h"
 
@@ -24,9 +26,13 @@ board_rules::FeedMemory MemoryOf(std::vector<int>& recentTemplates, std::vector<
   return {recentTemplates, recentClasses};
 }
 
-engine::Random& Draws() { return engine::Runtime::Current().random(); }
-
 const WrapperContainerItem kNoTemplates;
+
+// The board as the rules see it now.
+BoardSnapshot Snapshot(const GridManager& board) {
+  return ReadBoard(board.width(), board.height(), board.Tiles().get(), board.DraggableItems().get(),
+                   board.draggableItemContainers());
+}
 
 }  // namespace
 
@@ -34,12 +40,8 @@ const WrapperContainerItem& GridManager::Templates() const {
   return _wrapperContainerItem ? *_wrapperContainerItem : kNoTemplates;
 }
 
-BoardSnapshot GridManager::Snapshot() const {
-  return ReadBoard(_width, _height, _tiles.get(), _draggableItems.get(), _draggableItemContainers);
-}
-
 float GridManager::CheckBoardFullness() const {
-  const float percent = board_rules::Fullness(Snapshot().model);
+  const float percent = board_rules::Fullness(Snapshot(*this).model);
   engine::Log::Info("percent: " + std::to_string(percent));
   return percent;
 }
@@ -54,14 +56,9 @@ void GridManager::LoseOnFullBoard(bool locked) {
   _isLevelEnd = true;
   UIManager* ui = _uiManager.get();
   const int level = _gameModel ? _gameModel->Level() : 0;
-  engine::Runtime::Current().analytics().DesignEvent(zu::tarn::game::LevelEventId("Fail:Grid:GoalLeft:", level),
-                                                     ui ? ui->GetTotalGoal() : 0);
+  services().analytics->DesignEvent(zu::tarn::game::LevelEventId("Fail:Grid:GoalLeft:", level),
+                                    ui ? ui->GetTotalGoal() : 0);
   if (ui) ui->OpenBoardFullPanel(locked);
-}
-
-void GridManager::ControlLockedBoard() {
-  // The model's pass ends with the locked board's check.
-  MoveAndSeparate();
 }
 
 void GridManager::ThrowFeederContainer(int tapWidth) { CreateRandomContainer(tapWidth); }
@@ -78,18 +75,18 @@ DraggableItemContainer* GridManager::CreateRandomContainer(int tapWidth) {
   // after it; the board shows it.
   if (_isLevelEnd) return nullptr;
   SetTouch(false);
-  board_rules::ModelGame* model = Model();
-  if (!PlayMove(model && model->Feed(tapWidth != 0))) {
+  board_rules::ModelGame* model = _turns->Ask();
+  if (!_turns->Play(model && model->Feed(tapWidth != 0))) {
     SetTouch(true);
     return nullptr;
   }
   for (const board_rules::TurnEvent& e : model->log())
-    if (e.kind == board_rules::TurnEventKind::Fed) return _playback->PieceView(e.piece);
+    if (e.kind == board_rules::TurnEventKind::Fed) return _turns->playback().PieceView(e.piece);
   return nullptr;
 }
 
 std::vector<int> GridManager::CheckBoardHeights(int tapWidth) {
-  const board_rules::ColumnFill columns = board_rules::ColumnsOf(Snapshot().model);
+  const board_rules::ColumnFill columns = board_rules::ColumnsOf(Snapshot(*this).model);
   return CheckBoardWidths(columns.freeAbove, columns.taken, tapWidth);
 }
 
@@ -97,28 +94,28 @@ std::vector<int> GridManager::CheckBoardWidths(const std::vector<int>& heightLis
                                                int tapWidth) {
   board_rules::FeedMemory memory = MemoryOf(_feederContainerIdList, _randomList);
   const board_rules::FeedChoice choice =
-      board_rules::ChooseFeed({heightList, counterArray}, Templates(), memory, tapWidth, Draws());
+      board_rules::ChooseFeed({heightList, counterArray}, Templates(), memory, tapWidth, *services().random);
   return {choice.column, choice.templateId};
 }
 
 int GridManager::GetWidthContainer(int width) {
   board_rules::FeedMemory memory = MemoryOf(_feederContainerIdList, _randomList);
-  return board_rules::TemplateOfWidth(Templates(), memory, width, Draws());
+  return board_rules::TemplateOfWidth(Templates(), memory, width, *services().random);
 }
 
 int GridManager::GetContainer(int widthCount) {
   board_rules::FeedMemory memory = MemoryOf(_feederContainerIdList, _randomList);
-  return board_rules::TemplateOfClass(Templates(), memory, widthCount, Draws());
+  return board_rules::TemplateOfClass(Templates(), memory, widthCount, *services().random);
 }
 
 int GridManager::GetRandomNumber() {
   board_rules::FeedMemory memory = MemoryOf(_feederContainerIdList, _randomList);
-  return board_rules::NextWidthClass(memory, Draws());
+  return board_rules::NextWidthClass(memory, *services().random);
 }
 
 void GridManager::GetTotalColorCountOnBoard(int itemCounter) {
   if (_levelColorIdList.empty())
     engine::Log::Error(
         "GetTotalColorCountOnBoard: the level has no goal colour; fed items keep their template colours");
-  NewColorIds = board_rules::FeedColours(_levelColorIdList, itemCounter, Draws());
+  NewColorIds = board_rules::FeedColours(_levelColorIdList, itemCounter, *services().random);
 }

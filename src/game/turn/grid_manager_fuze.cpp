@@ -1,9 +1,9 @@
 // Fuze pieces on the board: the model makes them where a big clear happened
-// and fires them along their row or column (grid_manager_playback.cpp plays
+// and fires them along their row or column (board_playback.cpp plays
 // the blast); these are the board's own entry points to it.
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/core/world.h"
+#include "game/board/board_cells.h"
 #include "game/board/board_snapshot.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
@@ -11,6 +11,7 @@
 #include "game/board/tile.h"
 #include "game/state/game_model.h"
 #include "game/turn/fuze.h"
+#include "game/turn/turn_driver.h"
 #include "game/turn/turn_rules.h"
 #include "game/ui/play_feedback.h"
 #include "game/ui/ui_manager.h"
@@ -40,19 +41,23 @@ DraggableItemContainer* GridManager::CreateFuze(engine::Vec3 fuzePos, int templa
   return &fuze;
 }
 
-void GridManager::FindHorizontalFuzeTargets(int posX, int posY, Fuze* fuze) { FireFuzeAt(posX, posY, fuze); }
+namespace {
 
-void GridManager::FindVerticalFuzeTargets(int posX, int posY, Fuze* fuze) { FireFuzeAt(posX, posY, fuze); }
-
-void GridManager::FireFuzeAt(int posX, int posY, Fuze* fuze) {
-  // The model fires the fuze piece standing there, as a tap would.
+// The model fires the fuze piece standing there, as a tap would.
+void FireFuzeAt(TurnDriver& turns, int posX, int posY, const Fuze* fuze) {
   const DraggableItem* item = fuze ? fuze->gameObject().GetComponent<DraggableItem>() : nullptr;
-  const int p = item ? ModelIndexOf(item->Parent.get()) : -1;
-  board_rules::ModelGame* model = Model();
-  if (!PlayMove(model && p >= 0 && model->Tap(p)))
+  const int p = item ? turns.IndexOf(item->Parent.get()) : -1;
+  board_rules::ModelGame* model = turns.Ask();
+  if (!turns.Play(model && p >= 0 && model->Tap(p)))
     engine::Log::Warning("no fuze piece of the board fires at (" + std::to_string(posX) + ", " + std::to_string(posY) +
                          ")");
 }
+
+}  // namespace
+
+void GridManager::FindHorizontalFuzeTargets(int posX, int posY, Fuze* fuze) { FireFuzeAt(*_turns, posX, posY, fuze); }
+
+void GridManager::FindVerticalFuzeTargets(int posX, int posY, Fuze* fuze) { FireFuzeAt(*_turns, posX, posY, fuze); }
 
 void GridManager::DestroyFuzeTargets(const std::vector<DraggableItem*>& destroyList, const std::vector<int>& coins) {
   for (std::size_t i = 0; i < destroyList.size(); ++i) {
@@ -63,7 +68,7 @@ void GridManager::DestroyFuzeTargets(const std::vector<DraggableItem*>& destroyL
     // leave as the blast reaches the item, one step per item from the fuze.
     if (i < coins.size() && coins[i] > 0)
       SendCoins(*item, coins[i], board_rules::turn_timing::kFuzeStepSeconds * static_cast<float>(i + 1));
-    FreeCellOf(item);
+    FreeCellOf(*this, item);
     // Out of its container, so that it outlives it until the blast reaches it.
     item->gameObject().SetParent(_currentLevel.get(), true);
     if (DraggableItemContainer* parent = item->Parent.get()) parent->RemoveDraggableItems(item);

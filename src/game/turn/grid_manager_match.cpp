@@ -14,7 +14,6 @@ void GridManager::FindTileNeighbours() {
   // decides what clears, when a pass runs.
   _draggableMergeItems.clear();
   _matchList.clear();
-  _fuzeSpots.clear();
   _isMatched = false;
   if (!_draggableItems) return;
   const BoardSnapshot board = ReadBoard(_width, _height, _tiles.get(), _draggableItems.get(), _draggableItemContainers);
@@ -24,8 +23,6 @@ void GridManager::FindTileNeighbours() {
     for (const board_rules::ItemRef& ref : group) items.emplace_back(board.Item(ref));
   }
   for (const board_rules::ItemRef& ref : found.matched) _matchList.emplace_back(board.Item(ref));
-  for (const board_rules::FuzeSpot& spot : found.fuzeSpots)
-    _fuzeSpots.push_back({engine::Handle<DraggableItem>(board.Item(spot.first)), spot.colour, spot.count});
   _isMatched = !_matchList.empty();
 }
 
@@ -54,7 +51,6 @@ void GridManager::DestroyMatchList() {
   // The model clears what matches, with its credits and fuze pieces, in the
   // pass it runs.
   _matchList.clear();
-  _fuzeSpots.clear();
   MoveAndSeparate();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/touch/touch_input.h"
 #include "engine/tween/tween.h"
 #include "game/board/grid_manager.h"
+#include "game/turn/turn_driver.h"
 
 void GridManager::SetTouch(bool enabled) {
   // A finger that holds a container is forgotten by the input when it goes
@@ -17,8 +18,8 @@ void GridManager::SetTouch(bool enabled) {
 void GridManager::MoveAndSeparate() {
   if (_isLevelEnd) return;
   SetTouch(false);
-  board_rules::ModelGame* model = Model();
-  if (!PlayMove(model && model->Settle())) SetTouch(true);
+  board_rules::ModelGame* model = _turns->Ask();
+  if (!_turns->Play(model && model->Settle())) SetTouch(true);
 }
 
 void GridManager::FindAndSeparate(float timer) {

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
@@ -19,7 +20,7 @@ constexpr int kSortingOrder = 50;  // over the items and the tutorial's dimming
 }  // namespace
 
 void RefusedPiece::Update() {
-  age_ += engine::Runtime::Current().time().unscaledDeltaTime;
+  age_ += services().time->unscaledDeltaTime;
   if (age_ >= kSeconds) {
     gameObject().world().Destroy(&gameObject());
     return;

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "engine/camera/camera.h"
-#include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"
@@ -91,14 +91,14 @@ void TutorialGuide::Update() {
   Build();
   const GridManager* board = _gridManager.get();
   const GridManager::TutorialFocus focus = board ? board->TutorialPointer() : GridManager::TutorialFocus{};
-  const engine::Camera* camera = engine::Camera::main();
+  const engine::Camera* camera = engine::Camera::main(gameObject().world());
   if (focus.step == 0 || !focus.piece || !camera) {
     Hide();
     return;
   }
   if (focus.step != shownStep_) clock_ = 0;  // every step's gesture starts from its beginning
   shownStep_ = focus.step;
-  clock_ += engine::Runtime::Current().time().unscaledDeltaTime;
+  clock_ += services().time->unscaledDeltaTime;
 
   const Vec2 screen = camera->screenSize();
   const float scale = engine::ReferenceScale(screen);

@@ -1,8 +1,8 @@
 #include "game/ui/banner_room.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
 #include "engine/core/world.h"
+#include "engine/services/ads_sdk.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"
 
@@ -10,7 +10,7 @@ void BannerRoom::Fit(engine::Vec2 screen) {
   engine::UIRect* rect = gameObject().GetComponent<engine::UIRect>();
   if (!rect) return;
   const float scale = engine::ReferenceScale(screen);
-  const int banner = engine::Runtime::Current().ads().AnchoredAdaptiveBannerSize().height;
+  const int banner = services().ads->AnchoredAdaptiveBannerSize().height;
   rect->sizeDelta = {0, scale > 0 ? -static_cast<float>(banner) / scale : 0};
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/runtime.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"
 #include "game/ui/interface_parts.h"
@@ -24,8 +26,8 @@ constexpr float kPopSeconds = 0.18f;
 
 // Screen pixels to this element's units (it stretches over the screen under
 // an expanding canvas, so one factor serves both axes).
-float UnitsPerPixel() {
-  const float s = engine::ReferenceScale(engine::Runtime::Current().input().screenSize());
+float UnitsPerPixel(const engine::Input& input) {
+  const float s = engine::ReferenceScale(input.screenSize());
   return s > 0 ? 1 / s : 1;
 }
 
@@ -33,16 +35,16 @@ float UnitsPerPixel() {
 
 void CoinFlights::Launch(Vec2 from, int coins, float delaySeconds) {
   if (coins <= 0) return;
-  const float k = UnitsPerPixel();
+  const float k = UnitsPerPixel(*services().input);
   const engine::UIRect* rect = gameObject().GetComponent<engine::UIRect>();
   const engine::Rect mine = rect ? rect->ScreenRect() : engine::Rect{};
   const Vec2 start{(from.x - mine.x) * k, (from.y - mine.y) * k};
   const int flights = std::min(coins, kMostCoinsPerSpot);
   // Coins sent in one frame (a whole clear) leave one after another.
-  const std::int64_t frame = engine::Runtime::Current().time().frameCount;
+  const std::int64_t frame = services().time->frameCount;
   if (frame != _launchFrame) _launchedThisFrame = 0;
   _launchFrame = frame;
-  engine::Random& random = engine::Runtime::Current().effectsRandom();
+  engine::Random& random = *services().effectsRandom;
   for (int i = 0; i < flights; ++i) {
     Flight f;
     f.value = coins / flights + (i < coins % flights ? 1 : 0);
@@ -64,11 +66,11 @@ void CoinFlights::Launch(Vec2 from, int coins, float delaySeconds) {
 
 void CoinFlights::Update() {
   // Real time: the counter catches up with the balance even while paused.
-  const float dt = engine::Runtime::Current().time().unscaledDeltaTime;
+  const float dt = services().time->unscaledDeltaTime;
   const engine::UIRect* target = _target.get();
   const engine::UIRect* rect = gameObject().GetComponent<engine::UIRect>();
   if (target && rect) {
-    const float k = UnitsPerPixel();
+    const float k = UnitsPerPixel(*services().input);
     const engine::Rect t = target->ScreenRect(), mine = rect->ScreenRect();
     const Vec2 end{(t.x + t.w / 2 - mine.x) * k, (t.y + t.h / 2 - mine.y) * k};
     for (Flight& f : _flights) {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/runtime.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_rect.h"
 #include "game/ui/interface_parts.h"
@@ -22,7 +23,7 @@ constexpr float kFade = 0.4f;     // seconds at the end of a piece's life
 void Confetti::Burst() {
   const engine::UIRect* rect = gameObject().GetComponent<engine::UIRect>();
   const float width = rect ? rect->sizeDelta.x : 0.f;
-  engine::Random& random = engine::Runtime::Current().effectsRandom();
+  engine::Random& random = *services().effectsRandom;
   for (int i = 0; i < _count; ++i) {
     Piece p;
     // From two points near the top corners, thrown up and inwards.
@@ -46,7 +47,7 @@ void Confetti::Burst() {
 }
 
 void Confetti::Update() {
-  const float dt = engine::Runtime::Current().time().unscaledDeltaTime;
+  const float dt = services().time->unscaledDeltaTime;
   for (Piece& p : _pieces) {
     p.age += dt;
     p.velocity.y += kGravity * dt;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/runtime.h"
+#include "engine/audio/audio.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/ui_rect.h"
@@ -475,7 +475,9 @@ void BuildSound(engine::World& world, GameInterface& ui) {
   ui.effectsSource = &world.CreateObject("SoundEffects", &root).AddComponent<engine::AudioSource>();
   ui.goalSource = &world.CreateObject("GoalSound", &root).AddComponent<engine::AudioSource>();
   auto& music = world.CreateObject("Music", &root).AddComponent<engine::AudioSource>();
-  music.SetClip(engine::Runtime::Current().audio().Clip(std::string(kMusicClipName)));
+  // A world without sound (a bare test world) has no clips to hand out.
+  engine::Audio* audio = world.services().audio;
+  if (audio) music.SetClip(audio->Clip(std::string(kMusicClipName)));
   music.SetLoop(true);
   music.SetPlayOnAwake(true);
   ui.musicSource = &music;
@@ -483,7 +485,7 @@ void BuildSound(engine::World& world, GameInterface& ui) {
   auto& sound = world.CreateObject("SoundManager", &root).AddComponent<SoundManager>();
   sound._audioSource = ui.effectsSource;
   sound._goalSource = ui.goalSource;
-  sound._audioClips = LoadSoundClips();
+  if (audio) sound._audioClips = LoadSoundClips(*audio);
   ui.soundManager = &sound;
 }
 
@@ -547,11 +549,11 @@ void AssignInterface(const GameInterface& ui, UIManager& m) {
   m.LevelText = ui.LevelText;
   m.TotalCoinText = ui.TotalCoinText;
   m._boardFullFailPanel = ui._boardFullFailPanel;
-  m._boardFullTitleText = ui._boardFullTitleText;
-  m._boardFullMessageText = ui._boardFullMessageText;
-  m._extraMoveCountLabel = ui._extraMoveCountLabel;
-  m._explodeLastRowsLabel = ui._explodeLastRowsLabel;
-  m._boosterPriceTexts = ui._boosterPriceTexts;
+  m._captions._boardFullTitleText = ui._boardFullTitleText;
+  m._captions._boardFullMessageText = ui._boardFullMessageText;
+  m._captions._extraMoveCountLabel = ui._extraMoveCountLabel;
+  m._captions._explodeLastRowsLabel = ui._explodeLastRowsLabel;
+  m._captions._boosterPriceTexts = ui._boosterPriceTexts;
   m._moveCountFailPanel = ui._moveCountFailPanel;
   m._successPanel = ui._successPanel;
   m.ThunderPanel = ui.ThunderPanel;
@@ -587,7 +589,7 @@ void AssignInterface(const GameInterface& ui, GridManager& g) {
   g._secondTutorialBG = ui._secondTutorialBG;
   g._thirdTutorialBG = ui._thirdTutorialBG;
   g._fourthTutorialBG = ui._fourthTutorialBG;
-  g._levelErrorText = ui._levelErrorText;
+  g.levelFile._levelErrorText = ui._levelErrorText;
   g.Deneme = ui.Deneme;
   g._levelMakerMode = ui.levelMaker;
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/ui/ui_rect.h"
 
 void PointingHand::Awake() {
@@ -13,7 +13,7 @@ void PointingHand::Awake() {
 void PointingHand::Update() {
   auto* rect = gameObject().GetComponent<engine::UIRect>();
   if (!rect) return;
-  clock_ += engine::Runtime::Current().time().unscaledDeltaTime;
+  clock_ += services().time->unscaledDeltaTime;
   float x = rest_.x;
   for (const auto& handle : targets) {
     const engine::GameObject* target = handle.get();

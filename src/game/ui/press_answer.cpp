@@ -4,7 +4,8 @@
 #include <numbers>
 
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/ui/ui_rect.h"
 #include "game/ui/refusal.h"
 #include "game/ui/sound_manager.h"
@@ -60,7 +61,7 @@ void PressAnswer::Update() {
   Sink(clickable && clickable->pressed());
   if (!shaking()) return;
   auto* rect = gameObject().GetComponent<engine::UIRect>();
-  shakeLeft_ -= engine::Runtime::Current().time().unscaledDeltaTime;
+  shakeLeft_ -= services().time->unscaledDeltaTime;
   if (!rect) return;
   if (shakeLeft_ <= 0) {
     shakeLeft_ = 0;

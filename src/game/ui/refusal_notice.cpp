@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "game/ui/interface_parts.h"
 
 void RefusalNotice::Say(const std::string& text) {
@@ -20,7 +20,7 @@ const std::string& RefusalNotice::text() const {
 
 void RefusalNotice::Update() {
   if (left_ <= 0) return;
-  left_ -= engine::Runtime::Current().time().unscaledDeltaTime;
+  left_ -= services().time->unscaledDeltaTime;
   if (left_ <= 0) {
     left_ = 0;
     if (engine::GameObject* c = card.get()) c->SetActive(false);

@@ -1,12 +1,12 @@
 #include "game/ui/save_problem_notice.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
+#include "engine/prefs/preferences.h"
 #include "engine/ui/text.h"
 #include "game/ui/interface_parts.h"
 
 void SaveProblemNotice::Update() {
-  const std::string& problem = engine::Runtime::Current().prefs().saveProblem();
+  const std::string& problem = services().prefs->saveProblem();
   if (problem == shown_) return;
   shown_ = problem;
   if (engine::Text* text = message.get()) text->text = "Progress could not be saved (" + problem + "). Trying again...";

@@ -1,12 +1,12 @@
 #include "game/ui/screen_fit.h"
 
-#include "engine/core/runtime.h"
+#include "engine/input/input.h"
 
 void ScreenFit::Update() {
-  if (engine::Runtime::Current().input().screenSize() != fitted_) Refit();
+  if (services().input->screenSize() != fitted_) Refit();
 }
 
 void ScreenFit::Refit() {
-  fitted_ = engine::Runtime::Current().input().screenSize();
+  fitted_ = services().input->screenSize();
   Fit(fitted_);
 }

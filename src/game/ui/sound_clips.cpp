@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/core/runtime.h"
+#include "engine/audio/audio.h"
 
 namespace {
 
@@ -20,10 +20,9 @@ std::optional<SoundTypes> SoundTypeOfClip(std::string_view clipName) {
   return std::nullopt;
 }
 
-std::vector<engine::AudioClipPtr> LoadSoundClips() {
+std::vector<engine::AudioClipPtr> LoadSoundClips(engine::Audio& audio) {
   std::vector<engine::AudioClipPtr> clips;
   clips.reserve(kClipNames.size());
-  for (const std::string_view name : kClipNames)
-    clips.push_back(engine::Runtime::Current().audio().Clip(std::string(name)));
+  for (const std::string_view name : kClipNames) clips.push_back(audio.Clip(std::string(name)));
   return clips;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "game/ui/confetti.h"
 
@@ -24,7 +24,7 @@ void SuccessReward::Show(int coins) {
 
 void SuccessReward::Update() {
   if (_seconds >= kCountDelay + kCountSeconds) return;
-  _seconds += engine::Runtime::Current().time().unscaledDeltaTime;
+  _seconds += services().time->unscaledDeltaTime;
   Write();
 }
 

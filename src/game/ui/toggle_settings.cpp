@@ -1,8 +1,11 @@
 #include "game/ui/toggle_settings.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/prefs/preferences.h"
 #include "engine/services/app_info.h"
+#include "engine/services/haptics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -17,8 +20,6 @@ using zu::tarn::framework::extensions::SetShown;
 
 constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};
 constexpr engine::Color kTransparentWhite{1, 1, 1, 0};
-
-engine::Preferences& Prefs() { return engine::Runtime::Current().prefs(); }
 
 void Mute(const engine::Handle<engine::AudioSource>& source, bool muted) {
   if (engine::AudioSource* s = source.get()) s->SetMute(muted);
@@ -36,7 +37,7 @@ void ShowFaces(const engine::Handle<engine::Button>& closeFace, const engine::Ha
 void ToggleSettings::Start() {
   SettingsControl();
   HapticControl();
-  if (engine::Text* version = versionNumber.get()) version->text = "V." + engine::AppInfo::Version();
+  if (engine::Text* version = versionNumber.get()) version->text = "V." + engine::AppInfo::Version(services());
   BindClick(SettingsButton, this, &ToggleSettings::OpenSettings);
   BindClick(CloseSettingsButton, this, &ToggleSettings::CloseSettings);
   BindClick(OpenSoundButton, this, &ToggleSettings::OpenSound);
@@ -50,10 +51,10 @@ void ToggleSettings::Start() {
 }
 
 void ToggleSettings::Update() {
-  engine::Runtime& runtime = engine::Runtime::Current();
+  const engine::Services& runtime = services();
   const engine::GameObject* panel = SettingsPanel.get();
   const bool open = panel && panel->activeSelf();
-  if (runtime.input().WasPressed(engine::Key::Escape)) {
+  if (runtime.input->WasPressed(engine::Key::Escape)) {
     if (open)
       CloseSettings();
     else
@@ -62,20 +63,20 @@ void ToggleSettings::Update() {
   }
   // The open panel holds the game still, even when the app comes back from
   // the background and the platform sets the time scale back to 1.
-  if (open) runtime.time().timeScale = 0;
+  if (open) runtime.time->timeScale = 0;
 }
 
 void ToggleSettings::SettingsControl() {
-  ApplySound(Prefs().GetInt(kSoundKey) != 0);
-  ApplyHaptic(Prefs().GetInt(kHapticKey) != 0);
-  ApplyMusic(Prefs().GetInt(kMusicKey) != 0);
-  ApplyJoystick(Prefs().GetInt(kJoystickKey) != 0);
+  ApplySound(services().prefs->GetInt(kSoundKey) != 0);
+  ApplyHaptic(services().prefs->GetInt(kHapticKey) != 0);
+  ApplyMusic(services().prefs->GetInt(kMusicKey) != 0);
+  ApplyJoystick(services().prefs->GetInt(kJoystickKey) != 0);
 }
 
 void ToggleSettings::HapticControl() { SetShown(_hapticObj, SupportVibration()); }
 
 bool ToggleSettings::SupportVibration() const {
-  if (!_supportVibration) _supportVibration = engine::Runtime::Current().haptics().SupportsVibration();
+  if (!_supportVibration) _supportVibration = services().haptics->SupportsVibration();
   return *_supportVibration;
 }
 
@@ -91,7 +92,7 @@ void ToggleSettings::ApplyMusic(bool muted) {
 }
 
 void ToggleSettings::ApplyHaptic(bool off) {
-  engine::Runtime::Current().haptics().SetEnabled(!off);
+  services().haptics->SetEnabled(!off);
   ShowFaces(CloseHapticButton, OpenHapticButton, off);
 }
 
@@ -102,42 +103,42 @@ void ToggleSettings::ApplyJoystick(bool transparent) {
 }
 
 void ToggleSettings::OpenSound() {
-  Prefs().SetInt(kSoundKey, 1);
+  services().prefs->SetInt(kSoundKey, 1);
   ApplySound(true);
 }
 
 void ToggleSettings::CloseSound() {
-  Prefs().SetInt(kSoundKey, 0);
+  services().prefs->SetInt(kSoundKey, 0);
   ApplySound(false);
 }
 
 void ToggleSettings::OpenMusic() {
-  Prefs().SetInt(kMusicKey, 1);
+  services().prefs->SetInt(kMusicKey, 1);
   ApplyMusic(true);
 }
 
 void ToggleSettings::CloseMusic() {
-  Prefs().SetInt(kMusicKey, 0);
+  services().prefs->SetInt(kMusicKey, 0);
   ApplyMusic(false);
 }
 
 void ToggleSettings::OpenHaptic() {
-  Prefs().SetInt(kHapticKey, 1);
+  services().prefs->SetInt(kHapticKey, 1);
   ApplyHaptic(true);
 }
 
 void ToggleSettings::CloseHaptic() {
-  Prefs().SetInt(kHapticKey, 0);
+  services().prefs->SetInt(kHapticKey, 0);
   ApplyHaptic(false);
 }
 
 void ToggleSettings::OpenJoystick() {
-  Prefs().SetInt(kJoystickKey, 1);
+  services().prefs->SetInt(kJoystickKey, 1);
   ApplyJoystick(true);
 }
 
 void ToggleSettings::CloseJoystick() {
-  Prefs().SetInt(kJoystickKey, 0);
+  services().prefs->SetInt(kJoystickKey, 0);
   ApplyJoystick(false);
 }
 
@@ -146,11 +147,11 @@ void ToggleSettings::OpenSettings() {
   zu::tarn::plugins::googleads::RequestInterstitial();
   SetShown(SettingsPanel, true);
   SetShown(SettingsButton, false);
-  engine::Runtime::Current().time().timeScale = 0;
+  services().time->timeScale = 0;
 }
 
 void ToggleSettings::CloseSettings() {
   SetShown(SettingsPanel, false);
   SetShown(SettingsButton, true);
-  engine::Runtime::Current().time().timeScale = 1;
+  services().time->timeScale = 1;
 }

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/prefs/preferences.h"
+#include "engine/services/analytics.h"
 #include "engine/touch/touch_input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -85,22 +86,8 @@ void UIManager::CloseCheckGoalImages() {
 }
 
 void UIManager::OpenBoardFullPanel(bool locked) {
-  SetText(_boardFullTitleText, locked ? "Board Locked" : "Board Full");
-  SetText(_boardFullMessageText, locked ? "No piece can move any more" : "A piece is stuck in the top row");
+  _captions.ShowBoardFull(locked);
   SetShown(_boardFullFailPanel, true);
-}
-
-void UIManager::ShowPrices(const Prices& prices) {
-  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "+" + string in Release.
-  std::string extraMoves = "+";
-  extraMoves += std::to_string(prices.extraMoves);
-  extraMoves += " Moves for ";
-  extraMoves += std::to_string(prices.playOn);
-  SetText(_extraMoveCountLabel, std::move(extraMoves));
-  SetText(_explodeLastRowsLabel, "Clear Top Rows for " + std::to_string(prices.playOn));
-  const int tags[] = {prices.booster, prices.booster, prices.lightning};
-  for (std::size_t i = 0; i < _boosterPriceTexts.size() && i < std::size(tags); ++i)
-    SetText(_boosterPriceTexts[i], std::to_string(tags[i]));
 }
 
 void UIManager::CloseAllPanels() {
@@ -181,7 +168,7 @@ void UIManager::UpdateMoveCounterText(int moveCounter) { SetText(MoveCounterText
 void UIManager::ShowMovesOut() {
   PlayFeedback(_hapticManager.get(), _soundManager.get(), engine::HapticPreset::Failure, SoundTypes::Fail);
   const int level = _gameModel ? _gameModel->Level() : 0;
-  engine::Runtime::Current().analytics().DesignEvent(LevelEventId("Fail:Move:GoalLeft:", level), GetTotalGoal());
+  services().analytics->DesignEvent(LevelEventId("Fail:Move:GoalLeft:", level), GetTotalGoal());
   SetShown(_moveCountFailPanel, true);
   if (auto* touch = _touchInput.get()) touch->SetEnabled(false);
   engine::Log::Info("GameFailed");
@@ -212,13 +199,13 @@ void UIManager::OpenThunderPanel() {
 
 void UIManager::CloseThunderPanel() {
   // Until the lightning's first use the colour choice cannot be closed.
-  if (engine::Runtime::Current().prefs().GetInt(boosters::kUseThunder) == 0) return;
+  if (services().prefs->GetInt(boosters::kUseThunder) == 0) return;
   SetShown(ThunderPanelBg, false);
   SetShown(ThunderPanel, false);
 }
 
 void UIManager::NextLevel() {
-  auto& analytics = engine::Runtime::Current().analytics();
+  engine::Analytics& analytics = *services().analytics;
   if (_gameModel) {
     const int level = _gameModel->Level();
     analytics.DesignEvent(LevelEventId("Completed:MovesLeft:", level), _moveCounter);

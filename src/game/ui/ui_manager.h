@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "game/ui/panel_captions.h"
 
 namespace engine {
 class Text;
@@ -40,10 +41,9 @@ class UIManager : public engine::Component {
   engine::Handle<engine::GameObject> ThunderPanel;
   engine::Handle<engine::GameObject> ThunderPanelBg;
   std::vector<engine::Handle<engine::GameObject>> _checkGoalsImageList;
-  engine::Handle<engine::Text> _boardFullTitleText, _boardFullMessageText, _extraMoveCountLabel, _explodeLastRowsLabel;
-  std::vector<engine::Handle<engine::Text>> _boosterPriceTexts;  // hammer, shuffle, lightning
-  engine::Handle<CoinFlights> _coinFlights;                      // coins on their way to the counter
-  engine::Handle<SuccessReward> _successReward;                  // the success panel's coins and confetti
+  PanelCaptions _captions;                       // the fail panels' words and the price tags
+  engine::Handle<CoinFlights> _coinFlights;      // coins on their way to the counter
+  engine::Handle<SuccessReward> _successReward;  // the success panel's coins and confetti
 
   void Inject(std::shared_ptr<zu::tarn::game::GameModel> gameModel);
   void Inject(std::shared_ptr<HapticManager> hapticManager);
@@ -52,11 +52,7 @@ class UIManager : public engine::Component {
   // Opens the board-full loss panel; `locked` says that no piece could move
   // rather than that the top row filled.
   void OpenBoardFullPanel(bool locked);
-  // The offers' captions and the booster bar's price tags.
-  struct Prices {
-    int booster = 0, lightning = 0, playOn = 0, extraMoves = 0;
-  };
-  void ShowPrices(const Prices& prices);
+  using Prices = OfferPrices;
   int MoveCounter() const { return _moveCounter; }
   void SetMoveCounter(int value);
 

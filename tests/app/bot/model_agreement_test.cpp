@@ -14,6 +14,7 @@
 #include "game/boosters/booster_keys.h"
 #include "game/game_scene.h"
 #include "game/state/game_model.h"
+#include "game/turn/turn_driver.h"
 #include "game/ui/ui_manager.h"
 
 namespace {
@@ -48,7 +49,7 @@ std::string PlayBoth(int level, std::uint64_t seed, int turns) {
   if (!runner.WaitForGameScene() || !board || !ui) return "no level";
   runner.LeaveHomeScreen();
 
-  board_rules::ModelGame model(board->ModelSetup(), seed);
+  board_rules::ModelGame model(board->turns().Setup(), seed);
   if (const std::string d = blockfuze::app::bot::Disagreement(*board, *ui, model); !d.empty())
     return "at the start: " + d;
   engine::Random chooser(seed * 7919 + 17);

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/run_binary.h"
-#include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/temp_folder.h"
 #include "game/state/level_data.h"
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/script/script_fixture.h"
 #include "app/script/script_runner.h"
 #include "engine/audio/audio.h"
 #include "engine/touch/touch_input.h"
@@ -88,18 +89,8 @@ std::vector<Refusal> Refusals() {
   };
 }
 
-class RefusedPress : public ::testing::TestWithParam<Refusal> {
+class RefusedPress : public script_test::ScriptFixture<::testing::TestWithParam<Refusal>> {
  protected:
-  int Run(const std::string& script) {
-    std::istringstream in(script);
-    return RunScript(game.runtime(), in, out, err);
-  }
-  std::vector<json> States() const {
-    std::vector<json> states;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) states.push_back(json::parse(line));
-    return states;
-  }
   engine::Button* ButtonNamed(const std::string& name) {
     for (engine::GameObject* o : game.runtime().world().Objects())
       if (o->name() == name)
@@ -107,9 +98,6 @@ class RefusedPress : public ::testing::TestWithParam<Refusal> {
     return nullptr;
   }
   const RefusalNotice* Notice() { return game.runtime().world().FindFirstObjectOfType<RefusalNotice>(); }
-
-  GameHarness game;
-  std::ostringstream out, err;
 };
 
 TEST_P(RefusedPress, PlaysTheRefusalShakesSaysWhyAndChangesNothing) {
@@ -182,9 +170,7 @@ TEST(RefusedPiece, ATutorialStepRefusesAPieceItDoesNotTeach) {
   ASSERT_NE(game.ItemAt(0, 0), nullptr);
   std::istringstream script("state\ndown 0 0\nstate\nup\nsettle\nstate\n");
   ASSERT_EQ(RunScript(game.runtime(), script, out, err), 0) << err.str();
-  std::vector<json> states;
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) states.push_back(json::parse(line));
+  const std::vector<json> states = script_test::StateLines(out.str());
   ASSERT_EQ(states.size(), 3u);
   EXPECT_EQ(states[1]["log"], json::parse(R"([{"sound":"Refuse"}])"));
   EXPECT_EQ(states[2]["log"], json::array()) << "the lift answers nothing more";

@@ -15,6 +15,7 @@
 
 #include "app/options.h"
 #include "app/run_binary.h"
+#include "app/script/script_fixture.h"
 #include "app/script/script_input.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/wav_file.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-using blockfuze::app::script::RunScript;
-using blockfuze::testing::GameHarness;
 using nlohmann::json;
 using testing_support::BinaryRun;
 using testing_support::RunBinary;
@@ -46,7 +45,7 @@ constexpr const char* kLevel =
     R"({"PrefabID":2,"ColorID":[1,1],"PositionX":0,"PositionY":1},)"
     R"({"PrefabID":1,"ColorID":[3],"PositionX":3,"PositionY":1}]})";
 
-class ScriptRunTest : public ::testing::Test {
+class ScriptRunTest : public script_test::ScriptFixture<> {
  protected:
   void SetUp() override {
     game.WriteLevelFile("LevelData_0001", kLevel);  // played at Level 2
@@ -56,20 +55,6 @@ class ScriptRunTest : public ::testing::Test {
     game.StartInLevel();
     game.runtime().audio().TakeRecords();  // the tick of Play, pressed before the script starts
   }
-
-  int Run(const std::string& script) {
-    std::istringstream in(script);
-    return RunScript(game.runtime(), in, out, err);
-  }
-  std::vector<json> States() const {
-    std::vector<json> states;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) states.push_back(json::parse(line));
-    return states;
-  }
-
-  GameHarness game;
-  std::ostringstream out, err;
 };
 
 TEST_F(ScriptRunTest, ADragThatClearsShowsInTheStateLine) {
@@ -255,8 +240,8 @@ TEST_F(ScriptRunTest, SettleWaitsForPendingDelayedCallsButNotForEndlessAnimation
   engine::GameObject& spinner = game.runtime().world().CreateObject("spinner");
   engine::tween::Rotate(spinner, {0, 0, 360}, 1).SetLoops(-1);
   bool fired = false;
-  engine::tween::DelayedCall(0.5f, [&fired] { fired = true; });
-  engine::tween::DelayedCall(0.5f, [] {}).Kill();
+  engine::tween::DelayedCall(engine::Runtime::Current().tweens(), 0.5f, [&fired] { fired = true; });
+  engine::tween::DelayedCall(engine::Runtime::Current().tweens(), 0.5f, [] {}).Kill();
   EXPECT_EQ(tweens.PendingDelayedCalls(), 1);
 
   const double before = game.runtime().time().unscaledTime;

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/temp_folder.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
@@ -149,7 +149,7 @@ TEST(ShippedLevels, TheEarlyLevelsOpenWithAMoveThatClears) {
     for (const char* booster : {"UseHammer", "UseShuffle", "UseThunder"})  // past the first-use tutorials
       game.SetPref(booster, 1);
     game.StartInLevel();
-    ASSERT_TRUE(game.grid().levelError().empty()) << game.grid().levelError();
+    ASSERT_TRUE(game.grid().levelFile.error().empty()) << game.grid().levelFile.error();
     EXPECT_EQ(game.ui().GetGoalsWithIndex(c.colour), c.goalBefore);
     game.Drag(c.c, c.r, c.to);
     EXPECT_EQ(game.ui().GetGoalsWithIndex(c.colour), c.goalAfter);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/log_capture.h"
 
 namespace {

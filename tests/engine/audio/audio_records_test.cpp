@@ -7,7 +7,7 @@
 
 #include "audio_test_support.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/feedback_sequence.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "audio_test_support.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/limiter.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -16,8 +17,8 @@
 #include "audio_test_support.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/headless/headless_backend.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 
@@ -127,14 +128,49 @@ TEST(SdlAudioOutput, OpenedInTheBackgroundPlaysWhatWasStartedBeforeTheDeviceOpen
 
 TEST(SdlAudioOutput, OpenedInTheBackgroundCanBeDroppedBeforeOrWhileItOpens) {
   DriverOverride driver("dummy");
-  for (int i = 0; i < 6; ++i) {
+  const struct {
+    const char* name;
+    bool opening;  // BeginOpening was called
+    bool started;  // an Audio service started it, then stopped it
+  } cases[] = {
+      {"never opened nor started", false, false},
+      {"opening, never started", true, false},
+      {"started and stopped before it opens", false, true},
+      {"started and stopped while it opens", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Audio audio;  // outlives the output: a pull after the stop would count here
+    std::uint64_t mixedAtStop = 0;
+    {
+      auto output = std::make_unique<engine::sdl::BackgroundAudioOutput>();
+      if (c.opening) output->BeginOpening();
+      if (c.started) {
+        audio.SetOutput(output.get());
+        audio.SetOutput(nullptr);  // stops it
+      }
+      mixedAtStop = audio.mixedFrames();
+      output->FinishOpening();
+      EXPECT_FALSE(output->pulling()) << "a stopped output never starts pulling";
+      EXPECT_EQ(audio.mixedFrames(), mixedAtStop) << "no pull after the stop";
+    }  // waits for the opening, then closes the device
+    EXPECT_EQ(audio.mixedFrames(), mixedAtStop) << "nor while it was dropped";
+    EXPECT_FALSE(audio.hasOutput());
+  }
+  // Dropped with the game's runtime, which stops it as it goes.
+  for (const bool opening : {false, true}) {
+    SCOPED_TRACE(opening ? "with the runtime, while it opens" : "with the runtime, before it opens");
     auto output = std::make_unique<engine::sdl::BackgroundAudioOutput>();
-    if (i % 3) output->BeginOpening();
-    if (i % 2) {
-      engine::Runtime rt{{}, std::make_unique<SoundBackend>(std::move(output)), nullptr};
-      rt.StepFrames(1);
+    engine::sdl::BackgroundAudioOutput& opener = *output;
+    if (opening) output->BeginOpening();
+    engine::Runtime rt{{}, std::make_unique<SoundBackend>(std::move(output)), nullptr};
+    EXPECT_TRUE(rt.audio().hasOutput());
+    rt.StepFrames(1);
+    if (opening) {
+      opener.FinishOpening();
+      EXPECT_TRUE(opener.pulling()) << "started and not stopped, it pulls";
     }
-  }  // each waits for its opening, and a stopped one never starts pulling
+  }
 }
 
 TEST(SdlAudioOutput, OpenedInTheBackgroundWithoutADriverTellsThePlayerOnce) {

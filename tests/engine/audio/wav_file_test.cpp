@@ -14,7 +14,7 @@
 #include "audio_test_support.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/clip_synth.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 

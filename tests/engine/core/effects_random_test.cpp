@@ -8,9 +8,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
-#include "engine/core/runtime.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/particles/particle_burst.h"
+#include "engine/runtime/runtime.h"
 #include "engine/tween/shake.h"
 #include "engine/tween/tween.h"
 
@@ -49,14 +49,14 @@ struct EffectCase {
 
 const EffectCase kEffects[] = {
     {"a particle burst",
-     [](engine::Runtime&) {
-       engine::PlayParticles(Spray(), {1, 2, 0});
+     [](engine::Runtime& rt) {
+       engine::PlayParticles(rt.world(), Spray(), {1, 2, 0});
      }},
     {"a camera shake",
      [](engine::Runtime& rt) { engine::tween::ShakeRotation(rt.world().CreateObject("Camera"), Shake()); }},
     {"a burst and a shake together",
      [](engine::Runtime& rt) {
-       engine::PlayParticles(Spray(), {});
+       engine::PlayParticles(rt.world(), Spray(), {});
        engine::tween::ShakeRotation(rt.world().CreateObject("Camera"), Shake());
      }},
 };

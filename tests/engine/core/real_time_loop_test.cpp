@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/runtime.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/prefs/faulty_file_layer.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/log_capture.h"
 #include "engine/services/temp_folder.h"
 

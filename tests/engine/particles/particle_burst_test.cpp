@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "engine/camera/camera.h"
-#include "engine/core/runtime.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/render/recording_painter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST_F(ParticleTest, EndsAndDestroysItsObjectWithinTheLongestLifetime) {
   ParticleEffect e;
   e.count = 20;
   e.lifetime = {0.2f, 0.5f};
-  const auto burst = PlayParticles(e, {1, 2, 0});
+  const auto burst = PlayParticles(rt.world(), e, {1, 2, 0});
   ASSERT_TRUE(burst);
   EXPECT_EQ(burst->gameObject().position(), (engine::Vec3{1, 2, 0}));
   EXPECT_EQ(burst->gameObject().parent(), nullptr);
@@ -83,13 +83,13 @@ TEST_F(ParticleTest, EndsAndDestroysItsObjectWithinTheLongestLifetime) {
 TEST_F(ParticleTest, AnEmptyEffectEndsAtItsFirstFrame) {
   ParticleEffect e;
   e.count = 0;
-  const auto burst = PlayParticles(e, {});
+  const auto burst = PlayParticles(rt.world(), e, {});
   rt.StepFrames(1);
   EXPECT_FALSE(burst);
 }
 
 TEST_F(ParticleTest, FreezesWhileGameTimeIsPaused) {
-  const auto burst = PlayParticles(Straight(0, 2, 0.3f), {});
+  const auto burst = PlayParticles(rt.world(), Straight(0, 2, 0.3f), {});
   rt.time().timeScale = 0;
   rt.StepSeconds(2);
   ASSERT_TRUE(burst);
@@ -107,7 +107,7 @@ TEST_F(ParticleTest, MovesFadesAndShrinksOverItsLife) {
   e.startColor = {1, 0, 0, 1};
   e.endColor = {0, 0, 1, 0};
   e.endSizeScale = 0;
-  PlayParticles(e, {});
+  PlayParticles(rt.world(), e, {});
   rt.StepFrames(29);
   // The 30th update: half its life, 1.5 units to the right.
   const auto drawn = NextFrame();
@@ -124,7 +124,7 @@ TEST_F(ParticleTest, MovesFadesAndShrinksOverItsLife) {
 TEST_F(ParticleTest, GravityPullsDown) {
   ParticleEffect e = Straight(90, 0, 1);
   e.gravity = 2;
-  PlayParticles(e, {});
+  PlayParticles(rt.world(), e, {});
   rt.StepFrames(29);
   const auto drawn = NextFrame();
   ASSERT_EQ(drawn.size(), 1u);
@@ -136,7 +136,7 @@ TEST_F(ParticleTest, DirectionsStayWithinTheSpread) {
   ParticleEffect e = Straight(90, 4, 1);
   e.count = 50;
   e.spreadDegrees = 60;
-  PlayParticles(e, {});
+  PlayParticles(rt.world(), e, {});
   rt.StepFrames(9);
   const auto drawn = NextFrame();
   ASSERT_EQ(drawn.size(), 50u);
@@ -161,8 +161,8 @@ TEST_F(ParticleTest, DrawsAboveSpritesAndByItsOwnSortingOrder) {
   ParticleEffect low = high;
   low.sprite = engine::Sprite::Of(engine::SpriteShape::Circle);
   low.sortingOrder = -10;
-  PlayParticles(high, {});
-  PlayParticles(low, {});
+  PlayParticles(rt.world(), high, {});
+  PlayParticles(rt.world(), low, {});
   const auto drawn = NextFrame();
   ASSERT_EQ(drawn.size(), 3u);
   EXPECT_EQ(drawn[0].sprite.shape, engine::SpriteShape::Square);
@@ -178,7 +178,7 @@ TEST(ParticleReplay, TheSameSeedReplaysTheSameBurst) {
     } t(seed);
     ParticleEffect e;
     e.count = 8;
-    PlayParticles(e, {});
+    PlayParticles(t.rt.world(), e, {});
     t.rt.StepFrames(5);
     std::vector<float> xs;
     for (const auto& p : t.NextFrame()) xs.push_back(p.rect.x);

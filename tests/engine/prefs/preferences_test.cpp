@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/runtime.h"
 #include "engine/prefs/faulty_file_layer.h"
 #include "engine/prefs/prefs_temp_files.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/log_capture.h"
 #include "engine/services/temp_folder.h"
 

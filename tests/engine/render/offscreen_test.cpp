@@ -8,10 +8,10 @@
 #include <string>
 
 #include "engine/camera/camera.h"
-#include "engine/core/runtime.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/runtime/runtime.h"
 #include "engine/sdl/backends.h"
 #include "engine/sdl/offscreen_canvas.h"
 #include "engine/sdl/png_file.h"

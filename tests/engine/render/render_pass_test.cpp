@@ -1,6 +1,6 @@
 // The render pass: which sprite renderers are drawn, in which order, and
 // where they land on screen through the main camera.
-#include "engine/render/render_pass.h"
+#include "engine/runtime/render_pass.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/camera/camera.h"
-#include "engine/core/runtime.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/render/recording_painter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/render/painter.h"
 #include "engine/sdl/backends.h"
 #include "engine/sdl/png_file.h"
 #include "engine/services/temp_folder.h"
-#include "engine/touch/input.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace testing_support {
 
@@ -24,8 +24,8 @@ class FrameStamps {
   FrameStamps() {
     auto& driver = rt.world().CreateObject("step driver");
     driver.AddComponent<Driver>(this);
-    engine::StartRoutine(nullptr, Mark(&step_, 5, false));
-    engine::StartRoutine(nullptr, Mark(&step_, 7, true));
+    engine::Runtime::Current().routines().StartRoutine(nullptr, Mark(&step_, 5, false));
+    engine::Runtime::Current().routines().StartRoutine(nullptr, Mark(&step_, 7, true));
   }
 
   std::string Stamp() { return std::to_string(rt.time().frameCount) + "." + std::to_string(step_); }

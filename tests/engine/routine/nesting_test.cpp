@@ -32,9 +32,9 @@ Routine Top(FrameStamps* s) {
 
 TEST(RoutineNesting, ChildrenRunAtOnceAndParentsResumeInTheStepTheChildEnds) {
   FrameStamps s;
-  engine::StartRoutine(nullptr, NoteAround(&s, "a", engine::WaitNextFrame()));
-  engine::StartRoutine(nullptr, Top(&s));
-  engine::StartRoutine(nullptr, NoteAround(&s, "b", engine::WaitNextFrame()));
+  engine::Runtime::Current().routines().StartRoutine(nullptr, NoteAround(&s, "a", engine::WaitNextFrame()));
+  engine::Runtime::Current().routines().StartRoutine(nullptr, Top(&s));
+  engine::Runtime::Current().routines().StartRoutine(nullptr, NoteAround(&s, "b", engine::WaitNextFrame()));
   s.rt.StepFrames(3);
   EXPECT_EQ(s.journal, (std::vector<std::string>{"a.begin@0.0", "top.begin@0.0", "mid.begin@0.0", "leaf.begin@0.0",
                                                  "b.begin@0.0", "a.end@1.5", "leaf.end@1.5", "mid.end@1.5",
@@ -63,12 +63,12 @@ Routine ManyQuickChildren(FrameStamps* s, int count) {
 
 TEST(RoutineNesting, ChildThatEndsWithoutWaitingLetsTheParentGoOnInTheSameStep) {
   FrameStamps s;
-  engine::StartRoutine(nullptr, ManyQuickChildren(&s, 3));
+  engine::Runtime::Current().routines().StartRoutine(nullptr, ManyQuickChildren(&s, 3));
   EXPECT_EQ(s.journal, (std::vector<std::string>{"child@0.0", "child@0.0", "child@0.0", "done@0.0"}));
 
   // Awaiting a routine that has ended, or an empty one, does not wait.
   s.journal.clear();
-  engine::StartRoutine(nullptr, AwaitTwice(&s));
+  engine::Runtime::Current().routines().StartRoutine(nullptr, AwaitTwice(&s));
   s.rt.StepFrames(2);
   EXPECT_EQ(s.journal, (std::vector<std::string>{"child@0.0", "child.waited@1.5", "parent@1.5"}));
 }
@@ -85,7 +85,7 @@ Routine ManyCounts(int* counter, int count) {
 TEST(RoutineNesting, LongRunsOfQuickChildrenDoNotGrowTheStack) {
   FrameStamps s;
   int counter = 0;
-  const auto handle = engine::StartRoutine(nullptr, ManyCounts(&counter, 100000));
+  const auto handle = engine::Runtime::Current().routines().StartRoutine(nullptr, ManyCounts(&counter, 100000));
   EXPECT_EQ(counter, 100000);
   EXPECT_FALSE(handle.IsRunning());
 }
@@ -107,7 +107,7 @@ TEST(RoutineNesting, ChildEndingInAnExceptionStopsItsParentsAndFreesThem) {
   testing_support::LogCapture log;
   Tracker::live = 0;
   FrameStamps s;
-  const auto handle = engine::StartRoutine(nullptr, AwaitThrowing(&s));
+  const auto handle = engine::Runtime::Current().routines().StartRoutine(nullptr, AwaitThrowing(&s));
   EXPECT_EQ(Tracker::live, 2);
   s.rt.StepFrames(3);
   EXPECT_EQ(s.journal, (std::vector<std::string>{"throw@1.5"}));

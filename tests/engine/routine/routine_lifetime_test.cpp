@@ -54,7 +54,7 @@ class RoutineLifetime : public ::testing::Test {
 };
 
 TEST_F(RoutineLifetime, StoppingAWaitingRoutineDestroysItAndTheChildItAwaits) {
-  const auto handle = engine::StartRoutine(nullptr, Ticking(s.get(), "tick"));
+  const auto handle = engine::Runtime::Current().routines().StartRoutine(nullptr, Ticking(s.get(), "tick"));
   s->rt.StepFrames(2);
   EXPECT_TRUE(handle.IsRunning());
   EXPECT_EQ(Tracker::live, 2);
@@ -128,8 +128,8 @@ TEST_F(RoutineLifetime, InactiveOwnerOrEmptyRoutineIsRefused) {
   EXPECT_EQ(Running(*s), 0u);
 
   Routine routine = Ticking(s.get(), "tick");
-  engine::StartRoutine(nullptr, std::move(routine));
-  EXPECT_FALSE(engine::StartRoutine(nullptr, std::move(routine)).IsRunning());
+  engine::Runtime::Current().routines().StartRoutine(nullptr, std::move(routine));
+  EXPECT_FALSE(engine::Runtime::Current().routines().StartRoutine(nullptr, std::move(routine)).IsRunning());
   EXPECT_EQ(Running(*s), 1u);
   ASSERT_EQ(log.lines().size(), 2u);
   EXPECT_NE(log.lines()[0].find("'sleeper' is inactive"), std::string::npos);
@@ -142,7 +142,7 @@ TEST_F(RoutineLifetime, StopAllStopsOnlyThatOwnersRoutines) {
   const auto a1 = engine::StartRoutine(&a, Ticking(s.get(), "a1"));
   const auto a2 = engine::StartRoutine(&a, Ticking(s.get(), "a2"));
   const auto b1 = engine::StartRoutine(&b, Ticking(s.get(), "b1"));
-  const auto unowned = engine::StartRoutine(nullptr, Ticking(s.get(), "unowned"));
+  const auto unowned = engine::Runtime::Current().routines().StartRoutine(nullptr, Ticking(s.get(), "unowned"));
   engine::StopAllRoutines(&a);
   EXPECT_FALSE(a1.IsRunning());
   EXPECT_FALSE(a2.IsRunning());
@@ -162,8 +162,9 @@ TEST_F(RoutineLifetime, RuntimeGoingAwayDestroysEveryWaitingRoutine) {
     FrameStamps f;
     auto& owner = f.rt.world().CreateObject("o").AddComponent<Owner>();
     owned = engine::StartRoutine(&owner, Ticking(&f, "owned"));
-    unowned = engine::StartRoutine(nullptr, Ticking(&f, "unowned"));
-    longWait = engine::StartRoutine(nullptr, NoteAround(&f, "long", engine::WaitSeconds(100)));
+    unowned = engine::Runtime::Current().routines().StartRoutine(nullptr, Ticking(&f, "unowned"));
+    longWait =
+        engine::Runtime::Current().routines().StartRoutine(nullptr, NoteAround(&f, "long", engine::WaitSeconds(100)));
     f.rt.StepFrames(2);
     EXPECT_EQ(Tracker::live, 4);
   }
@@ -179,12 +180,12 @@ TEST_F(RoutineLifetime, RuntimeGoingAwayDestroysEveryWaitingRoutine) {
 Routine StartsAnother(FrameStamps* s) {
   co_await engine::WaitNextFrame();
   s->Note("a");
-  engine::StartRoutine(nullptr, NoteAround(s, "b", engine::WaitNextFrame()));
+  engine::Runtime::Current().routines().StartRoutine(nullptr, NoteAround(s, "b", engine::WaitNextFrame()));
   s->Note("a.after");
 }
 
 TEST_F(RoutineLifetime, RoutineStartedDuringAStepRunsAtOnceAndWaitsForTheNextFrame) {
-  engine::StartRoutine(nullptr, StartsAnother(s.get()));
+  engine::Runtime::Current().routines().StartRoutine(nullptr, StartsAnother(s.get()));
   s->rt.StepFrames(3);
   EXPECT_EQ(s->journal, (std::vector<std::string>{"a@1.5", "b.begin@1.5", "a.after@1.5", "b.end@2.5"}));
 }
@@ -193,7 +194,7 @@ Routine StopsOnStep(FrameStamps* s, std::string tag, std::vector<RoutineHandle>*
   co_await engine::WaitNextFrame();
   s->Note(tag);
   for (const auto& t : *targets) t.Stop();
-  for (int i = 0; i < startCount; ++i) engine::StartRoutine(nullptr, Ticking(s, "new"));
+  for (int i = 0; i < startCount; ++i) engine::Runtime::Current().routines().StartRoutine(nullptr, Ticking(s, "new"));
   s->Note(tag + ".after");
   co_await engine::WaitNextFrame();
   s->Note(tag + ".again");
@@ -202,9 +203,9 @@ Routine StopsOnStep(FrameStamps* s, std::string tag, std::vector<RoutineHandle>*
 TEST_F(RoutineLifetime, StopsAndStartsDuringAStep) {
   // "x" stops the routines named in its targets at step 5 of frame 1.
   std::vector<RoutineHandle> targets;
-  const auto early = engine::StartRoutine(nullptr, Ticking(s.get(), "early"));
-  const auto x = engine::StartRoutine(nullptr, StopsOnStep(s.get(), "x", &targets, 50));
-  const auto late = engine::StartRoutine(nullptr, Ticking(s.get(), "late"));
+  const auto early = engine::Runtime::Current().routines().StartRoutine(nullptr, Ticking(s.get(), "early"));
+  const auto x = engine::Runtime::Current().routines().StartRoutine(nullptr, StopsOnStep(s.get(), "x", &targets, 50));
+  const auto late = engine::Runtime::Current().routines().StartRoutine(nullptr, Ticking(s.get(), "late"));
   targets = {early, late, x};  // one that already ran, one still to come, itself
   s->rt.StepFrames(2);
   // "late" never resumes; "x" goes on to its next wait and ends there; the
@@ -234,7 +235,7 @@ Routine Guarded(RoutineHandle other) {
 TEST_F(RoutineLifetime, FrameDestructorsMayStopOtherRoutines) {
   auto& owner = s->rt.world().CreateObject("o").AddComponent<Owner>();
   const auto sibling = engine::StartRoutine(&owner, Ticking(s.get(), "sibling"));
-  const auto unowned = engine::StartRoutine(nullptr, Ticking(s.get(), "unowned"));
+  const auto unowned = engine::Runtime::Current().routines().StartRoutine(nullptr, Ticking(s.get(), "unowned"));
   engine::StartRoutine(&owner, Guarded(sibling));
   engine::StartRoutine(&owner, Guarded(unowned));
   s->rt.StepFrames(1);

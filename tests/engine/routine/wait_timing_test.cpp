@@ -38,7 +38,7 @@ class OnTeardown : public engine::Component {
 // Starts "w" (begin, wait, end) before the first frame, or in frame 2 during
 // the updates, at step 5, at step 7 or in the teardown (as a scene load would).
 void StartFrom(Origin origin, FrameStamps& s, const std::function<Wait()>& make) {
-  auto start = [&s, make] { engine::StartRoutine(nullptr, NoteAround(&s, "w", make())); };
+  auto start = [&s, make] { engine::Runtime::Current().routines().StartRoutine(nullptr, NoteAround(&s, "w", make())); };
   switch (origin) {
     case Origin::Setup:
       start();
@@ -49,10 +49,11 @@ void StartFrom(Origin origin, FrameStamps& s, const std::function<Wait()>& make)
       };
       break;
     case Origin::AfterUpdate:
-      engine::StartRoutine(nullptr, AfterWaits({engine::WaitFrames(2)}, start));
+      engine::Runtime::Current().routines().StartRoutine(nullptr, AfterWaits({engine::WaitFrames(2)}, start));
       break;
     case Origin::EndOfFrame:
-      engine::StartRoutine(nullptr, AfterWaits({engine::WaitFrames(2), engine::WaitEndOfFrame()}, start));
+      engine::Runtime::Current().routines().StartRoutine(
+          nullptr, AfterWaits({engine::WaitFrames(2), engine::WaitEndOfFrame()}, start));
       break;
     case Origin::Teardown: {
       auto& doomed = s.rt.world().CreateObject("doomed");
@@ -117,7 +118,7 @@ Routine CountTests(FrameStamps* s, std::vector<std::int64_t>* tested) {
 TEST(RoutineWaits, ConditionIsTestedOncePerFrameUntilItHolds) {
   FrameStamps s;
   std::vector<std::int64_t> tested;
-  engine::StartRoutine(nullptr, CountTests(&s, &tested));
+  engine::Runtime::Current().routines().StartRoutine(nullptr, CountTests(&s, &tested));
   s.rt.StepFrames(10);
   EXPECT_EQ(tested, (std::vector<std::int64_t>{1, 2, 3, 4}));
   EXPECT_EQ(s.journal, (std::vector<std::string>{"met@4.5"}));
@@ -126,8 +127,8 @@ TEST(RoutineWaits, ConditionIsTestedOncePerFrameUntilItHolds) {
 TEST(RoutineWaits, ScaledSecondsStandStillAtTimeScaleZeroRealSecondsDoNot) {
   FrameStamps s;
   s.rt.time().timeScale = 0;
-  engine::StartRoutine(nullptr, NoteAround(&s, "scaled", engine::WaitSeconds(0.25f)));
-  engine::StartRoutine(nullptr, NoteAround(&s, "real", engine::WaitRealSeconds(0.25f)));
+  engine::Runtime::Current().routines().StartRoutine(nullptr, NoteAround(&s, "scaled", engine::WaitSeconds(0.25f)));
+  engine::Runtime::Current().routines().StartRoutine(nullptr, NoteAround(&s, "real", engine::WaitRealSeconds(0.25f)));
   s.rt.StepFrames(60);
   EXPECT_EQ(s.journal, (std::vector<std::string>{"scaled.begin@0.0", "real.begin@0.0", "real.end@15.5"}));
   // Unpaused, the scaled wait still needs its full 0.25 s.
@@ -142,7 +143,7 @@ TEST(RoutineWaits, ScaledSecondsFollowTheTimeScale) {
     SCOPED_TRACE(scale);
     FrameStamps s;
     s.rt.time().timeScale = scale;
-    engine::StartRoutine(nullptr, NoteAround(&s, "w", engine::WaitSeconds(0.5f)));
+    engine::Runtime::Current().routines().StartRoutine(nullptr, NoteAround(&s, "w", engine::WaitSeconds(0.5f)));
     s.rt.StepFrames(70);
     EXPECT_EQ(s.journal.back(), "w.end@" + expected);
   }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 
@@ -24,18 +24,19 @@ TEST(AppInfo, JoinPathPutsExactlyOneSeparatorBetweenRootAndRelative) {
 }
 
 TEST(AppInfo, ReadsTheOptionsOfTheRunningRuntime) {
-  EXPECT_EQ(engine::AppInfo::Version(), "") << "no runtime, nothing known";
+  EXPECT_EQ(engine::AppInfo::Version(engine::Services{}), "") << "no runtime, nothing known";
   {
     engine::RuntimeOptions options;
     options.version = "1.4.2";
     options.dataFolder = "/app/data";
     options.userFolder = "/home/u/.local/share/Blockfuze";
     engine::Runtime runtime(options, nullptr, nullptr);
-    EXPECT_EQ(engine::AppInfo::Version(), "1.4.2");
-    EXPECT_EQ(engine::AppInfo::DataFolder(), "/app/data");
-    EXPECT_EQ(engine::AppInfo::UserFolder(), "/home/u/.local/share/Blockfuze");
+    const engine::Services& services = runtime.world().services();
+    EXPECT_EQ(engine::AppInfo::Version(services), "1.4.2");
+    EXPECT_EQ(engine::AppInfo::DataFolder(services), "/app/data");
+    EXPECT_EQ(engine::AppInfo::UserFolder(services), "/home/u/.local/share/Blockfuze");
   }
-  EXPECT_EQ(engine::AppInfo::DataFolder(), "");
+  EXPECT_EQ(engine::AppInfo::DataFolder(engine::Services{}), "");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/backend.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/sdl/backends.h"
 #include "engine/services/analytics.h"
 #include "engine/services/temp_folder.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/temp_folder.h"
 #include "engine/ui/button.h"
 

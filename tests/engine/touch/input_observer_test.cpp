@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/touch/input.h"
+#include "engine/input/input.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/runtime.h"
-#include "engine/touch/input.h"
+#include "engine/input/input.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/camera/camera.h"
-#include "engine/core/runtime.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/runtime/runtime.h"
 #include "engine/touch/finger_select.h"
 #include "engine/touch/selectable.h"
 #include "engine/touch/touch_input.h"

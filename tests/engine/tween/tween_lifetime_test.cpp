@@ -32,7 +32,7 @@ TEST_F(TweenLifetime, DestroyedTargetsDropTheirTweensSilently) {
       0.2f, [h] { h->fill = -2; }, h);
   tween::DelayedCall(
       0.2f, [o] { o->SetName("late"); }, o);
-  tween::DelayedCall(0.2f, Note("unowned"));
+  tween::DelayedCall(engine::Runtime::Current().tweens(), 0.2f, Note("unowned"));
   rt.StepFrames(3);
   world.Destroy(&obj);
   rt.StepFrames(1);
@@ -61,7 +61,7 @@ TEST_F(TweenLifetime, CapacityGrowsWithOneWarningEachTimeItIsPassed) {
   rt.tweens().SetCapacity(4, 4);
   int done = 0;
   auto add = [&](int n) {
-    for (int i = 0; i < n; ++i) tween::DelayedCall(0.05f, [&] { ++done; });
+    for (int i = 0; i < n; ++i) tween::DelayedCall(engine::Runtime::Current().tweens(), 0.05f, [&] { ++done; });
   };
   add(4);
   EXPECT_TRUE(warnings.empty());
@@ -81,7 +81,7 @@ TEST_F(TweenLifetime, CapacityGrowsWithOneWarningEachTimeItIsPassed) {
 TEST_F(TweenReentry, ACallbackKillsATweenLaterInTheStep) {
   auto& other = world.CreateObject("other");
   TweenHandle victim;
-  tween::DelayedCall(0.05f, [&] {
+  tween::DelayedCall(engine::Runtime::Current().tweens(), 0.05f, [&] {
     journal.push_back("killer");
     victim.Kill();
   });
@@ -137,9 +137,9 @@ TEST_F(TweenReentry, CallbacksChainNewCallsThroughReusedRooms) {
   // the step; the rooms of finished calls are reused by later links.
   std::vector<int> links(20, 0);
   std::function<void(int)> link = [&](int chain) {
-    if (++links[chain] < 5) tween::DelayedCall(0.02f, [&, chain] { link(chain); });
+    if (++links[chain] < 5) tween::DelayedCall(engine::Runtime::Current().tweens(), 0.02f, [&, chain] { link(chain); });
   };
-  for (int c = 0; c < 20; ++c) tween::DelayedCall(0.02f, [&, c] { link(c); });
+  for (int c = 0; c < 20; ++c) tween::DelayedCall(engine::Runtime::Current().tweens(), 0.02f, [&, c] { link(c); });
   rt.StepFrames(4);
   EXPECT_EQ(links, std::vector<int>(20, 2));
   rt.StepFrames(20);
@@ -149,7 +149,7 @@ TEST_F(TweenReentry, CallbacksChainNewCallsThroughReusedRooms) {
 
 TEST_F(TweenReentry, TargetDestroyedAtOnceFromACallback) {
   auto& victim = world.CreateObject("victim");
-  tween::DelayedCall(0.05f, [&] { world.DestroyImmediate(&victim); });
+  tween::DelayedCall(engine::Runtime::Current().tweens(), 0.05f, [&] { world.DestroyImmediate(&victim); });
   tween::MoveY(victim, 3, 1).OnKill(Note("victim"));
   tween::DelayedCall(
       0.05f, [&victim] { victim.SetName("late"); }, &victim);

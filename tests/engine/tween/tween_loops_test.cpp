@@ -86,8 +86,8 @@ TEST_F(TweenClocks, PausedGameTimeHoldsScaledTweensButNotUnscaledOnes) {
   auto& other = world.CreateObject("other");
   tween::MoveY(obj, 5, 0.2f).OnComplete(Note("scaled"));
   tween::MoveY(other, 5, 0.2f).SetUpdate(true).OnComplete(Note("unscaled tween"));
-  tween::DelayedCall(0.1f, Note("delayed call"));
-  tween::DelayedCall(0.1f, Note("scaled delayed call")).SetUpdate(false);
+  tween::DelayedCall(engine::Runtime::Current().tweens(), 0.1f, Note("delayed call"));
+  tween::DelayedCall(engine::Runtime::Current().tweens(), 0.1f, Note("scaled delayed call")).SetUpdate(false);
   rt.StepFrames(12);
   EXPECT_EQ(obj.position().y, 0.f);
   EXPECT_EQ(other.position().y, 5.f);
@@ -119,7 +119,7 @@ TEST_F(TweenClocks, DelayedCallFiresOnTheFirstFrameThatReachesItsDelay) {
     rt.Frame(c.frameLength);
     const std::int64_t made = frame();
     std::int64_t fired = -1;
-    tween::DelayedCall(c.seconds, [&] { fired = frame(); });
+    tween::DelayedCall(engine::Runtime::Current().tweens(), c.seconds, [&] { fired = frame(); });
     for (int i = 0; i < c.frames + 2; ++i) rt.Frame(c.frameLength);
     EXPECT_EQ(fired - made, c.frames);
   }
@@ -132,13 +132,13 @@ TEST_F(TweenClocks, FirstAdvanceIsTheFrameAfterTheOneItWasMadeIn) {
   std::map<std::string, std::pair<std::int64_t, std::int64_t>> madeAndFired;
   auto schedule = [&](const std::string& where) {
     madeAndFired[where].first = frame();
-    tween::DelayedCall(0.1f, [&, where] { madeAndFired[where].second = frame(); });
+    tween::DelayedCall(engine::Runtime::Current().tweens(), 0.1f, [&, where] { madeAndFired[where].second = frame(); });
   };
   rt.StepFrames(2);
   hook.onUpdate = [&] {
     hook.onUpdate = nullptr;
     schedule("update");
-    tween::DelayedCall(0, [&] { schedule("callback"); });
+    tween::DelayedCall(engine::Runtime::Current().tweens(), 0, [&] { schedule("callback"); });
   };
   hook.onDestroy = [&] { schedule("teardown"); };
   rt.StepFrames(1);

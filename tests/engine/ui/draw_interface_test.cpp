@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/ui_tree.h"
 #include "recording_painter.h"
 #include "ui_scene.h"

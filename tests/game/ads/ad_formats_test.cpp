@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/button.h"
 #include "game/ads/banner_ads.h"
 #include "game/ads/interstitial_ads.h"

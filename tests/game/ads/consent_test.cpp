@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/runtime.h"
 #include "engine/routine/routines.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/log_capture.h"
 #include "engine/ui/button.h"
 #include "game/ads/google_mobile_ads_consent_controller.h"

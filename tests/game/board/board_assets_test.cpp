@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/temp_folder.h"
 #include "game/board/asset_json.h"
 #include "game/board/draggable_item_container.h"

@@ -79,7 +79,7 @@ std::string Describe(Rect r) {
 // Where every cell of the board, entry rows included, lands on the screen:
 // the squares the tiles cover, seen through the main camera.
 Rect BoardOnScreen(GridManager& grid) {
-  const engine::Camera* camera = engine::Camera::main();
+  const engine::Camera* camera = engine::Camera::main(engine::Runtime::Current().world());
   Rect bounds{};
   bool first = true;
   for (int c = 0; c < grid.width(); ++c)

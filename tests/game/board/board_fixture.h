@@ -12,7 +12,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/temp_folder.h"
 #include "engine/touch/touch_input.h"
 #include "engine/ui/button.h"
@@ -106,7 +106,7 @@ class BoardFixture : public ::testing::Test {
     grid->_tilePrefab = MakeTilePrefab();
     grid->_levelMakerMode = levelMakerMode;
     errorText = &w.CreateObject("LevelError", &root).AddComponent<engine::Text>();
-    grid->_levelErrorText = errorText;
+    grid->levelFile._levelErrorText = errorText;
     restartButton = &w.CreateObject("Restart", &root).AddComponent<engine::Button>();
     grid->_restartButton_BoardFull = restartButton;
     exportButton = &w.CreateObject("Export", &root).AddComponent<engine::Button>();

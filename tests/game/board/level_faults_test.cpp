@@ -71,7 +71,7 @@ TEST_F(BoardLevelFaults, AFaultyFileShowsWhyAndBuildsNothing) {
     }
     rt.StepFrames(3);
     for (const std::string& part : c.said) {
-      EXPECT_NE(grid->levelError().find(part), std::string::npos) << grid->levelError();
+      EXPECT_NE(grid->levelFile.error().find(part), std::string::npos) << grid->levelFile.error();
       EXPECT_NE(errorText->text.find(part), std::string::npos) << errorText->text;
     }
     EXPECT_TRUE(errorText->gameObject().activeSelf());
@@ -88,7 +88,7 @@ TEST_F(BoardLevelFaults, AFaultyFileShowsWhyAndBuildsNothing) {
     WriteLevelText(1, good);
     grid->RestartLevel();
     rt.StepFrames(1);
-    EXPECT_TRUE(grid->levelError().empty());
+    EXPECT_TRUE(grid->levelFile.error().empty());
     EXPECT_FALSE(errorText->gameObject().activeSelf());
     EXPECT_EQ(Live<Tile>(), 7u * 10u);
     EXPECT_EQ(grid->draggableItemContainers().size(), 1u);
@@ -99,7 +99,7 @@ TEST_F(BoardLevelFaults, AFaultyFileShowsWhyAndBuildsNothing) {
 TEST_F(BoardLevelFaults, AColorIdListAsLongAsTheTemplateIsAccepted) {
   WriteLevel(1, LevelJson(7, 8, {{0, 0, 0, {1, 2, 3}}, {1, 4, 0, {}}}));
   StartScene();
-  EXPECT_TRUE(grid->levelError().empty()) << grid->levelError();
+  EXPECT_TRUE(grid->levelFile.error().empty()) << grid->levelFile.error();
   EXPECT_EQ(grid->draggableItemContainers().size(), 2u);
 }
 

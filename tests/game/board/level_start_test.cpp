@@ -92,7 +92,7 @@ TEST_F(BoardLevelStart, CameraIsFittedToTheWholeBoardOnTheScreen) {
     EXPECT_EQ(LayoutSettings::Row, c.levelHeight + 2);
     EXPECT_EQ(LayoutSettings::Column, c.width);
     EXPECT_FLOAT_EQ(LayoutSettings::Aspect, 0.5f);
-    const engine::Camera* camera = engine::Camera::main();
+    const engine::Camera* camera = engine::Camera::main(engine::Runtime::Current().world());
     ASSERT_NE(camera, nullptr);
     EXPECT_FLOAT_EQ(camera->gameObject().position().x, LayoutSettings::CameraPosition.x);
     EXPECT_FLOAT_EQ(camera->gameObject().position().y, LayoutSettings::CameraPosition.y);

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/board/model_game.h"
+#include "game/board/model_game_fixture.h"
 #include "game/board/wrapper_container_item.h"
 #include "game/support/shipped_assets.h"
 
@@ -36,18 +37,16 @@ class ShippedTemplates {
 // The shipped templates on a 7 x 10 board (two entry rows more), every goal
 // colour in play.
 GameSetup SetupOf(const std::vector<Single>& pieces) {
-  GameSetup setup;
-  setup.templates = *LoadWrapperContainerItem();
-  setup.level.Width = kWidth;
-  setup.level.Height = kHeight;
-  setup.level.MoveCount = 20;
-  setup.level.TargetColorsCount = std::vector<int>{50, 50, 50, 50, 50};
-  std::vector<zu::tarn::game::LevelData> list;
-  for (const Single& s : pieces) list.push_back({kSingle, std::vector<int>{s.colour}, s.column, s.row});
-  setup.level.LevelDataList = std::move(list);
-  setup.storedLevel = 24;
-  setup.boosterUsed = {true, true, true};
-  return setup;
+  std::vector<model_game_test::Placed> placed;
+  for (const Single& s : pieces) placed.push_back({kSingle, s.column, s.row, {s.colour}});
+  return model_game_test::SetupOf({.width = kWidth,
+                                   .height = kHeight,
+                                   .moves = 20,
+                                   .goals = {50, 50, 50, 50, 50},
+                                   .templates = *LoadWrapperContainerItem(),
+                                   .fuzePrefabs = {},
+                                   .storedLevel = 24},
+                                  placed);
 }
 
 // The generator moved on until `draws` holds for its next draws.

@@ -2,7 +2,9 @@
 // A small level for the board model's game, made in memory: four columns,
 // eight rows and the two entry rows, templates of one item, two side by side
 // and a fuze, and a player with 1,000 coins past every booster's first use.
+#include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/board/model_game.h"
@@ -19,27 +21,49 @@ struct Placed {
   std::vector<int> colours;  // none: the template's
 };
 
-inline board_rules::GameSetup SetupOf(const std::vector<Placed>& pieces, int moves = 10,
-                                      std::vector<int> goals = {3, 3, 3, 0, 0}) {
-  board_rules::GameSetup setup;
-  setup.templates.DraggableItemContainers = {
+// The small level's templates: one item, two side by side, a fuze.
+inline WrapperContainerItem SmallTemplates() {
+  return {{
       {.Width = 1, .Height = 1, .Items = {{0, 0, 0}}},
       {.Width = 2, .Height = 1, .Items = {{0, 0, 0}, {1, 0, 0}}},
       {.Width = 1, .Height = 1, .IsFuze = true, .Items = {{0, 0, board_rules::kFuzeColour}}},
-  };
-  setup.fuzePrefabs = {{.Width = 1, .Height = 1, .IsFuze = true, .Items = {{0, 0, board_rules::kFuzeColour}}}};
-  setup.level.Width = kWidth;
-  setup.level.Height = kHeight;
-  setup.level.MoveCount = moves;
-  setup.level.TargetColorsCount = std::move(goals);
+  }};
+}
+
+// A level made in memory: its board, moves and goals, the templates it is
+// built and fed from, and the player's stored level and first uses. The
+// defaults are the small level's.
+struct LevelOf {
+  int width = kWidth, height = kHeight, moves = 10;
+  std::vector<int> goals = {3, 3, 3, 0, 0};
+  WrapperContainerItem templates = SmallTemplates();
+  std::vector<ContainerTemplate> fuzePrefabs = {
+      {.Width = 1, .Height = 1, .IsFuze = true, .Items = {{0, 0, board_rules::kFuzeColour}}}};
+  int storedLevel = 10;
+  std::array<bool, 3> boosterUsed = {true, true, true};
+};
+
+inline board_rules::GameSetup SetupOf(LevelOf level, const std::vector<Placed>& pieces) {
+  board_rules::GameSetup setup;
+  setup.templates = std::move(level.templates);
+  setup.fuzePrefabs = std::move(level.fuzePrefabs);
+  setup.level.Width = level.width;
+  setup.level.Height = level.height;
+  setup.level.MoveCount = level.moves;
+  setup.level.TargetColorsCount = std::move(level.goals);
   std::vector<zu::tarn::game::LevelData> list;
   for (const Placed& p : pieces)
     list.push_back({p.prefab, p.colours.empty() ? std::nullopt : std::optional(p.colours), p.column, p.row});
   setup.level.LevelDataList = std::move(list);
-  setup.storedLevel = 10;
-  setup.coins = 1000;
-  setup.boosterUsed = {true, true, true};
+  setup.storedLevel = level.storedLevel;
+  setup.boosterUsed = level.boosterUsed;
   return setup;
+}
+
+// The small level with these pieces, moves and goals.
+inline board_rules::GameSetup SetupOf(const std::vector<Placed>& pieces, int moves = 10,
+                                      std::vector<int> goals = {3, 3, 3, 0, 0}) {
+  return SetupOf(LevelOf{.moves = moves, .goals = std::move(goals)}, pieces);
 }
 
 }  // namespace model_game_test

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/board/model_game.h"
+#include "game/board/model_game_fixture.h"
 #include "game/board/slot_ids.h"
 
 namespace {
@@ -17,34 +18,23 @@ using board_rules::TurnEvent;
 using board_rules::TurnEventKind;
 using board_rules::TurnLog;
 
-struct Placed {
-  int templateId = 0;
-  int column = 0, row = 0;
-  int colour = 0;
-};
+using model_game_test::LevelOf;
+using model_game_test::Placed;
+using model_game_test::SetupOf;
 
-// Template 0 is one item; template 1 a fuze piece that fires its row.
-GameSetup SetupOf(int width, int height, const std::vector<Placed>& pieces, std::vector<int> goals = {5, 5, 0, 0, 0},
-                  int moves = 20) {
-  GameSetup setup;
-  setup.templates.DraggableItemContainers.push_back({1, 1, false, true, {{0, 0, 0}}});
-  setup.templates.DraggableItemContainers.push_back({1, 1, true, true, {{0, 0, board_rules::kFuzeColour}}});
-  setup.fuzePrefabs.push_back(setup.templates.DraggableItemContainers[1]);
-  setup.level.Width = width;
-  setup.level.Height = height;
-  setup.level.MoveCount = moves;
-  setup.level.TargetColorsCount = std::move(goals);
-  std::vector<zu::tarn::game::LevelData> list;
-  for (const Placed& p : pieces) {
-    zu::tarn::game::LevelData entry;
-    entry.PrefabID = p.templateId;
-    entry.PositionX = p.column;
-    entry.PositionY = p.row;
-    if (p.templateId == 0) entry.ColorID = std::vector<int>{p.colour};
-    list.push_back(entry);
-  }
-  setup.level.LevelDataList = std::move(list);
-  return setup;
+// Template 0 is one item; template 1 a fuze piece that fires its row. A
+// player at the first level, before any booster's first use.
+LevelOf LogLevel(int width, int height, std::vector<int> goals = {5, 5, 0, 0, 0}, int moves = 20) {
+  const ContainerTemplate single{1, 1, false, true, {{0, 0, 0}}};
+  const ContainerTemplate fuze{1, 1, true, true, {{0, 0, board_rules::kFuzeColour}}};
+  return {.width = width,
+          .height = height,
+          .moves = moves,
+          .goals = std::move(goals),
+          .templates = {{single, fuze}},
+          .fuzePrefabs = {fuze},
+          .storedLevel = 1,
+          .boosterUsed = {}};
 }
 
 int PieceAt(const ModelGame& game, int column, int row) {
@@ -85,7 +75,7 @@ TEST(SlotIds, AFreedSlotTakenAgainLeavesTheOldIdReadingGone) {
 }
 
 TEST(ModelGameLog, ADragThatMakesThreeCountsTheMoveThenClearsAndCreditsEachItem) {
-  ModelGame game(SetupOf(5, 5, {{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 3, 0, 0}, {0, 4, 0, 1}}), 7);
+  ModelGame game(SetupOf(LogLevel(5, 5), {{0, 0, 0, {0}}, {0, 1, 0, {0}}, {0, 3, 0, {0}}, {0, 4, 0, {1}}}), 7);
   ASSERT_TRUE(game.Drag(PieceAt(game, 3, 0), 2));
   const TurnLog& log = game.log();
   ASSERT_FALSE(log.empty());
@@ -127,7 +117,7 @@ TEST(ModelGameLog, ADragThatMakesThreeCountsTheMoveThenClearsAndCreditsEachItem)
 
 TEST(ModelGameLog, AReleaseWhereThePieceWasTakenRunsAPassButCountsNoMove) {
   // The piece in column 2 stands two rows up: the next pass lets it fall.
-  ModelGame game(SetupOf(4, 5, {{0, 0, 0, 0}, {0, 2, 2, 1}}), 3);
+  ModelGame game(SetupOf(LogLevel(4, 5), {{0, 0, 0, {0}}, {0, 2, 2, {1}}}), 3);
   ASSERT_TRUE(game.Drag(PieceAt(game, 0, 0), 0));
   EXPECT_TRUE(OfKind(game.log(), TurnEventKind::MoveCounted).empty());
   const auto fell = OfKind(game.log(), TurnEventKind::Fell);
@@ -140,7 +130,8 @@ TEST(ModelGameLog, AReleaseWhereThePieceWasTakenRunsAPassButCountsNoMove) {
 }
 
 TEST(ModelGameLog, AFuzeTapTakesItsRowAndTheBlastReachesOneItemEveryTwoFrames) {
-  ModelGame game(SetupOf(5, 5, {{0, 0, 0, 1}, {0, 1, 0, 0}, {1, 2, 0}, {0, 3, 0, 1}, {0, 4, 0, 0}}), 5);
+  ModelGame game(
+      SetupOf(LogLevel(5, 5), {{0, 0, 0, {1}}, {0, 1, 0, {0}}, {1, 2, 0, {}}, {0, 3, 0, {1}}, {0, 4, 0, {0}}}), 5);
   const int fuze = PieceAt(game, 2, 0);
   ASSERT_TRUE(game.Tap(fuze));
   const TurnLog& log = game.log();
@@ -176,7 +167,7 @@ TEST(ModelGameLog, AFuzeTapTakesItsRowAndTheBlastReachesOneItemEveryTwoFrames) {
 }
 
 TEST(ModelGameLog, TheLastGoalItemClearedEndsTheLevelWonAndFeedsNothingMore) {
-  ModelGame game(SetupOf(5, 5, {{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 3, 0, 0}}, {3, 0, 0, 0, 0}), 11);
+  ModelGame game(SetupOf(LogLevel(5, 5, {3, 0, 0, 0, 0}), {{0, 0, 0, {0}}, {0, 1, 0, {0}}, {0, 3, 0, {0}}}), 11);
   ASSERT_TRUE(game.Drag(PieceAt(game, 3, 0), 2));
   const TurnLog& log = game.log();
   const auto ended = OfKind(log, TurnEventKind::LevelEnded);
@@ -208,7 +199,7 @@ TEST(ModelGameLog, TheLastMoveEndsTheLevelWonOrLostOnTheFrameItIsDecided) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ModelGame game(SetupOf(6, 5, {{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 3, 0, 0}}, c.goals, 1), 3);
+    ModelGame game(SetupOf(LogLevel(6, 5, c.goals, 1), {{0, 0, 0, {0}}, {0, 1, 0, {0}}, {0, 3, 0, {0}}}), 3);
     ASSERT_TRUE(game.Drag(PieceAt(game, 3, 0), c.toColumn));
     const TurnLog& log = game.log();
     const auto counted = OfKind(log, TurnEventKind::MoveCounted);
@@ -269,11 +260,11 @@ TEST(ModelGameLog, TheTutorialsStepAllowsOnlyItsTaughtPieceWithinItsRoom) {
   };
   // Eight singles stacked in the last column, each free to slide left.
   std::vector<Placed> pieces;
-  for (int k = 0; k < 8; ++k) pieces.push_back({0, 8, k, k % 5});
+  for (int k = 0; k < 8; ++k) pieces.push_back({0, 8, k, {k % 5}});
   for (const Case& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.step) + ", entry " + std::to_string(c.entry) + " to " +
                  std::to_string(c.column));
-    ModelGame game(SetupOf(9, 9, pieces), 1);
+    ModelGame game(SetupOf(LogLevel(9, 9), pieces), 1);
     game.SetTutorial(c.step < 5, c.step);
     EXPECT_EQ(game.Drag(PieceAt(game, 8, c.entry), c.column), c.played);
   }

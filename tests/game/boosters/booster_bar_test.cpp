@@ -130,9 +130,10 @@ TEST_P(BalanceTest, TheBalanceDecidesTagsAndPaidUses) {
   EXPECT_NE(grid()._availableButtonPriceList[0], grid()._unavailableButtonPriceList[0]);
   // The tags and the offers read the prices the purchases charge.
   const char* tags[] = {"100", "100", "250"};
-  for (int i : {kHammer, kShuffle, kLightning}) EXPECT_EQ(ui()._boosterPriceTexts[i]->text, tags[i]) << "tag " << i;
-  EXPECT_EQ(ui()._extraMoveCountLabel->text, "+10 Moves for 150");
-  EXPECT_EQ(ui()._explodeLastRowsLabel->text, "Clear Top Rows for 150");
+  for (int i : {kHammer, kShuffle, kLightning})
+    EXPECT_EQ(ui()._captions._boosterPriceTexts[i]->text, tags[i]) << "tag " << i;
+  EXPECT_EQ(ui()._captions._extraMoveCountLabel->text, "+10 Moves for 150");
+  EXPECT_EQ(ui()._captions._explodeLastRowsLabel->text, "Clear Top Rows for 150");
 
   PressBooster(kHammer);
   EXPECT_EQ(Coins(), c.pressable ? c.coins - 100 : c.coins);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/analytics.h"
 #include "engine/touch/touch_input.h"
 #include "engine/ui/button.h"

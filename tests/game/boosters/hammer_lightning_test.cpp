@@ -10,7 +10,7 @@ namespace booster_test {
 namespace {
 
 float Tilt() {
-  const engine::Vec3 e = engine::Camera::main()->gameObject().localEulerAngles();
+  const engine::Vec3 e = engine::Camera::main(engine::Runtime::Current().world())->gameObject().localEulerAngles();
   return std::max({std::fabs(e.x), std::fabs(e.y), std::fabs(e.z)});
 }
 

@@ -52,10 +52,10 @@ TEST(CoroutineUtility, EachWaitCallsBackAtItsFrameStep) {
       FrameStamps s;
       if (fromUpdate)
         s.onUpdate = [&] {
-          if (s.frame() == 2) engine::StartRoutine(nullptr, c.make(s));
+          if (s.frame() == 2) engine::Runtime::Current().routines().StartRoutine(nullptr, c.make(s));
         };
       else
-        engine::StartRoutine(nullptr, c.make(s));
+        engine::Runtime::Current().routines().StartRoutine(nullptr, c.make(s));
       s.rt.StepFrames(40);
       EXPECT_EQ(s.journal, std::vector<std::string>{"cb@" + (fromUpdate ? c.fromUpdate : c.fromSetup)});
     }
@@ -64,31 +64,34 @@ TEST(CoroutineUtility, EachWaitCallsBackAtItsFrameStep) {
 
 Routine AwaitRealTime(FrameStamps* s, float delay) {
   s->Note("begin");
-  co_await CoroutineUtility::WaitForRealTime(delay);
+  co_await CoroutineUtility::WaitForRealTime(s->rt.time(), delay);
   s->Note("end");
 }
 
 TEST(CoroutineUtility, RealTimeWaitRunsWhileTheGameIsPausedScaledWaitDoesNot) {
   FrameStamps s;
   s.rt.time().timeScale = 0;
-  engine::StartRoutine(nullptr, CoroutineUtility::WaitAndDo(0.25f, [&] { s.Note("scaled"); }));
-  engine::StartRoutine(nullptr, AwaitRealTime(&s, 0.5f));
+  engine::Runtime::Current().routines().StartRoutine(nullptr,
+                                                     CoroutineUtility::WaitAndDo(0.25f, [&] { s.Note("scaled"); }));
+  engine::Runtime::Current().routines().StartRoutine(nullptr, AwaitRealTime(&s, 0.5f));
   s.rt.StepFrames(60);
   EXPECT_EQ(s.journal, (std::vector<std::string>{"begin@0.0", "end@30.5"}));
 }
 
 TEST(CoroutineUtility, RealTimeWaitOfZeroDoesNotWait) {
   FrameStamps s;
-  engine::StartRoutine(nullptr, AwaitRealTime(&s, 0));
+  engine::Runtime::Current().routines().StartRoutine(nullptr, AwaitRealTime(&s, 0));
   EXPECT_EQ(s.journal, (std::vector<std::string>{"begin@0.0", "end@0.0"}));
 }
 
 TEST(CoroutineUtility, MissingCallbackOrConditionIsRefusedWithAMessage) {
   testing_support::LogCapture log;
   FrameStamps s;
-  const auto waited = engine::StartRoutine(nullptr, CoroutineUtility::WaitAndDo(0.1f, {}));
+  const auto waited =
+      engine::Runtime::Current().routines().StartRoutine(nullptr, CoroutineUtility::WaitAndDo(0.1f, {}));
   bool called = false;
-  const auto noCondition = engine::StartRoutine(nullptr, CoroutineUtility::WaitUntil({}, [&] { called = true; }));
+  const auto noCondition = engine::Runtime::Current().routines().StartRoutine(
+      nullptr, CoroutineUtility::WaitUntil({}, [&] { called = true; }));
   EXPECT_FALSE(noCondition.IsRunning());
   s.rt.StepFrames(10);
   EXPECT_FALSE(waited.IsRunning());  // the wait ran and ended

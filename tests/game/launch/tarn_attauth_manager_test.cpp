@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
 #include "engine/headless/headless_backend.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/log_capture.h"
 #include "engine/ui/recording_painter.h"
 #include "game/launch/launch_scene.h"

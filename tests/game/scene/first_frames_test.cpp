@@ -14,8 +14,8 @@
 
 #include "app/script/state_line.h"
 #include "engine/audio/audio.h"
-#include "engine/core/runtime.h"
 #include "engine/core/world.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/sdk_screen.h"
 #include "engine/ui/button.h"
 #include "game/board/draggable_item_container.h"

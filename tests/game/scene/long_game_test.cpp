@@ -10,7 +10,7 @@
 #include "app/scenes.h"
 #include "app/script/script_command.h"
 #include "app/script/script_runner.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 

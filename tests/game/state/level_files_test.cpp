@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/temp_folder.h"
 #include "game/framework/io/file_system.h"
 #include "game/state/game_model.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Runtime options that read the shipped data assets of the source tree.
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace blockfuze::testing {
 

@@ -21,7 +21,7 @@ TEST_F(EffectsTest, ACameraShakeSwingsWithinADegreeAndASecondOneRestartsFromZero
   LevelSpec level;
   level.pieces = {Single(0, 0, 0)};
   Play(level);
-  engine::GameObject& camera = engine::Camera::main()->gameObject();
+  engine::GameObject& camera = engine::Camera::main(engine::Runtime::Current().world())->gameObject();
   grid().CameraShake();
   float largest = 0;
   for (int frame = 0; frame < 10; ++frame) {

@@ -210,8 +210,8 @@ TEST_P(LockedBoardTest, ALockedBoardEndsTheLevelOnlyWhenNothingCanHelp) {
   EXPECT_EQ(ui().BoardFullFailPanel()->activeSelf(), c.ends);
   EXPECT_EQ(ui().MoveCounter(), 20) << "no move was spent";
   if (c.ends) {
-    ASSERT_TRUE(ui()._boardFullTitleText);
-    EXPECT_EQ(ui()._boardFullTitleText->text, "Board Locked");
+    ASSERT_TRUE(ui()._captions._boardFullTitleText);
+    EXPECT_EQ(ui()._captions._boardFullTitleText->text, "Board Locked");
     const auto& events = rt().analytics().events();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events.front().id, "Fail:Grid:GoalLeft:" + std::string(c.level == 24 ? "00024" : "00002"));

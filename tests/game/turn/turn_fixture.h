@@ -15,7 +15,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/haptics.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"

@@ -125,7 +125,7 @@ TEST_F(TutorialTest, TeachesFourStepsAndThenFreesEveryPiece) {
 
 // Cell (c, r) on the screen: world x c to c + 1, y r - 1 to r.
 engine::Rect CellOnScreen(int c, int r) {
-  const engine::Camera* camera = engine::Camera::main();
+  const engine::Camera* camera = engine::Camera::main(engine::Runtime::Current().world());
   const engine::Vec2 a = camera->WorldToScreenPoint({static_cast<float>(c), static_cast<float>(r), 0});
   const engine::Vec2 b = camera->WorldToScreenPoint({static_cast<float>(c + 1), static_cast<float>(r - 1), 0});
   return {a.x, a.y, b.x - a.x, b.y - a.y};

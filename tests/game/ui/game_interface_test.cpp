@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/ui_rect.h"
 #include "game/support/shipped_assets.h"
 #include "game/ui/centred_row_layout.h"

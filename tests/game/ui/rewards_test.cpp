@@ -2,7 +2,7 @@
 // the coins of a clear fly to the counter, which ticks up to the balance as
 // they land (the balance itself is credited at once), and the success panel
 // counts up the coins the level earned.
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tree.h"
 #include "game/turn/turn_fixture.h"

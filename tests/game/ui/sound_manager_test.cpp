@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "game/ui/haptic_manager.h"
 #include "game/ui/sound_clips.h"
 
@@ -18,7 +18,7 @@ class SoundTest : public ::testing::Test {
     sound = &world.CreateObject("SoundManager").AddComponent<SoundManager>();
     sound->_audioSource = &world.CreateObject("Effects").AddComponent<engine::AudioSource>();
     sound->_goalSource = &world.CreateObject("Goal").AddComponent<engine::AudioSource>();
-    sound->_audioClips = LoadSoundClips();
+    sound->_audioClips = LoadSoundClips(rt.audio());
     rt.StepFrames(1);
   }
 
@@ -60,7 +60,7 @@ TEST_F(SoundTest, EveryTypePlaysItsOwnClipAndOnlyTheGoalSoundUsesTheGoalSource) 
 }
 
 TEST_F(SoundTest, EverySoundTypeHasABuiltInClip) {
-  const auto clips = LoadSoundClips();
+  const auto clips = LoadSoundClips(rt.audio());
   ASSERT_EQ(clips.size(), static_cast<std::size_t>(kSoundTypeCount));
   for (int i = 0; i < kSoundTypeCount; ++i) {
     ASSERT_NE(clips[i], nullptr) << SoundTypeName(static_cast<SoundTypes>(i));

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, SwitchTest, ::testing::ValuesIn(kSwitches),
 
 TEST_F(SettingsTest, ShowsTheAppVersion) {
   Begin();
-  EXPECT_EQ(settings().versionNumber->text, "V." + engine::AppInfo::Version());
+  EXPECT_EQ(settings().versionNumber->text, "V." + engine::AppInfo::Version(settings().services()));
 }
 
 TEST_F(SettingsTest, TheVibrationRowShowsOnlyOnADeviceThatCanVibrateAndTheStoredValueAppliesEither) {

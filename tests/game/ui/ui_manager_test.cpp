@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/touch/touch_input.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"

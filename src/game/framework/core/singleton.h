@@ -1,21 +1,26 @@
 #pragma once
 // Base of a component of which one instance serves the whole app. Instance()
-// finds it in the world, or makes an object for it, and keeps it across scene
-// loads. T names itself for that object: `static constexpr const char*
-// kFullName` (its namespace-qualified name).
+// finds the one active T of the loaded scenes, or makes an object
+// "(singleton) <full name>" for it, and keeps it across scene loads. T names
+// itself: `static constexpr const char* kFullName` (namespace-qualified).
 //
-// Once an instance's object is destroyed (the app is shutting down, as a rule)
-// Instance() gives nullptr, so late callers cannot bring a new one to life.
-// A derived class that overrides OnDestroy calls Singleton<T>::OnDestroy.
+// Once an instance's object has been destroyed (the app is quitting)
+// Instance() answers nullptr for good in that runtime, so a late caller cannot
+// bring a new one to life; a process that runs the app again in a new runtime
+// (a bot's next game) starts afresh. A derived class that overrides OnDestroy
+// calls Singleton<T>::OnDestroy; one that updates each frame says so in
+// WantsUpdate.
 #include <concepts>
+#include <cstdint>
 #include <mutex>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/core/runtime.h"
 #include "engine/core/world.h"
+#include "engine/runtime/runtime.h"
 
 namespace zu::tarn::framework::core {
 
@@ -31,35 +36,52 @@ class Singleton : public engine::Component {
   virtual void Initialize() {}
 
  protected:
-  void OnDestroy() override { applicationIsQuitting = true; }
+  void OnDestroy() override {
+    applicationIsQuitting = true;
+    _quitRuntime = this->services().serial;
+  }
+  bool WantsUpdate() const override { return false; }
 
  private:
+  static bool QuittingInThisRuntime() {
+    return applicationIsQuitting && _quitRuntime == engine::Runtime::Current().serial();
+  }
+
   static inline engine::Handle<T> _instance;
   // Recursive: making the instance runs its Awake, which may ask for the
   // instance again.
   static inline std::recursive_mutex _lock;
   static inline bool applicationIsQuitting = false;
+  static inline std::uint64_t _quitRuntime = 0;
 };
 
 template <class T>
 T* Singleton<T>::Instance() {
   static_assert(HasFullName<T>, "a Singleton<T> declares static constexpr const char* kFullName");
-  if (applicationIsQuitting) return nullptr;
+  const std::string fullName = T::kFullName;
+  if (QuittingInThisRuntime()) {
+    engine::Log::Warning("[Singleton] Instance '" + fullName +
+                         "' already destroyed on application quit. Won't create again - returning null.");
+    return nullptr;
+  }
   const std::lock_guard guard(_lock);
   if (!_instance) {
     engine::World& world = engine::Runtime::Current().world();
-    const auto found = world.FindObjectsOfType<T>();
-    if (!found.empty()) _instance = found.front();
+    _instance = world.FindFirstObjectOfType<T>();
     // With two or more the first one serves, and none is made persistent.
-    if (found.size() <= 1) {
-      if (found.empty()) {
-        engine::GameObject& object = world.CreateObject(std::string("Singleton ") + T::kFullName);
-        T& created = object.AddComponent<T>();
-        _instance = &created;
-        object.MarkPersistent();
-      } else {
-        found.front()->gameObject().MarkPersistent();
-      }
+    if (world.FindObjectsOfType<T>().size() >= 2) {
+      engine::Log::Error(
+          "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the "
+          "scene might fix it.");
+    } else if (!_instance) {
+      engine::GameObject& object = world.CreateObject("(singleton) " + fullName);
+      _instance = &object.AddComponent<T>();
+      object.MarkPersistent();
+      engine::Log::Info("[Singleton] An instance of " + fullName + " is needed in the scene, so '" + object.name() +
+                        "' was created to survive scene changes.");
+    } else {
+      engine::Log::Info("[Singleton] Using instance already created: " + _instance->gameObject().name());
+      _instance->gameObject().MarkPersistent();
     }
   }
   return _instance.get();

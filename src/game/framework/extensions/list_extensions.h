@@ -12,20 +12,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/runtime.h"
 #include "game/framework/extensions/cyclic_shuffle.h"
 
 namespace zu::tarn::framework::extensions {
 
 struct ListExtensions {
-  // A random cyclic permutation (Sattolo) drawn from the global generator:
-  // every entry leaves its place when there are two or more.
-  template <class T>
-  static void Shuffle(std::vector<T>& list) {
-    ShuffleWith(list, engine::Runtime::Current().random());
-  }
-  // The same permutation drawn from `random` (the board's rules run without a
-  // runtime too).
+  // A random cyclic permutation (Sattolo) drawn from `random` (the game's
+  // generator, or the board rules' own): every entry leaves its place when
+  // there are two or more.
   template <class T>
   static void ShuffleWith(std::vector<T>& list, engine::Random& random) {
     CyclicShuffle(list, random);
@@ -43,10 +37,11 @@ struct ListExtensions {
     }
   }
 
-  // The first `restrictionIndex` entries stay; the rest is shuffled (Sattolo).
+  // The first `restrictionIndex` entries stay; the rest is shuffled (Sattolo)
+  // with draws from `random`.
   template <class T>
-  static void ShuffleRestricted(std::vector<T>& list, int restrictionIndex) {
-    ShuffleTail(list, restrictionIndex, [](std::vector<T>& tail) { Shuffle(tail); });
+  static void ShuffleRestrictedWith(std::vector<T>& list, int restrictionIndex, engine::Random& random) {
+    ShuffleTail(list, restrictionIndex, [&random](std::vector<T>& tail) { ShuffleWith(tail, random); });
   }
   template <class T>
   static void ShuffleRestricted(std::vector<T>& list, int restrictionIndex, int seed) {

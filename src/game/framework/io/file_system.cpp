@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/atomic_write.h"
 #include "engine/prefs/file_layer.h"
 #include "engine/services/web_request.h"
-#include "game/framework/io/atomic_file.h"
 #include "game/framework/io/text_decoding.h"
 
 namespace zu::tarn::framework::io {
 
-IoResult<std::string> FileSystem::ReadAllText(const std::string& filePath, std::size_t maxBytes) {
+engine::Result<std::string> FileSystem::ReadAllText(const std::string& filePath, std::size_t maxBytes) {
   return ReadAllTextOnAndroid(filePath, maxBytes);
 }
 
-IoResult<std::string> FileSystem::ReadAllTextOnAndroid(const std::string& filePath, std::size_t maxBytes) {
+engine::Result<std::string> FileSystem::ReadAllTextOnAndroid(const std::string& filePath, std::size_t maxBytes) {
   if (filePath.find("://") != std::string::npos) {
     // The fetched bytes are the text as they are: UTF-8, every byte kept.
     auto response = engine::WebRequest::Get(filePath);
@@ -73,7 +73,7 @@ class RepeatedKeyWatch final : public nlohmann::json_sax<nlohmann::json> {
 
 }  // namespace
 
-IoResult<nlohmann::json> FileSystem::ParseJson(const std::string& text, const std::string& filePath) {
+engine::Result<nlohmann::json> FileSystem::ParseJson(const std::string& text, const std::string& filePath) {
   const bool blank = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
   if (blank) return {true, std::nullopt, {}};
   nlohmann::json json;
@@ -95,8 +95,10 @@ IoResult<nlohmann::json> FileSystem::ParseJson(const std::string& text, const st
   return {true, std::move(json), {}};
 }
 
-IoStatus FileSystem::WriteAllText(const std::string& filePath, const std::string& text) {
-  return WriteFileAtomically(*engine::DiskFileLayer(), filePath, text);
+engine::Status FileSystem::WriteAllText(const std::string& filePath, const std::string& text) {
+  const engine::Status written = engine::WriteFileAtomically(*engine::DiskFileLayer(), filePath, text);
+  if (!written.ok) return engine::Status::Failed("cannot write '" + filePath + "': " + written.error);
+  return written;
 }
 
 }  // namespace zu::tarn::framework::io

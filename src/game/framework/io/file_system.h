@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/status.h"
 #include "engine/resources/json_words.h"
-#include "game/framework/io/io_result.h"
 
 namespace zu::tarn::framework::io {
 
@@ -21,30 +21,30 @@ class FileSystem {
   // file that cannot be read, a text that does not parse or does not fit T
   // fails with one message in plain words that starts with the quoted path.
   template <class T>
-  static IoResult<T> Load(const std::string& filePath, std::size_t maxBytes);
+  static engine::Result<T> Load(const std::string& filePath, std::size_t maxBytes);
 
   // Writes `value` as JSON (members in the record's order, no indentation),
   // UTF-8 without a byte-order mark. Missing folders are made. The file is
   // replaced atomically: a crash leaves the old content or the new, never a
   // torn or empty file.
   template <class T>
-  static IoStatus Save(const std::string& filePath, const T& value);
+  static engine::Status Save(const std::string& filePath, const T& value);
 
   // The whole text, as UTF-8 (a byte-order mark selects UTF-16 or UTF-32 and is
   // dropped), of a regular file of at most `maxBytes`: a folder, a device, a
   // pipe or a larger file is refused in words.
-  static IoResult<std::string> ReadAllText(const std::string& filePath, std::size_t maxBytes);
+  static engine::Result<std::string> ReadAllText(const std::string& filePath, std::size_t maxBytes);
 
  private:
   // One path for every platform: phones reach the data folder by URL.
-  static IoResult<std::string> ReadAllTextOnAndroid(const std::string& filePath, std::size_t maxBytes);
+  static engine::Result<std::string> ReadAllTextOnAndroid(const std::string& filePath, std::size_t maxBytes);
   // Parses `text`; a blank text or a JSON null gives no value.
-  static IoResult<nlohmann::json> ParseJson(const std::string& text, const std::string& filePath);
-  static IoStatus WriteAllText(const std::string& filePath, const std::string& text);
+  static engine::Result<nlohmann::json> ParseJson(const std::string& text, const std::string& filePath);
+  static engine::Status WriteAllText(const std::string& filePath, const std::string& text);
 };
 
 template <class T>
-IoResult<T> FileSystem::Load(const std::string& filePath, std::size_t maxBytes) {
+engine::Result<T> FileSystem::Load(const std::string& filePath, std::size_t maxBytes) {
   auto text = ReadAllText(filePath, maxBytes);
   if (!text.ok) return {false, std::nullopt, std::move(text.error)};
   auto parsed = ParseJson(*text.value, filePath);
@@ -60,7 +60,7 @@ IoResult<T> FileSystem::Load(const std::string& filePath, std::size_t maxBytes) 
 }
 
 template <class T>
-IoStatus FileSystem::Save(const std::string& filePath, const T& value) {
+engine::Status FileSystem::Save(const std::string& filePath, const T& value) {
   std::string text;
   try {
     const nlohmann::ordered_json json = value;

@@ -17,7 +17,7 @@ void WriteVersionLabel(engine::Component& self, const std::string& prefix) {
     engine::Log::Warning("version label on '" + self.gameObject().name() + "' has no text widget");
     return;
   }
-  text->text = prefix + engine::AppInfo::Version();
+  text->text = prefix + engine::AppInfo::Version(self.services());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class SingletonTest : public ::testing::Test {
 TEST_F(SingletonTest, MakesAPersistentObjectWhenThereIsNone) {
   Made* made = Made::Instance();
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(made->gameObject().name(), "Singleton Test.Made");
+  EXPECT_EQ(made->gameObject().name(), "(singleton) Test.Made");
   EXPECT_TRUE(made->gameObject().persistent());
   EXPECT_EQ(Made::Instance(), made);
   EXPECT_EQ(world.FindObjectsOfType<Made>().size(), 1u);
@@ -51,7 +51,7 @@ TEST_F(SingletonTest, TakesTheFirstActiveOneInTheWorld) {
   EXPECT_EQ(Found::Instance(), &placed);
   EXPECT_TRUE(scene.persistent());
   EXPECT_FALSE(inactive.persistent());
-  EXPECT_EQ(world.Find("Singleton Test.Found"), nullptr);
+  EXPECT_EQ(world.Find("(singleton) Test.Found"), nullptr);
 }
 
 TEST_F(SingletonTest, WithTwoTheFirstServesAndNeitherIsKept) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/log_capture.h"
 
 namespace {
@@ -32,13 +32,13 @@ class ListExtensionsTest : public ::testing::Test {
 TEST_F(ListExtensionsTest, ShuffleOfTwoAlwaysSwapsAndOfThreeGivesOnlyTheCycles) {
   for (int i = 0; i < kDraws; ++i) {
     List two{"a", "b"};
-    ListExtensions::Shuffle(two);
+    ListExtensions::ShuffleWith(two, rt.random());
     ASSERT_EQ(two, (List{"b", "a"}));
   }
   std::map<List, int> seen;
   for (int i = 0; i < kDraws; ++i) {
     List three{"a", "b", "c"};
-    ListExtensions::Shuffle(three);
+    ListExtensions::ShuffleWith(three, rt.random());
     ++seen[three];
   }
   ASSERT_EQ(seen.size(), 2u);
@@ -51,15 +51,15 @@ TEST_F(ListExtensionsTest, ShuffleMovesEveryEntryAndKeepsThemAll) {
   std::set<std::vector<int>> orders;
   for (int i = 0; i < kDraws; ++i) {
     auto list = original;
-    ListExtensions::Shuffle(list);
+    ListExtensions::ShuffleWith(list, rt.random());
     ASSERT_TRUE(std::is_permutation(list.begin(), list.end(), original.begin()));
     for (std::size_t k = 0; k < list.size(); ++k) ASSERT_NE(list[k], original[k]) << "entry " << k << " stayed";
     orders.insert(list);
   }
   EXPECT_GT(orders.size(), 500u);  // 720 cyclic orders of seven exist
   std::vector<int> none, one{9};
-  ListExtensions::Shuffle(none);
-  ListExtensions::Shuffle(one);
+  ListExtensions::ShuffleWith(none, rt.random());
+  ListExtensions::ShuffleWith(one, rt.random());
   EXPECT_TRUE(none.empty());
   EXPECT_EQ(one, std::vector<int>{9});
 }
@@ -69,7 +69,7 @@ TEST_F(ListExtensionsTest, ShuffleMovesEveryEntryAndKeepsThemAll) {
 TEST(ListExtensions, ShufflesDrawExactlyTheDocumentedRanges) {
   engine::Runtime rt{Seeded(7), nullptr, nullptr};
   std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8};
-  ListExtensions::Shuffle(list);
+  ListExtensions::ShuffleWith(list, rt.random());
   engine::Random twin(7);
   std::vector<int> expected{1, 2, 3, 4, 5, 6, 7, 8};
   for (std::size_t m = expected.size() - 1; m >= 1; --m)
@@ -120,7 +120,7 @@ TEST_F(ListExtensionsTest, ShuffleRestrictedKeepsThePrefix) {
   const std::vector<int> original{10, 11, 12, 13, 14, 15};
   for (int i = 0; i < 200; ++i) {
     auto list = original;
-    ListExtensions::ShuffleRestricted(list, 2);
+    ListExtensions::ShuffleRestrictedWith(list, 2, rt.random());
     ASSERT_EQ(list[0], 10);
     ASSERT_EQ(list[1], 11);
     for (std::size_t k = 2; k < list.size(); ++k) ASSERT_NE(list[k], original[k]);  // the tail is a cycle
@@ -137,14 +137,14 @@ TEST_F(ListExtensionsTest, ShuffleRestrictedAtOrPastTheCountChangesNothing) {
   const std::vector<int> original{1, 2, 3, 4};
   for (const int restriction : {4, 5, 100}) {
     auto list = original;
-    ListExtensions::ShuffleRestricted(list, restriction);
+    ListExtensions::ShuffleRestrictedWith(list, restriction, rt.random());
     EXPECT_EQ(list, original) << restriction;
     ListExtensions::ShuffleRestricted(list, restriction, 7);
     EXPECT_EQ(list, original) << restriction;
   }
   testing_support::LogCapture log;
   auto list = original;
-  ListExtensions::ShuffleRestricted(list, -1);
+  ListExtensions::ShuffleRestrictedWith(list, -1, rt.random());
   EXPECT_EQ(list, original);
   EXPECT_EQ(log.lines().size(), 1u);
 }

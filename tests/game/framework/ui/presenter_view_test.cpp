@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/log_capture.h"
 #include "game/framework/core/base_manager.h"
 #include "game/framework/core/base_mediator.h"

@@ -2,8 +2,8 @@
 // changes and component lookups.
 #include <gtest/gtest.h>
 
-#include "engine/core/runtime.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/log_capture.h"
 #include "game/framework/extensions/color_extensions.h"
 #include "game/framework/extensions/vector3_extensions.h"

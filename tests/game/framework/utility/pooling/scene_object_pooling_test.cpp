@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/services/log_capture.h"
 #include "game/framework/utility/factories/piece_factories.h"
 #include "game/framework/utility/pooling/kinded_scene_object_pooling.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/touch/key.h"
+#include "engine/input/key.h"
 
 namespace engine {
 

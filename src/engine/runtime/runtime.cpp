@@ -1,4 +1,4 @@
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 #include <algorithm>
 #include <cassert>
@@ -34,6 +34,24 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend, std::
   });
   if (backend_) input_.SetScreenSize(backend_->ScreenSize());
   if (backend_) audio_.SetOutput(backend_->Audio());
+  audio_.SetAssets(&resources_);
+  world_.SetServices({.time = &time_,
+                      .input = &input_,
+                      .tweens = &tweens_,
+                      .routines = &routines_,
+                      .prefs = prefs_.get(),
+                      .random = &random_,
+                      .effectsRandom = &effectsRandom_,
+                      .resources = &resources_,
+                      .analytics = &analytics_,
+                      .haptics = &haptics_,
+                      .social = &social_,
+                      .ads = &ads_,
+                      .consent = &consent_,
+                      .audio = &audio_,
+                      .scenes = &scenes_,
+                      .options = &options_,
+                      .serial = serial_});
 }
 
 Runtime::~Runtime() {

@@ -1,4 +1,4 @@
-#include "app/record/session_recorder.h"
+#include "app/script/session_recorder.h"
 
 #include <cerrno>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "app/script/recording_format.h"
 #include "engine/core/log.h"
 #include "engine/core/number_text.h"
-#include "engine/core/runtime.h"
-#include "engine/touch/input.h"
+#include "engine/input/input.h"
+#include "engine/runtime/runtime.h"
 
 namespace blockfuze::app::record {
 namespace {

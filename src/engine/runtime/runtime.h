@@ -30,34 +30,21 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/prefs/preferences.h"
-#include "engine/render/render_pass.h"
 #include "engine/resources/resources.h"
 #include "engine/routine/routines.h"
+#include "engine/runtime/render_pass.h"
 #include "engine/services/analytics.h"
 #include "engine/services/haptics.h"
+#include "engine/services/runtime_options.h"
 #include "engine/services/sdk_screen.h"
 #include "engine/services/simulated_ads.h"
 #include "engine/services/simulated_consent.h"
 #include "engine/services/social_sdk.h"
-#include "engine/touch/input.h"
 #include "engine/tween/tweens.h"
 
 namespace engine {
-
-struct RuntimeOptions {
-  std::string assetsFolder;  // data assets: JSON tables, images, sounds, fonts
-  std::string dataFolder;    // the app's data folder (holds LevelDatas/)
-  std::string userFolder;    // writable: analytics log; empty: nothing written
-  std::optional<std::uint64_t> seed;
-  std::string version = "0.1.0";
-  SocialSdkSettings social;   // how the simulated social SDK initialises
-  AdsSimulation ads;          // latency, fill and failures of the simulated ads SDK
-  ConsentSimulation consent;  // the situation the simulated consent SDK is in
-  // Whether the device reads as able to vibrate, overriding the backend's
-  // answer; unset: the backend's answer, or unsupported without a backend.
-  std::optional<bool> vibration;
-};
 
 class Runtime {
  public:
@@ -127,8 +114,8 @@ class Runtime {
   Random random_;
   Random effectsRandom_;
   Input input_;
-  Tweens tweens_;
-  Routines routines_;
+  Tweens tweens_{time_};
+  Routines routines_{time_};
   Resources resources_{options_.assetsFolder};
   Analytics analytics_{options_.userFolder};
   Haptics haptics_{backend_.get(), options_.vibration};

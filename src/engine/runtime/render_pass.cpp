@@ -1,13 +1,13 @@
-#include "engine/render/render_pass.h"
+#include "engine/runtime/render_pass.h"
 
 #include <algorithm>
 
 #include "engine/camera/camera.h"
+#include "engine/camera/screen_projection.h"
 #include "engine/core/game_object.h"
+#include "engine/core/live_registry.h"
 #include "engine/particles/particle_burst.h"
-#include "engine/render/live_registry.h"
 #include "engine/render/painter.h"
-#include "engine/render/screen_projection.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/draw_interface.h"
 
@@ -35,7 +35,7 @@ void DrawRenderer(const SpriteRenderer& r, const ScreenProjection& view, Painter
 }  // namespace
 
 void RenderPass::Draw(World& world, Painter& painter, Vec2 screenSize) {
-  const Camera* camera = Camera::main();
+  const Camera* camera = Camera::main(world);
   painter.Clear(camera ? camera->background : Color::Black());
   if (camera) {
     const ScreenProjection view = ScreenProjection::Of(*camera, screenSize);

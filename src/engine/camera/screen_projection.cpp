@@ -1,4 +1,4 @@
-#include "engine/render/screen_projection.h"
+#include "engine/camera/screen_projection.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/touch/input.h"
+#include "engine/input/input.h"
 
 #include <algorithm>
 

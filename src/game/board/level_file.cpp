@@ -1,0 +1,34 @@
+#include "game/board/level_file.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "game/board/level_file_check.h"
+#include "game/board/wrapper_container_item.h"
+
+bool LevelFile::Read(const std::string& path, const WrapperContainerItem& templates) {
+  _levelData.reset();
+  zu::tarn::game::WrapperLevelData level;
+  const std::string fault = CheckLevelFile(path, templates, &level);
+  if (!fault.empty()) {
+    ShowLevelError(fault);
+    return false;
+  }
+  _levelData = std::move(level);
+  _levelError.clear();
+  if (engine::Text* text = _levelErrorText.get()) {
+    text->text.clear();
+    text->gameObject().SetActive(false);
+  }
+  return true;
+}
+
+void LevelFile::ShowLevelError(const std::string& message) {
+  _levelError = message;
+  engine::ReportToUser(message);
+  if (engine::Text* text = _levelErrorText.get()) {
+    text->text = message;
+    text->gameObject().SetActive(true);
+  }
+}
