@@ -62,7 +62,9 @@ TEST_P(LevelRowGate, IsRefusedWhileATurnIsUnderWayAndActsOnceTheBoardIsQuiet) {
   EXPECT_EQ(Sounds(SoundTypes::ButtonClick), 1);
   EXPECT_FALSE(Settings().SettingsPanel->activeSelf());
   EXPECT_EQ(HomeShown(), GetParam().homeAfter);
-  if (!GetParam().homeAfter) EXPECT_EQ(ui().MoveCounter(), moves) << "the level starts again";
+  if (!GetParam().homeAfter) {
+    EXPECT_EQ(ui().MoveCounter(), moves) << "the level starts again";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LevelRowGate,
