@@ -182,7 +182,7 @@ void BuildOutcomePanels(GameObject& canvas, GameInterface& ui) {
   ui._moveCountFailPanel = moves.panel;
   // The offers' captions carry their prices, written by the board at start.
   ui._extraMoveCountButton =
-      &MakeButton(*moves.card, "_extraMoveCountButton", "", DialogButton(1), kOfferColor, 48, &ui._extraMoveCountLabel);
+      &MakeButton(*moves.card, "_extraMoveCountButton", "", DialogButton(1), kOfferColor, 36, &ui._extraMoveCountLabel);
   PricedCaption(*ui._extraMoveCountButton, *ui._extraMoveCountLabel);
   ui._restartButton_MoveCount =
       &MakeButton(*moves.card, "_restartButton_MoveCount", "Restart", DialogButton(0), kRestartColor);
@@ -192,7 +192,7 @@ void BuildOutcomePanels(GameObject& canvas, GameInterface& ui) {
   ui._boardFullTitleText = full.title;
   ui._boardFullMessageText = full.message;
   ui._explodeLastRows =
-      &MakeButton(*full.card, "_explodeLastRows", "", DialogButton(1), kOfferColor, 48, &ui._explodeLastRowsLabel);
+      &MakeButton(*full.card, "_explodeLastRows", "", DialogButton(1), kOfferColor, 36, &ui._explodeLastRowsLabel);
   PricedCaption(*ui._explodeLastRows, *ui._explodeLastRowsLabel);
   ui._restartButton_BoardFull =
       &MakeButton(*full.card, "_restartButton_BoardFull", "Restart", DialogButton(0), kRestartColor);
@@ -346,7 +346,7 @@ void BuildBoosterBar(GameObject& canvas, GameInterface& ui) {
         Element(booster, "Icon", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 14}, .size = {110, 110}}),
         i);
     Label(booster, "Label", labels[i],
-          {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -14}, .size = {240, 56}}, 40, Color::White(), true);
+          {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -24}, .size = {240, 56}}, 40, Color::White(), true);
     ui._boosterButtonList.emplace_back(&booster);
     PriceTag(booster, i, ui);
 

@@ -83,6 +83,7 @@ TEST(ButtonMargins, EveryButtonsTextKeepsATenthOfItsHeightClearOnEverySide) {
     game.SetPref("Tutorial", 5);
     game.SetPref("Level", 8);
     game.Start();
+    game.Seconds(2);  // the home screen's Play has popped in
     const float scale = engine::ReferenceScale(screen.size);
     int checked = 0;
     for (const engine::GameObject* o : game.runtime().world().Objects()) {
