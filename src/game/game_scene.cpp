@@ -12,6 +12,7 @@
 #include "game/ui/game_interface.h"
 #include "game/ui/home_screen_manager.h"
 #include "game/ui/interface_parts.h"
+#include "game/ui/pause_veil.h"
 #include "game/ui/toggle_settings.h"
 #include "game/ui/ui_manager.h"
 
@@ -63,6 +64,8 @@ void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
 
   engine::GameObject& settingsObject = Inactive(world, "ToggleSettings");
   AssignInterface(ui, settingsObject.AddComponent<ToggleSettings>());
+  if (engine::GameObject* canvas = ui.canvas.get())
+    BuildPauseVeil(*canvas).settingsPanel = settingsObject.GetComponent<ToggleSettings>()->SettingsPanel;
 
   AssignInterface(ui, uiManager);
   uiManager._touchInput = &touch;
