@@ -25,7 +25,10 @@ constexpr std::size_t kTutorialContainerCount = board_rules::tutorial::kPieceCou
 
 // The ads controller gathers consent as the game scene starts, and its form
 // may come up over the board a frame or two later. A tutorial begun under it
-// would count as left half way if the player closed the app there.
+// would count as left half way if the player closed the app there. The
+// gathering's outcome comes at the start of the frame after the player's
+// choice, so the tutorial begins in time for a press in that frame; the
+// controller, woken before the board, has cleared an earlier outcome by then.
 bool ConsentMayCover(const engine::World& world) {
   using zu::tarn::plugins::googleads::GoogleMobileAdsConsentController;
   using zu::tarn::plugins::googleads::TarnConsentStatus;
