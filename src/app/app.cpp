@@ -143,6 +143,7 @@ int Main(int argc, char** argv) {
     }
   }
   const Options& o = parsed.options;
+  engine::Log::SetVerbose(o.verbose);
   if (o.help) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;

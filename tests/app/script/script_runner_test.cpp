@@ -87,7 +87,7 @@ TEST_F(ScriptRunTest, ADragThatClearsShowsInTheStateLine) {
       {"prefab":2,"x":0,"y":0,"fuze":false,"items":[[0,0,1],[1,0,1]]},
       {"prefab":1,"x":3,"y":0,"fuze":false,"items":[[3,0,3]]}])"));
   EXPECT_EQ(s["panels"], json::parse(R"({"success":false,"moveFail":false,"boardFull":false,"thunder":false,
-                                        "home":false,"settings":false})"));
+                                        "home":false,"settings":false,"paused":false})"));
 
   // The feedback in order; the clicks while passing columns are left out.
   std::vector<json> log;
