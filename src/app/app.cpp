@@ -241,7 +241,7 @@ int Main(int argc, char** argv) {
   }
   // No level can be built without the pieces' shapes: stop at once, naming
   // the asset (its fault has been told already), rather than blame each level.
-  if (!o.showcase && LoadWrapperContainerItem()->DraggableItemContainers.empty()) {
+  if (!o.showcase && LoadWrapperContainerItem(runtime.resources())->DraggableItemContainers.empty()) {
     std::fprintf(stderr, "blockfuze: the game cannot start without the container templates (%s)\n",
                  engine::JoinPath(assetsFolder, "WrapperContainerItem.json").c_str());
     return 1;

@@ -144,7 +144,7 @@ void ToggleSettings::CloseJoystick() {
 
 void ToggleSettings::OpenSettings() {
   if (SoundManager* sounds = _soundManager.get()) sounds->PlaySound(SoundTypes::PanelOpen);
-  zu::tarn::plugins::googleads::RequestInterstitial();
+  zu::tarn::plugins::googleads::RequestInterstitial(gameObject().world());
   SetShown(SettingsPanel, true);
   SetShown(SettingsButton, false);
   services().time->timeScale = 0;

@@ -397,9 +397,9 @@ TEST(ScriptOption, AnExportedBoardPassesTheGamesLevelCheck) {
   ASSERT_TRUE(std::filesystem::exists(exported)) << run.err;
   engine::RuntimeOptions options;
   options.assetsFolder = BLOCKFUZE_DEFAULT_ASSETS;
-  const engine::Runtime runtime(options, nullptr, std::make_unique<engine::Preferences>());
+  engine::Runtime runtime(options, nullptr, std::make_unique<engine::Preferences>());
   zu::tarn::game::WrapperLevelData level;
-  EXPECT_EQ(CheckLevelFile(exported, *LoadWrapperContainerItem(), &level), "");
+  EXPECT_EQ(CheckLevelFile(exported, *LoadWrapperContainerItem(runtime.resources()), &level), "");
   EXPECT_EQ(level.TargetColorsCount, (std::vector<int>{10, 10, 10, 0, 0}));
   ASSERT_TRUE(level.LevelDataList);
   EXPECT_EQ(level.LevelDataList->size(), 3u);  // the blue line cleared: what is left of the five pieces
