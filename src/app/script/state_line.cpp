@@ -117,8 +117,8 @@ ordered_json Ads(engine::Runtime& runtime) {
   return {{"init", ads::TarnInitializeStatusName(init)},
           {"consent", ads::TarnConsentStatusName(ads::GoogleMobileAdsConsentController::InitializeResult())},
           {"banner", runtime.simulatedAds().bannerShown()},
-          {"interstitialLoaded", ads::TarnGoogleAdsController::IsInterstitialAdReady()},
-          {"rewardedLoaded", ads::TarnGoogleAdsController::IsRewardedAdReady()},
+          {"interstitialLoaded", ads::TarnGoogleAdsController::IsInterstitialAdReady(runtime.world())},
+          {"rewardedLoaded", ads::TarnGoogleAdsController::IsRewardedAdReady(runtime.world())},
           {"showing", engine::SdkScreenName(runtime.sdkScreen())}};
 }
 

@@ -84,7 +84,7 @@ int main() {
   auto prefs = engine::Preferences::OpenFile("/user/prefs.json", engine::LocalStorageFiles());
   web::session.runtime = std::make_unique<engine::Runtime>(options, std::move(backend), std::move(prefs));
   web::session.adReports = std::make_unique<script::AdReportRecorder>();
-  if (LoadWrapperContainerItem()->DraggableItemContainers.empty()) {
+  if (LoadWrapperContainerItem(web::session.runtime->resources())->DraggableItemContainers.empty()) {
     std::fprintf(stderr, "blockfuze: the game cannot start without the container templates\n");
     return 1;
   }

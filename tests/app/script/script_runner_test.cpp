@@ -162,6 +162,15 @@ TEST_F(ScriptRunTest, AutoplayPlaysOnThroughTheLevelsForTheTimeAsked) {
   EXPECT_EQ(s["overlaps"], 0);
 }
 
+// The runner plays `autoplay` only with the player it was handed (the app
+// hands it the level bot); without one the script stops at that line.
+TEST_F(ScriptRunTest, AutoplayWithNoPlayerHandedInIsRefusedAtItsLine) {
+  std::istringstream in("state\nautoplay 5\n");
+  EXPECT_EQ(blockfuze::app::script::RunScript(game.runtime(), in, out, err), 1);
+  EXPECT_NE(err.str().find("script line 2: autoplay needs the level bot"), std::string::npos) << err.str();
+  EXPECT_EQ(States().size(), 1u);  // the line before it ran
+}
+
 TEST_F(ScriptRunTest, ADragFarPastAnEdgeStopsWhereThePieceCanGo) {
   // The yellow single at (3, 1): column 4 is free to its right; to its left
   // the orange pair stops it at column 2, where it falls to the floor.
@@ -397,9 +406,9 @@ TEST(ScriptOption, AnExportedBoardPassesTheGamesLevelCheck) {
   ASSERT_TRUE(std::filesystem::exists(exported)) << run.err;
   engine::RuntimeOptions options;
   options.assetsFolder = BLOCKFUZE_DEFAULT_ASSETS;
-  const engine::Runtime runtime(options, nullptr, std::make_unique<engine::Preferences>());
+  engine::Runtime runtime(options, nullptr, std::make_unique<engine::Preferences>());
   zu::tarn::game::WrapperLevelData level;
-  EXPECT_EQ(CheckLevelFile(exported, *LoadWrapperContainerItem(), &level), "");
+  EXPECT_EQ(CheckLevelFile(exported, *LoadWrapperContainerItem(runtime.resources()), &level), "");
   EXPECT_EQ(level.TargetColorsCount, (std::vector<int>{10, 10, 10, 0, 0}));
   ASSERT_TRUE(level.LevelDataList);
   EXPECT_EQ(level.LevelDataList->size(), 3u);  // the blue line cleared: what is left of the five pieces
