@@ -1,8 +1,7 @@
 #pragma once
-// Buttons that a banner lies over while it is shown (the first level's
-// tutorial banners over the booster bar's locks): their clicks are switched
-// off meanwhile, so a press on the banner is not taken for a press on what is
-// under it.
+// Buttons that keep quiet while a banner is shown (the booster bar's locks
+// while a step of the first level's tutorial is up): their clicks are
+// switched off meanwhile, so only what the step asks for answers.
 #include <vector>
 
 #include "engine/core/component.h"

@@ -70,9 +70,14 @@ GameObject& ColourSquare(GameObject& parent, const std::string& name, int colour
   return o;
 }
 
+// The top bar's place. The tutorials' words stand here too, over the bar: the
+// board fills the room between the goal row and the booster bar edge to edge
+// (across or down, as the screen's shape has it), so this is the one place
+// clear of its cells and of the boosters on every screen.
+constexpr Place kTopBarPlace{.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 30}, .size = {1020, 170}};
+
 void BuildHud(GameObject& canvas, GameInterface& ui) {
-  GameObject& bar =
-      Element(canvas, "HUD", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 30}, .size = {1020, 170}});
+  GameObject& bar = Element(canvas, "HUD", kTopBarPlace);
   AddImage(bar, Rounded(0.2f), kBarColor);
   bar.AddComponent<BoardKeepOut>();
 
@@ -359,29 +364,32 @@ void BuildBoosterBar(GameObject& canvas, GameInterface& ui) {
     ui._boosterButtonLockList.emplace_back(&lock);
   }
 
-  // The first-use tutorials, just above the bar and as wide (they leave the
-  // bar free; the board behind them is dimmed by the blocker); a hand on each
-  // points down at its booster.
+  // The first-use tutorials: the words on a card over the top bar (the board
+  // and the bar stay clear; the blocker dims the board), and a hand in the
+  // bar pointing up at its booster's icon from under it, to the left of the
+  // price tag at the booster's top right, so the tag stays in sight.
   const char* texts[] = {"Tap the hammer to break every piece into single blocks",
                          "Tap shuffle to mix the colours on the board",
                          "Tap the lightning, then pick a colour to clear"};
   const char* hands[] = {"HammerHand", "ShuffleHand", "_thunderHandGesture1"};
   for (int i = 0; i < boosters::kBoosterCount; ++i) {
-    GameObject& panel =
-        Element(canvas, Indexed("_boosterTutorialPanelList", i), OverBar(kBarWidth, 150, kBarHeight + 10));
-    auto& card = AddImage(panel, Rounded(0.2f), kCardColor);
-    // The text keeps clear of the hand, on the side away from its booster.
-    const float textShift = i == 0 ? 50.f : i == 2 ? -50.f : 0.f;
-    engine::Text& text = Label(panel, "Text", texts[i], {.position = {textShift, 0}, .size = {kBarWidth - 150, 140}},
-                               38, kInkColor, true);
+    GameObject& panel = Element(canvas, Indexed("_boosterTutorialPanelList", i), {});
+    panel.GetComponent<engine::UIRect>()->StretchToParent();
+    GameObject& bubble = Element(panel, "Bubble", kTopBarPlace);
+    auto& card = AddImage(bubble, Rounded(0.2f), kCardColor);
+    engine::Text& text =
+        Label(bubble, "Text", texts[i], {.size = {kTopBarPlace.size.x - 80, 150}}, 40, kInkColor, true);
     text.wrap = true;
-    // Down from under the banner's words, the fingertip on the booster's icon.
+    GameObject& handRow = Element(panel, "HandRow", OverBar(kBarWidth, kBarHeight, 0));
+    // The fingertip low on the icon; the hand over the booster's name, which
+    // its press reaches all the same.
     GameObject& hand = BuildPointingHand(
-        panel, hands[i], {.anchor = {SlotX(i), 1}, .pivot = {0.5f, 1}, .position = {0, 100}, .size = {80, 115}}, true);
+        handRow, hands[i], {.anchor = {SlotX(i), 0}, .pivot = {0.5f, 0}, .position = {-20, 110}, .size = {80, 115}},
+        false);
     if (i == boosters::kLightning) ui._thunderHandGesture1 = &hand;
     panel.SetActive(false);
     ui._boosterTutorialPanelList.emplace_back(&panel);
-    // The lightning's colour choice takes the banner's place (BuildThunderPanel).
+    // The lightning's colour choice takes the words' place (BuildThunderPanel).
     if (i == boosters::kLightning) {
       auto& giveWay = panel.AddComponent<GiveWay>();
       giveWay.card = &card;
@@ -391,9 +399,8 @@ void BuildBoosterBar(GameObject& canvas, GameInterface& ui) {
   }
 }
 
-// The lightning's colour choice: a dimmed screen, and the choice where the
-// lightning's tutorial banner stands, just above the bar (the banner makes way
-// for it), so it never sits over the banner.
+// The lightning's colour choice: a dimmed screen, and the choice just above
+// the bar; while it is open the lightning tutorial's words make way for it.
 void BuildThunderPanel(GameObject& canvas, GameInterface& ui) {
   engine::Panel& backdrop = engine::Panel::Create(canvas, "ThunderPanelBg", kDim);
   backdrop.gameObject().SetActive(false);
@@ -440,17 +447,17 @@ void BuildTutorialBackgrounds(GameObject& canvas, GameInterface& ui) {
   engine::Handle<GameObject>* fields[] = {&ui._firstTutorialBG, &ui._secondTutorialBG, &ui._thirdTutorialBG,
                                           &ui._fourthTutorialBG};
   for (int i = 0; i < 4; ++i) {
-    // A banner over the booster bar (the settings button beside it stays in
-    // sight): it lets touches reach the board.
-    GameObject& bg = Element(canvas, names[i], OverBar(kBarWidth - 20, 200, 30));
-    // Opaque, so the locked boosters under it do not show through the words.
+    // A banner over the top bar, clear of the board and the booster bar: it
+    // lets touches reach the board.
+    GameObject& bg = Element(canvas, names[i], kTopBarPlace);
+    // Opaque, so the top bar's figures under it do not show through the words.
     AddImage(bg, Rounded(0.2f), Color::Hex(0x141a2b));
-    Label(bg, "Text", texts[i], {.size = {kBarWidth - 80, 180}}, 44, Color::White(), true).wrap = true;
+    Label(bg, "Text", texts[i], {.size = {kTopBarPlace.size.x - 80, 150}}, 44, Color::White(), true).wrap = true;
     bg.SetActive(false);
     *fields[i] = &bg;
   }
-  // The banners lie over the booster bar: while one is up, the locks under
-  // it do not answer presses meant for the banner.
+  // While a banner is up its step asks for one piece alone: the booster
+  // bar's locks keep quiet meanwhile.
   GameObject* bar = nullptr;
   for (GameObject* child : canvas.children())
     if (child->name() == "BoosterBar") bar = child;
