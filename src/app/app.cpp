@@ -115,13 +115,12 @@ int Main(int argc, char** argv) {
   if (!parsed.options.script.empty()) {
     const std::string& path = parsed.options.script;
     if (path != "-") {
-      std::string text;
-      bool refused = false;
-      if (const std::string why = script::ReadScriptFile(path, text, refused); !why.empty()) {
-        std::fprintf(stderr, "blockfuze: --script: %s\n", why.c_str());
-        return refused ? 2 : 1;
+      auto read = script::ReadScriptFile(path);
+      if (!read.ok) {
+        std::fprintf(stderr, "blockfuze: --script: %s\n", read.error.c_str());
+        return script::RefusedScript(read) ? 2 : 1;
       }
-      scriptFile.str(std::move(text));
+      scriptFile.str(std::move(*read.value));
     }
     scriptReader = std::make_unique<script::ScriptReader>(path == "-" ? std::cin : scriptFile);
     if (std::string error; !scriptReader->ReadLaunch(error)) {

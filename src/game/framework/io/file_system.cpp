@@ -13,6 +13,8 @@
 
 namespace zu::tarn::framework::io {
 
+using Text = engine::Result<std::string>;
+
 engine::Result<std::string> FileSystem::ReadAllText(const std::string& filePath, std::size_t maxBytes) {
   return ReadAllTextOnAndroid(filePath, maxBytes);
 }
@@ -21,17 +23,18 @@ engine::Result<std::string> FileSystem::ReadAllTextOnAndroid(const std::string& 
   if (filePath.find("://") != std::string::npos) {
     // The fetched bytes are the text as they are: UTF-8, every byte kept.
     auto response = engine::WebRequest::Get(filePath);
-    if (!response.ok) return {false, std::nullopt, std::move(response.error)};
-    if (response.bytes.size() > maxBytes)
-      return {false, std::nullopt,
-              "'" + filePath + "' cannot be read: " +
-                  engine::ReadErrorWords(std::make_error_code(std::errc::file_too_large), maxBytes)};
-    return {true, std::move(response.bytes), {}};
+    if (!response.ok) return Text::Failed(std::move(response.error));
+    if (response.bytes.size() > maxBytes) {
+      const auto tooLarge = engine::Status::Failed("", engine::Status::Kind::TooLarge);
+      return Text::Failed("'" + filePath + "' cannot be read: " + engine::ReadErrorWords(tooLarge, maxBytes),
+                          tooLarge.kind);
+    }
+    return Text::Done(std::move(response.bytes));
   }
   std::string bytes;
-  if (const auto error = engine::DiskFileLayer()->Read(filePath, bytes, maxBytes))
-    return {false, std::nullopt, "'" + filePath + "' cannot be read: " + engine::ReadErrorWords(error, maxBytes)};
-  return {true, DecodeText(bytes), {}};
+  if (const engine::Status read = engine::DiskFileLayer()->Read(filePath, bytes, maxBytes); !read.ok)
+    return Text::Failed("'" + filePath + "' cannot be read: " + engine::ReadErrorWords(read, maxBytes), read.kind);
+  return Text::Done(DecodeText(bytes));
 }
 
 namespace {
