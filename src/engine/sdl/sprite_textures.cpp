@@ -36,14 +36,14 @@ const CachedTexture* SpriteTextures::Shape(const Sprite& sprite, Vec2 drawnSize)
 
 const CachedTexture* SpriteTextures::Image(const std::string& path) {
   if (auto* hit = images_.Find(path)) return hit;
-  std::string error;
-  const auto image = ReadPng(ResolveAssetPath(path), &error);
-  if (!image) {
+  const auto read = ReadPng(ResolveAssetPath(path));
+  if (!read.ok) {
     // Remembered as empty so a missing file is reported once, not every frame.
-    Log::Warning("cannot read sprite image " + error);
+    Log::Warning("cannot read sprite image " + read.error);
     return &images_.Put(path, CachedTexture{});
   }
-  return &images_.Put(path, MakeTexture(renderer_, image->pixels.data(), image->width, image->height));
+  const RgbaImage& image = *read.value;
+  return &images_.Put(path, MakeTexture(renderer_, image.pixels.data(), image.width, image.height));
 }
 
 }  // namespace engine
