@@ -123,8 +123,8 @@ int Main(int argc, char** argv) {
       scriptFile.str(std::move(*read.value));
     }
     scriptReader = std::make_unique<script::ScriptReader>(path == "-" ? std::cin : scriptFile);
-    if (std::string error; !scriptReader->ReadLaunch(error)) {
-      std::fprintf(stderr, "blockfuze: script %s\n", error.c_str());
+    if (const engine::Status launch = scriptReader->ReadLaunch(); !launch.ok) {
+      std::fprintf(stderr, "blockfuze: script %s\n", launch.error.c_str());
       return 1;
     }
     if (scriptReader->launched()) {
