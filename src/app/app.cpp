@@ -75,11 +75,10 @@ std::vector<std::string> LaunchToRecord(const std::vector<std::string>& args, en
 int FinishCapture(engine::Runtime& runtime, engine::CaptureOutput* capture, const std::string& path) {
   if (!capture) return 0;
   runtime.audio().SetOutput(nullptr);
-  std::string error;
-  const bool written = capture->Finish(error);
+  const engine::Status written = capture->Finish();
   std::fprintf(stderr, "blockfuze: %s\n", CaptureReport(path, capture->summary(), runtime.audio().levels()).c_str());
-  if (written) return 0;
-  engine::ReportToUser("the audio capture is not complete: " + error);
+  if (written.ok) return 0;
+  engine::ReportToUser("the audio capture is not complete: " + written.error);
   return 1;
 }
 
@@ -218,10 +217,10 @@ int Main(int argc, char** argv) {
   // The sound goes to the file instead of a device: headless runs have none.
   std::unique_ptr<engine::CaptureOutput> capture;
   if (!o.captureAudio.empty()) {
-    std::string error;
-    capture = engine::CaptureOutput::Open(o.captureAudio, error);
+    engine::Status opened = engine::Status::Done();
+    capture = engine::CaptureOutput::Open(o.captureAudio, opened);
     if (!capture) {
-      std::fprintf(stderr, "blockfuze: --capture-audio: %s\n", error.c_str());
+      std::fprintf(stderr, "blockfuze: --capture-audio: %s\n", opened.error.c_str());
       return 2;
     }
   }
