@@ -206,10 +206,10 @@ int Main(int argc, char** argv) {
 
   std::unique_ptr<record::SessionRecorder> recorder;
   if (!o.record.empty()) {
-    std::string error;
-    recorder = record::SessionRecorder::Create(o.record, error);
+    engine::Status made = engine::Status::Done();
+    recorder = record::SessionRecorder::Create(o.record, made);
     if (!recorder) {
-      std::fprintf(stderr, "blockfuze: %s\n", error.c_str());
+      std::fprintf(stderr, "blockfuze: %s\n", made.error.c_str());
       return 2;
     }
   }
