@@ -42,11 +42,8 @@ struct Result {
   static Result Failed(std::string why, Status::Kind kind = Status::Kind::Other) {
     return {false, std::nullopt, std::move(why), kind};
   }
-  // The failure of an earlier step, its words and kind kept.
-  static Result Failed(Status failure) { return {false, std::nullopt, std::move(failure.error), failure.kind}; }
 
   bool Is(Status::Kind k) const { return !ok && kind == k; }
-  Status status() const { return ok ? Status::Done() : Status::Failed(error, kind); }
 };
 
 }  // namespace engine

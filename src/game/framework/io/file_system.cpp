@@ -78,29 +78,30 @@ class RepeatedKeyWatch final : public nlohmann::json_sax<nlohmann::json> {
 
 engine::Result<nlohmann::json> FileSystem::ParseJson(const std::string& text, const std::string& filePath) {
   const bool blank = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-  if (blank) return {true, std::nullopt, {}};
+  using Parsed = engine::Result<nlohmann::json>;
+  if (blank) return Parsed::Done(std::nullopt);
   nlohmann::json json;
   try {
     json = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
-    return {false, std::nullopt, "'" + filePath + "' is not valid JSON: " + engine::JsonParseErrorWords(e, text)};
+    return Parsed::Failed("'" + filePath + "' is not valid JSON: " + engine::JsonParseErrorWords(e, text));
   } catch (const nlohmann::json::exception& e) {
-    return {false, std::nullopt, "'" + filePath + "' is not valid JSON: " + engine::JsonErrorWords(e)};
+    return Parsed::Failed("'" + filePath + "' is not valid JSON: " + engine::JsonErrorWords(e));
   }
   // A key given twice in one object would silently keep its last value: which
   // one the author meant is unknown, so the text is refused.
   RepeatedKeyWatch watch;
   nlohmann::json::sax_parse(text, &watch);
   if (!watch.repeated.empty())
-    return {false, std::nullopt,
-            "'" + filePath + "' is not valid JSON: key \"" + watch.repeated + "\" appears twice in one object"};
-  if (json.is_null()) return {true, std::nullopt, {}};
-  return {true, std::move(json), {}};
+    return Parsed::Failed("'" + filePath + "' is not valid JSON: key \"" + watch.repeated +
+                          "\" appears twice in one object");
+  if (json.is_null()) return Parsed::Done(std::nullopt);
+  return Parsed::Done(std::move(json));
 }
 
 engine::Status FileSystem::WriteAllText(const std::string& filePath, const std::string& text) {
   const engine::Status written = engine::WriteFileAtomically(*engine::DiskFileLayer(), filePath, text);
-  if (!written.ok) return engine::Status::Failed("cannot write '" + filePath + "': " + written.error);
+  if (!written.ok) return engine::Status::Failed("cannot write '" + filePath + "': " + written.error, written.kind);
   return written;
 }
 
