@@ -76,11 +76,10 @@ std::vector<std::string> LaunchToRecord(const std::vector<std::string>& args, en
 int FinishCapture(engine::Runtime& runtime, engine::CaptureOutput* capture, const std::string& path) {
   if (!capture) return 0;
   runtime.audio().SetOutput(nullptr);
-  std::string error;
-  const bool written = capture->Finish(error);
+  const engine::Status written = capture->Finish();
   std::fprintf(stderr, "blockfuze: %s\n", CaptureReport(path, capture->summary(), runtime.audio().levels()).c_str());
-  if (written) return 0;
-  engine::ReportToUser("the audio capture is not complete: " + error);
+  if (written.ok) return 0;
+  engine::ReportToUser("the audio capture is not complete: " + written.error);
   return 1;
 }
 
@@ -116,17 +115,16 @@ int Main(int argc, char** argv) {
   if (!parsed.options.script.empty()) {
     const std::string& path = parsed.options.script;
     if (path != "-") {
-      std::string text;
-      bool refused = false;
-      if (const std::string why = script::ReadScriptFile(path, text, refused); !why.empty()) {
-        std::fprintf(stderr, "blockfuze: --script: %s\n", why.c_str());
-        return refused ? 2 : 1;
+      auto read = script::ReadScriptFile(path);
+      if (!read.ok) {
+        std::fprintf(stderr, "blockfuze: --script: %s\n", read.error.c_str());
+        return script::RefusedScript(read) ? 2 : 1;
       }
-      scriptFile.str(std::move(text));
+      scriptFile.str(std::move(*read.value));
     }
     scriptReader = std::make_unique<script::ScriptReader>(path == "-" ? std::cin : scriptFile);
-    if (std::string error; !scriptReader->ReadLaunch(error)) {
-      std::fprintf(stderr, "blockfuze: script %s\n", error.c_str());
+    if (const engine::Status launch = scriptReader->ReadLaunch(); !launch.ok) {
+      std::fprintf(stderr, "blockfuze: script %s\n", launch.error.c_str());
       return 1;
     }
     if (scriptReader->launched()) {
@@ -210,10 +208,10 @@ int Main(int argc, char** argv) {
 
   std::unique_ptr<record::SessionRecorder> recorder;
   if (!o.record.empty()) {
-    std::string error;
-    recorder = record::SessionRecorder::Create(o.record, error);
+    engine::Status made = engine::Status::Done();
+    recorder = record::SessionRecorder::Create(o.record, made);
     if (!recorder) {
-      std::fprintf(stderr, "blockfuze: %s\n", error.c_str());
+      std::fprintf(stderr, "blockfuze: %s\n", made.error.c_str());
       return 2;
     }
   }
@@ -221,10 +219,10 @@ int Main(int argc, char** argv) {
   // The sound goes to the file instead of a device: headless runs have none.
   std::unique_ptr<engine::CaptureOutput> capture;
   if (!o.captureAudio.empty()) {
-    std::string error;
-    capture = engine::CaptureOutput::Open(o.captureAudio, error);
+    engine::Status opened = engine::Status::Done();
+    capture = engine::CaptureOutput::Open(o.captureAudio, opened);
     if (!capture) {
-      std::fprintf(stderr, "blockfuze: --capture-audio: %s\n", error.c_str());
+      std::fprintf(stderr, "blockfuze: --capture-audio: %s\n", opened.error.c_str());
       return 2;
     }
   }

@@ -43,9 +43,10 @@ TEST(Showcase, ButtonClickUpdatesTheTextAndTheFrameIsARealPicture) {
 
   const auto path = std::filesystem::temp_directory_path() / "blockfuze_showcase_test.png";
   ASSERT_TRUE(rt.backend()->SaveScreenshot(path.string()));
-  auto image = engine::ReadPng(path.string());
+  auto read = engine::ReadPng(path.string());
   std::filesystem::remove(path);
-  ASSERT_TRUE(image.has_value());
+  ASSERT_TRUE(read.value.has_value()) << read.error;
+  const auto& image = read.value;
   EXPECT_EQ(image->width, 540);
   EXPECT_EQ(image->height, 960);
   // The background at a corner, the button's blue at its centre.

@@ -91,7 +91,7 @@ void CheckGrownPastThePieceLimit(const Fixture& fixture, const std::string& byte
   while (list->size() <= static_cast<std::size_t>(zu::tarn::game::kMaxLevelPieces))
     list->push_back(pieces[list->size() % pieces.size()]);
   WriteFile(fixture.path, json.dump());
-  const std::string refused = CheckLevelFile(fixture.path, *fixture.templates);
+  const std::string refused = CheckLevelFile(fixture.path, *fixture.templates).error;
   FUZZ_CHECK(!refused.empty(), "more pieces than any board holds are refused");
   CheckRefusalWords(refused, fixture.path);
   if (accepted)
@@ -107,7 +107,7 @@ void CheckPaddedPastTheSizeLimit(const Fixture& fixture, const std::string& byte
   std::error_code error;
   std::filesystem::resize_file(fixture.path, zu::tarn::game::kMaxLevelFileBytes + 1, error);
   FUZZ_CHECK(!error, "the scratch file stretches");
-  const std::string refused = CheckLevelFile(fixture.path, *fixture.templates);
+  const std::string refused = CheckLevelFile(fixture.path, *fixture.templates).error;
   FUZZ_CHECK(refused.find("larger than 4 MiB") != std::string::npos, "a file past the size limit is refused");
   CheckRefusalWords(refused, fixture.path);
 }
@@ -119,21 +119,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   WriteFile(fixture.path, bytes);
 
-  zu::tarn::game::WrapperLevelData level;
-  const std::string refused = CheckLevelFile(fixture.path, *fixture.templates, &level);
+  const auto read = CheckLevelFile(fixture.path, *fixture.templates);
+  const std::string& refused = read.error;
+  FUZZ_CHECK(read.ok == refused.empty(), "a refusal says why, an acceptance says nothing");
   if (std::hash<std::string>{}(bytes) % kGrowEvery == 0) CheckGrownPastThePieceLimit(fixture, bytes, refused.empty());
   if (!refused.empty()) {
     CheckRefusalWords(refused, fixture.path);
     return 0;
   }
+  FUZZ_CHECK(read.value.has_value(), "an accepted level hands back its record");
+  const zu::tarn::game::WrapperLevelData& level = *read.value;
   FUZZ_CHECK(LevelFaults(level, *fixture.templates).empty(), "an accepted level breaks no rule");
   CheckPaddedPastTheSizeLimit(fixture, bytes);
 
   nlohmann::ordered_json exported = level;
   WriteFile(fixture.path, exported.dump());
-  zu::tarn::game::WrapperLevelData again;
-  FUZZ_CHECK(CheckLevelFile(fixture.path, *fixture.templates, &again).empty(), "an exported level reads back");
-  nlohmann::ordered_json reexported = again;
+  const auto again = CheckLevelFile(fixture.path, *fixture.templates);
+  FUZZ_CHECK(again.ok && again.error.empty() && again.value, "an exported level reads back");
+  nlohmann::ordered_json reexported = *again.value;
   FUZZ_CHECK(reexported == exported, "an exported level reads back the same");
   return 0;
 }

@@ -43,10 +43,11 @@ void CheckCell(const script::Command& c) {
 void CheckReader(std::string_view text) {
   std::istringstream in{std::string(text)};
   script::ScriptReader reader(in);
-  std::string error;
+  const engine::Status launch = reader.ReadLaunch();
+  std::string error = launch.error;
   std::string line;
   int number = 0;
-  if (reader.ReadLaunch(error)) {
+  if (launch.ok) {
     while (reader.NextLine(line, number, error)) FUZZ_CHECK(line.size() <= script::kMaxLineBytes, "a line is bounded");
   }
   if (error.empty()) return;

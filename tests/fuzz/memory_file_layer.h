@@ -14,43 +14,43 @@ class MemoryFileLayer : public engine::FileLayer {
  public:
   std::map<std::string, std::string> files;
 
-  std::error_code Read(const std::string& path, std::string& text, std::size_t maxBytes) override {
+  engine::Status Read(const std::string& path, std::string& text, std::size_t maxBytes) override {
     const auto it = files.find(path);
-    if (it == files.end()) return std::make_error_code(std::errc::no_such_file_or_directory);
-    if (it->second.size() > maxBytes) return std::make_error_code(std::errc::file_too_large);
+    if (it == files.end()) return engine::SystemFailure(std::make_error_code(std::errc::no_such_file_or_directory));
+    if (it->second.size() > maxBytes) return engine::SystemFailure(std::make_error_code(std::errc::file_too_large));
     text = it->second;
-    return {};
+    return engine::Status::Done();
   }
   bool Exists(const std::string& path) override { return files.count(path) > 0; }
-  std::error_code CreateFolders(const std::string&) override { return {}; }
-  std::unique_ptr<engine::WritableFile> Create(const std::string& path, std::error_code& error) override {
-    error = {};
+  engine::Status CreateFolders(const std::string&) override { return engine::Status::Done(); }
+  std::unique_ptr<engine::WritableFile> Create(const std::string& path, engine::Status& error) override {
+    error = engine::Status::Done();
     files[path].clear();
     return std::make_unique<File>(files[path]);
   }
-  std::error_code Rename(const std::string& from, const std::string& to) override {
+  engine::Status Rename(const std::string& from, const std::string& to) override {
     const auto it = files.find(from);
-    if (it == files.end()) return std::make_error_code(std::errc::no_such_file_or_directory);
+    if (it == files.end()) return engine::SystemFailure(std::make_error_code(std::errc::no_such_file_or_directory));
     std::string text = std::move(it->second);
     files.erase(it);
     files[to] = std::move(text);
-    return {};
+    return engine::Status::Done();
   }
-  std::error_code Remove(const std::string& path) override {
+  engine::Status Remove(const std::string& path) override {
     files.erase(path);
-    return {};
+    return engine::Status::Done();
   }
-  std::error_code SyncFolder(const std::string&) override { return {}; }
-  std::error_code List(const std::string& folder, std::vector<std::string>& names) override {
+  engine::Status SyncFolder(const std::string&) override { return engine::Status::Done(); }
+  engine::Status List(const std::string& folder, std::vector<std::string>& names) override {
     names.clear();
     const std::string prefix = folder == "." ? "" : folder + "/";
     for (const auto& [path, text] : files)
       if (path.rfind(prefix, 0) == 0 && path.find('/', prefix.size()) == std::string::npos)
         names.push_back(path.substr(prefix.size()));
-    return {};
+    return engine::Status::Done();
   }
-  std::unique_ptr<engine::FileLock> Lock(const std::string&, bool, std::error_code& error) override {
-    error = {};
+  std::unique_ptr<engine::FileLock> Lock(const std::string&, bool, engine::Status& error) override {
+    error = engine::Status::Done();
     return std::make_unique<engine::FileLock>();
   }
 
@@ -58,12 +58,12 @@ class MemoryFileLayer : public engine::FileLayer {
   class File : public engine::WritableFile {
    public:
     explicit File(std::string& text) : text_(text) {}
-    std::error_code Write(std::string_view data) override {
+    engine::Status Write(std::string_view data) override {
       text_.append(data);
-      return {};
+      return engine::Status::Done();
     }
-    std::error_code Sync() override { return {}; }
-    std::error_code Close() override { return {}; }
+    engine::Status Sync() override { return engine::Status::Done(); }
+    engine::Status Close() override { return engine::Status::Done(); }
 
    private:
     std::string& text_;

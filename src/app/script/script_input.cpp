@@ -7,18 +7,30 @@
 
 namespace blockfuze::app::script {
 
-std::string ReadScriptFile(const std::string& path, std::string& text, bool& refused) {
-  refused = true;
-  const std::error_code error = engine::DiskFileLayer()->Read(path, text, kMaxScriptBytes);
-  if (!error) return {};
+engine::Result<std::string> ReadScriptFile(const std::string& path) {
+  using Kind = engine::Status::Kind;
+  using Script = engine::Result<std::string>;
+  std::string text;
+  const engine::Status read = engine::DiskFileLayer()->Read(path, text, kMaxScriptBytes);
+  if (read.ok) return Script::Done(std::move(text));
   const std::string named = "the script '" + path + "' ";
-  if (error == std::errc::is_a_directory) return named + "is a folder, not a file of commands";
-  if (error == engine::MakeErrorCode(engine::FileError::kNotRegular))
-    return named + "is not a regular file (a device or a pipe); '-' reads standard input";
-  if (error == std::errc::file_too_large)
-    return named + "is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB, the most a script may hold";
-  refused = false;
-  return "cannot read " + named + "(" + error.message() + ")";
+  switch (read.kind) {
+    case Kind::Folder:
+      return Script::Failed(named + "is a folder, not a file of commands", read.kind);
+    case Kind::NotRegular:
+      return Script::Failed(named + "is not a regular file (a device or a pipe); '-' reads standard input", read.kind);
+    case Kind::TooLarge:
+      return Script::Failed(
+          named + "is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB, the most a script may hold",
+          read.kind);
+    default:
+      return Script::Failed("cannot read " + named + "(" + read.error + ")", read.kind);
+  }
+}
+
+bool RefusedScript(const engine::Result<std::string>& read) {
+  using Kind = engine::Status::Kind;
+  return read.Is(Kind::Folder) || read.Is(Kind::NotRegular) || read.Is(Kind::TooLarge);
 }
 
 LineRead ReadBoundedLine(std::istream& in, std::string& text) {

@@ -8,16 +8,21 @@
 #include <istream>
 #include <string>
 
+#include "engine/core/status.h"
+
 namespace blockfuze::app::script {
 
 // Far past any session a player records (an hour of play writes a few
 // megabytes), small enough to hold in memory.
 inline constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
 
-// The script file's whole text. Empty, with `text` filled, when it can be
-// played; else why not, in one line that names the file. `refused` tells a
-// file the option may not name (status 2) from one that cannot be read.
-std::string ReadScriptFile(const std::string& path, std::string& text, bool& refused);
+// The script file's whole text when it can be played; else why not, in one
+// line that names the file.
+engine::Result<std::string> ReadScriptFile(const std::string& path);
+
+// True for a file the option may not name (a folder, a device or a pipe, one
+// past the limit: status 2), false for one that cannot be read (status 1).
+bool RefusedScript(const engine::Result<std::string>& read);
 
 enum class LineRead { Line, End, TooLong };
 

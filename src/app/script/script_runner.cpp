@@ -312,17 +312,15 @@ bool ScriptReader::Read(std::string& text, std::string& error) {
   return read == LineRead::Line;
 }
 
-bool ScriptReader::ReadLaunch(std::string& error) {
+engine::Status ScriptReader::ReadLaunch() {
+  std::string error;
   std::string text;
   bool recorded = false;
   std::optional<int> format;
   while (Read(text, error)) {
     if (line_ == 1) recorded = text.starts_with(kRecordingHeader);
     ParsedLine parsed = ParseScriptLine(text, line_);
-    if (!parsed.error.empty()) {
-      error = parsed.error;
-      return false;
-    }
+    if (!parsed.error.empty()) return engine::Status::Failed(parsed.error);
     if (!parsed.command) continue;
     if (parsed.command->kind != CommandKind::Launch) {
       pending_ = text;
@@ -330,13 +328,12 @@ bool ScriptReader::ReadLaunch(std::string& error) {
     }
     std::vector<std::string>& args = parsed.command->launchArgs;
     error = TakeRecordingFormat(args, !launched_, line_, format);
-    if (!error.empty()) return false;
+    if (!error.empty()) return engine::Status::Failed(error);
     launched_ = true;
     launchArgs_.insert(launchArgs_.end(), args.begin(), args.end());
   }
-  if (!error.empty()) return false;
-  error = WhyNotReplay(recorded, format);
-  return error.empty();
+  if (error.empty()) error = WhyNotReplay(recorded, format);
+  return error.empty() ? engine::Status::Done() : engine::Status::Failed(error);
 }
 
 bool ScriptReader::NextLine(std::string& text, int& line, std::string& error) {
@@ -385,9 +382,8 @@ int RunScript(engine::Runtime& runtime, ScriptReader& script, std::ostream& out,
 int RunScript(engine::Runtime& runtime, std::istream& in, std::ostream& out, std::ostream& err,
               AutoplayPlayer autoplay) {
   ScriptReader script(in);
-  std::string error;
-  if (!script.ReadLaunch(error)) {
-    err << "blockfuze: script " << error << '\n';
+  if (const engine::Status launch = script.ReadLaunch(); !launch.ok) {
+    err << "blockfuze: script " << launch.error << '\n';
     return 1;
   }
   if (script.launched()) {

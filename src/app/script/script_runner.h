@@ -13,6 +13,7 @@
 #include "app/script/script_command.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/status.h"
 #include "engine/runtime/runtime.h"
 
 class GridManager;
@@ -95,11 +96,11 @@ class ScriptReader {
  public:
   explicit ScriptReader(std::istream& in) : in_(in) {}
   // Reads the launch lines (and the blank and comment lines among them) up to
-  // the first other line. False, with the line named in `error`, when a line
-  // there is malformed; false, saying why, for a recording of a format this
-  // build does not replay (recording_format.h). The format is not among
+  // the first other line. Refused, with the line named, when a line there is
+  // malformed; refused, saying why, for a recording of a format this build
+  // does not replay (recording_format.h). The format is not among
   // launchArgs().
-  bool ReadLaunch(std::string& error);
+  engine::Status ReadLaunch();
   const std::vector<std::string>& launchArgs() const { return launchArgs_; }
   bool launched() const { return launched_; }
   // The next line after the launch lines; false at the end, or, with the

@@ -39,12 +39,13 @@ Command TouchCommand(const engine::InputCall& call) {
 
 }  // namespace
 
-std::unique_ptr<SessionRecorder> SessionRecorder::Create(const std::string& path, std::string& error) {
+std::unique_ptr<SessionRecorder> SessionRecorder::Create(const std::string& path, engine::Status& status) {
   std::FILE* file = std::fopen(path.c_str(), "w");
   if (!file) {
-    error = "cannot write the recording '" + path + "': " + std::strerror(errno);
+    status = engine::Status::Failed("cannot write the recording '" + path + "': " + std::strerror(errno));
     return nullptr;
   }
+  status = engine::Status::Done();
   return std::unique_ptr<SessionRecorder>(new SessionRecorder(file, path));
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/script/script_command.h"
 #include "engine/core/math.h"
+#include "engine/core/status.h"
 
 namespace engine {
 class Runtime;
@@ -24,9 +25,9 @@ namespace blockfuze::app::record {
 
 class SessionRecorder {
  public:
-  // Replaces the file at `path`; null, with the reason in `error`, when it
+  // Replaces the file at `path`; null, with the reason in `status`, when it
   // cannot be written.
-  static std::unique_ptr<SessionRecorder> Create(const std::string& path, std::string& error);
+  static std::unique_ptr<SessionRecorder> Create(const std::string& path, engine::Status& status);
   ~SessionRecorder();  // writes the frames still counted
   SessionRecorder(const SessionRecorder&) = delete;
   SessionRecorder& operator=(const SessionRecorder&) = delete;

@@ -10,9 +10,9 @@ namespace {
 constexpr std::size_t kPullFrames = 4096;
 }  // namespace
 
-std::unique_ptr<CaptureOutput> CaptureOutput::Open(const std::string& path, std::string& error) {
+std::unique_ptr<CaptureOutput> CaptureOutput::Open(const std::string& path, Status& status) {
   std::unique_ptr<CaptureOutput> output(new CaptureOutput());
-  if (!output->file_.Open(path, 2, error)) return nullptr;
+  if (!(status = output->file_.Open(path, 2)).ok) return nullptr;
   return output;
 }
 
@@ -46,9 +46,9 @@ void CaptureOutput::AfterFrame(double seconds) {
   summary_.seconds = static_cast<double>(summary_.samples / 2) / kAudioSampleRate;
 }
 
-bool CaptureOutput::Finish(std::string& error) {
+Status CaptureOutput::Finish() {
   audio_ = nullptr;
-  return file_.Close(error);
+  return file_.Close();
 }
 
 }  // namespace engine

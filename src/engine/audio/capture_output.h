@@ -17,8 +17,8 @@ namespace engine {
 
 class CaptureOutput final : public AudioOutput {
  public:
-  // nullptr, with the reason, when the file cannot be made.
-  static std::unique_ptr<CaptureOutput> Open(const std::string& path, std::string& error);
+  // nullptr, with the reason in `status`, when the file cannot be made.
+  static std::unique_ptr<CaptureOutput> Open(const std::string& path, Status& status);
 
   bool Start(Audio& audio) override;
   void Stop() override;
@@ -34,8 +34,8 @@ class CaptureOutput final : public AudioOutput {
   };
   const Summary& summary() const { return summary_; }
   // Writes the file's header and closes it; nothing more is captured after.
-  // False, with the reason, when a write failed.
-  bool Finish(std::string& error);
+  // Refused, with the reason, when a write failed.
+  Status Finish();
 
  private:
   CaptureOutput() = default;

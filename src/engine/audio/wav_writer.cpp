@@ -57,30 +57,26 @@ std::string Reason(const std::string& what, const std::string& path) {
 }  // namespace
 
 WavWriter::~WavWriter() {
-  std::string ignored;
-  Close(ignored);
+  Close();  // a failure has no one left to tell
 }
 
-bool WavWriter::Open(const std::string& path, int channels, std::string& error) {
-  if (file_) Close(error);
+Status WavWriter::Open(const std::string& path, int channels) {
+  if (file_) Close();  // the earlier file's failure is not this one's
   path_ = path;
   channels_ = channels == 1 ? 1 : 2;
   frames_ = 0;
   failure_.clear();
   ioFailed_ = false;
   file_ = std::fopen(path.c_str(), "wb");
-  if (!file_) {
-    error = Reason("cannot write", path);
-    return false;
-  }
+  if (!file_) return Status::Failed(Reason("cannot write", path));
   const std::vector<unsigned char> header = Header(channels_, 0);
   if (std::fwrite(header.data(), 1, header.size(), file_) != header.size()) {
-    error = Reason("cannot write", path);
+    const Status refused = Status::Failed(Reason("cannot write", path));
     std::fclose(file_);
     file_ = nullptr;
-    return false;
+    return refused;
   }
-  return true;
+  return Status::Done();
 }
 
 void WavWriter::Append(const float* samples, std::size_t frames) {
@@ -106,8 +102,8 @@ void WavWriter::Append(const float* samples, std::size_t frames) {
   frames_ += frames;
 }
 
-bool WavWriter::Close(std::string& error) {
-  if (!file_) return true;
+Status WavWriter::Close() {
+  if (!file_) return Status::Done();
   const std::vector<unsigned char> header = Header(channels_, frames_);
   // A capture stopped at the size limit is whole up to there.
   if (!ioFailed_ &&
@@ -116,9 +112,7 @@ bool WavWriter::Close(std::string& error) {
     failure_ = Reason("cannot write", path_);
   if (std::fclose(file_) != 0 && failure_.empty()) failure_ = Reason("cannot write", path_);
   file_ = nullptr;
-  if (failure_.empty()) return true;
-  error = failure_;
-  return false;
+  return failure_.empty() ? Status::Done() : Status::Failed(failure_);
 }
 
 }  // namespace engine

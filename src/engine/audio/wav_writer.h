@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/status.h"
+
 namespace engine {
 
 class WavWriter {
@@ -19,15 +21,16 @@ class WavWriter {
   WavWriter(const WavWriter&) = delete;
   WavWriter& operator=(const WavWriter&) = delete;
 
-  // Makes (or empties) the file. False, with the reason, when it cannot.
-  bool Open(const std::string& path, int channels, std::string& error);
+  // Makes (or empties) the file; refused, with the reason, when it cannot. A
+  // file still open is closed first.
+  Status Open(const std::string& path, int channels);
   // `frames` frames of interleaved samples. A write that fails is remembered
   // for Close; nothing more is written after it, nor past the 4 GiB a WAV
   // file can hold.
   void Append(const float* samples, std::size_t frames);
-  // Writes the sizes into the header and closes the file. False, with the
+  // Writes the sizes into the header and closes the file. Refused, with the
   // reason, when any write failed.
-  bool Close(std::string& error);
+  Status Close();
 
   bool open() const { return file_ != nullptr; }
   std::uint64_t frames() const { return frames_; }

@@ -28,26 +28,26 @@ Status WriteFileAtomically(FileLayer& files, const std::string& path, std::strin
   const std::string target = files.WriteTarget(path);
   const std::string folder = FolderOf(target);
   if (!files.Exists(folder))
-    if (const auto error = files.CreateFolders(folder))
-      return Status::Failed("create folder '" + folder + "': " + error.message());
+    if (const Status made = files.CreateFolders(folder); !made.ok)
+      return Status::Failed("create folder '" + folder + "': " + made.error, made.kind);
 
   const std::string temp = UniqueTempPath(tempOf.empty() ? target : tempOf);
-  std::error_code error;
-  auto file = files.Create(temp, error);
-  if (!file) return Status::Failed("create '" + temp + "': " + error.message());
-  const auto abandon = [&](const char* step, const std::error_code& cause) {
+  Status step = Status::Done();
+  auto file = files.Create(temp, step);
+  if (!file) return Status::Failed("create '" + temp + "': " + step.error, step.kind);
+  const auto abandon = [&](const char* name, const Status& cause) {
     file.reset();        // closes it if still open
     files.Remove(temp);  // best effort: the file itself is untouched either way
-    return Status::Failed(std::string(step) + ": " + cause.message());
+    return Status::Failed(std::string(name) + ": " + cause.error, cause.kind);
   };
-  if ((error = file->Write(text))) return abandon("write", error);
-  if ((error = file->Sync())) return abandon("sync", error);
-  if ((error = file->Close())) return abandon("close", error);
-  if ((error = files.Rename(temp, target))) return abandon("rename", error);
+  if (!(step = file->Write(text)).ok) return abandon("write", step);
+  if (!(step = file->Sync()).ok) return abandon("sync", step);
+  if (!(step = file->Close()).ok) return abandon("close", step);
+  if (!(step = files.Rename(temp, target)).ok) return abandon("rename", step);
   // The new content is in place; should a power cut undo an unsynced rename,
   // the old whole file is what remains. Said all the same, so the caller knows
   // the save may not last.
-  if ((error = files.SyncFolder(folder))) return Status::Failed("sync folder: " + error.message());
+  if (!(step = files.SyncFolder(folder)).ok) return Status::Failed("sync folder: " + step.error, step.kind);
   return Status::Done();
 }
 

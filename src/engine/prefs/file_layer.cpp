@@ -12,19 +12,12 @@
 namespace engine {
 namespace {
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+Status LastError() { return SystemFailure({errno, std::generic_category()}); }
 
-class FileErrorCategory final : public std::error_category {
- public:
-  const char* name() const noexcept override { return "file"; }
-  std::string message(int code) const override {
-    switch (static_cast<FileError>(code)) {
-      case FileError::kNotRegular:
-        return "not a regular file";
-    }
-    return "unknown file error";
-  }
-};
+Status TooLarge() { return SystemFailure(std::make_error_code(std::errc::file_too_large)); }
+
+// A failure of the standard library's file calls, or done.
+Status Outcome(const std::error_code& error) { return error ? SystemFailure(error) : Status::Done(); }
 
 class DiskFile final : public WritableFile {
  public:
@@ -35,7 +28,7 @@ class DiskFile final : public WritableFile {
   DiskFile(const DiskFile&) = delete;
   DiskFile& operator=(const DiskFile&) = delete;
 
-  std::error_code Write(std::string_view data) override {
+  Status Write(std::string_view data) override {
     while (!data.empty()) {
       const ssize_t n = ::write(fd_, data.data(), data.size());
       if (n < 0) {
@@ -44,16 +37,16 @@ class DiskFile final : public WritableFile {
       }
       data.remove_prefix(static_cast<std::size_t>(n));
     }
-    return {};
+    return Status::Done();
   }
 
-  std::error_code Sync() override { return ::fsync(fd_) == 0 ? std::error_code{} : LastError(); }
+  Status Sync() override { return ::fsync(fd_) == 0 ? Status::Done() : LastError(); }
 
-  std::error_code Close() override {
+  Status Close() override {
     const int fd = fd_;
     fd_ = -1;
     // Retrying close after EINTR may close another thread's descriptor on Linux.
-    return ::close(fd) == 0 ? std::error_code{} : LastError();
+    return ::close(fd) == 0 ? Status::Done() : LastError();
   }
 
  private:
@@ -75,42 +68,42 @@ class DiskLock final : public FileLock {
 
 class Disk final : public FileLayer {
  public:
-  std::error_code Read(const std::string& path, std::string& text, std::size_t maxBytes) override {
+  Status Read(const std::string& path, std::string& text, std::size_t maxBytes) override {
     text.clear();
     // Non-blocking, so opening a pipe with no writer cannot hang before the
     // check below refuses it.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return LastError();
-    std::error_code error;
+    Status read = Status::Done();
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-      error = LastError();
+      read = LastError();
     } else if (S_ISDIR(info.st_mode)) {
-      error = std::make_error_code(std::errc::is_a_directory);
+      read = SystemFailure(std::make_error_code(std::errc::is_a_directory));
     } else if (!S_ISREG(info.st_mode)) {
-      error = MakeErrorCode(FileError::kNotRegular);
+      read = Status::Failed("not a regular file", Status::Kind::NotRegular);
     } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
-      error = std::make_error_code(std::errc::file_too_large);
+      read = TooLarge();
     }
     char buffer[8192];
-    while (!error) {
+    while (read.ok) {
       const ssize_t n = ::read(fd, buffer, sizeof buffer);
       if (n == 0) break;
       if (n < 0) {
         if (errno == EINTR) continue;
-        error = LastError();
+        read = LastError();
         break;
       }
       // The file may grow while it is read.
       if (text.size() + static_cast<std::size_t>(n) > maxBytes) {
-        error = std::make_error_code(std::errc::file_too_large);
+        read = TooLarge();
         break;
       }
       text.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    if (error) text.clear();
-    return error;
+    if (!read.ok) text.clear();
+    return read;
   }
 
   bool Exists(const std::string& path) override {
@@ -118,61 +111,60 @@ class Disk final : public FileLayer {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
   }
 
-  std::error_code CreateFolders(const std::string& folder) override {
+  Status CreateFolders(const std::string& folder) override {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    return error;
+    return Outcome(error);
   }
 
-  std::unique_ptr<WritableFile> Create(const std::string& path, std::error_code& error) override {
+  std::unique_ptr<WritableFile> Create(const std::string& path, Status& status) override {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-      error = LastError();
+      status = LastError();
       return nullptr;
     }
-    error.clear();
+    status = Status::Done();
     return std::make_unique<DiskFile>(fd);
   }
 
-  std::error_code Rename(const std::string& from, const std::string& to) override {
-    return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{} : LastError();
+  Status Rename(const std::string& from, const std::string& to) override {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? Status::Done() : LastError();
   }
 
-  std::error_code Remove(const std::string& path) override {
-    return ::unlink(path.c_str()) == 0 ? std::error_code{} : LastError();
-  }
+  Status Remove(const std::string& path) override { return ::unlink(path.c_str()) == 0 ? Status::Done() : LastError(); }
 
-  std::error_code SyncFolder(const std::string& folder) override {
+  Status SyncFolder(const std::string& folder) override {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return LastError();
-    const std::error_code error = ::fsync(fd) == 0 ? std::error_code{} : LastError();
+    const Status synced = ::fsync(fd) == 0 ? Status::Done() : LastError();
     ::close(fd);
-    return error;
+    return synced;
   }
 
-  std::error_code List(const std::string& folder, std::vector<std::string>& names) override {
+  Status List(const std::string& folder, std::vector<std::string>& names) override {
     names.clear();
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
       names.push_back(it->path().filename().string());
-    return error;
+    return Outcome(error);
   }
 
-  std::unique_ptr<FileLock> Lock(const std::string& path, bool wait, std::error_code& error) override {
+  std::unique_ptr<FileLock> Lock(const std::string& path, bool wait, Status& status) override {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-      error = LastError();
+      status = LastError();
       return nullptr;
     }
     int result;
     while ((result = ::flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
     }
     if (result != 0) {
-      error = errno == EWOULDBLOCK ? std::make_error_code(std::errc::resource_unavailable_try_again) : LastError();
+      status = errno == EWOULDBLOCK ? SystemFailure(std::make_error_code(std::errc::resource_unavailable_try_again))
+                                    : LastError();
       ::close(fd);
       return nullptr;
     }
-    error.clear();
+    status = Status::Done();
     return std::make_unique<DiskLock>(fd);
   }
 
@@ -191,15 +183,6 @@ class Disk final : public FileLayer {
   }
 };
 
-}  // namespace
-
-std::error_code MakeErrorCode(FileError error) {
-  static const FileErrorCategory category;
-  return {static_cast<int>(error), category};
-}
-
-namespace {
-
 // "4 MiB (4194304 bytes)", or the bytes alone when they are no whole MiB.
 std::string SizeWords(std::size_t bytes) {
   constexpr std::size_t kMiB = std::size_t{1} << 20;
@@ -209,13 +192,34 @@ std::string SizeWords(std::size_t bytes) {
 
 }  // namespace
 
-std::string ReadErrorWords(const std::error_code& error, std::size_t maxBytes) {
-  if (error == std::errc::no_such_file_or_directory) return "there is no such file";
-  if (error == std::errc::is_a_directory) return "it is a folder, not a file";
-  if (error == MakeErrorCode(FileError::kNotRegular)) return "it is a device or a pipe, not a regular file";
-  if (error == std::errc::file_too_large) return "it is larger than " + SizeWords(maxBytes) + ", the most it may hold";
-  if (error == std::errc::permission_denied) return "permission denied";
-  std::string words = error.message();
+Status SystemFailure(const std::error_code& error) {
+  const auto kind = [&] {
+    if (error == std::errc::no_such_file_or_directory) return Status::Kind::NotFound;
+    if (error == std::errc::file_too_large) return Status::Kind::TooLarge;
+    if (error == std::errc::is_a_directory) return Status::Kind::Folder;
+    if (error == std::errc::resource_unavailable_try_again) return Status::Kind::Busy;
+    return Status::Kind::Other;
+  };
+  return Status::Failed(error.message(), kind());
+}
+
+std::string ReadErrorWords(const Status& refusal, std::size_t maxBytes) {
+  switch (refusal.kind) {
+    case Status::Kind::NotFound:
+      return "there is no such file";
+    case Status::Kind::Folder:
+      return "it is a folder, not a file";
+    case Status::Kind::NotRegular:
+      return "it is a device or a pipe, not a regular file";
+    case Status::Kind::TooLarge:
+      return "it is larger than " + SizeWords(maxBytes) + ", the most it may hold";
+    case Status::Kind::None:
+    case Status::Kind::Busy:
+    case Status::Kind::Other:
+      break;
+  }
+  // The system's words ("Permission denied") inside a sentence.
+  std::string words = refusal.error;
   if (!words.empty()) words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
   return words;
 }

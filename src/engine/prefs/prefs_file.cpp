@@ -36,7 +36,7 @@ std::string KeyName(const std::string& key) {
 void RemoveLeftoverTemps(FileLayer& files, const std::string& path) {
   const std::filesystem::path p(path);
   std::vector<std::string> names;
-  if (files.List(FolderOf(path), names)) return;
+  if (!files.List(FolderOf(path), names).ok) return;
   for (const std::string& name : names)
     if (IsPrefsTempName(path, name)) files.Remove((p.parent_path() / name).string());
 }
@@ -158,12 +158,12 @@ Parsed Parse(const std::string& text, const PrefsFileLimits& limits) {
 // The file's content, or what keeps it from being read; a missing file gives
 // an empty, usable result.
 Parsed Read(FileLayer& files, const std::string& path, const PrefsFileLimits& limits, std::string& text) {
-  if (const auto error = files.Read(path, text, limits.maxBytes)) {
+  if (const Status read = files.Read(path, text, limits.maxBytes); !read.ok) {
     Parsed parsed;
-    if (error == std::errc::file_too_large)
+    if (read.kind == Status::Kind::TooLarge)
       parsed.fatal = "is larger than " + std::to_string(limits.maxBytes) + " bytes, the limit";
-    else if (error != std::errc::no_such_file_or_directory)
-      parsed.fatal = "cannot be read (" + error.message() + ")";
+    else if (read.kind != Status::Kind::NotFound)
+      parsed.fatal = "cannot be read (" + read.error + ")";
     return parsed;
   }
   return Parse(text, limits);
@@ -181,10 +181,10 @@ std::string FreeAsideName(FileLayer& files, const std::string& path) {
 void KeepAside(FileLayer& files, const std::string& path, const std::string& target, const std::string& problem,
                PrefsFileLoad& load) {
   const std::string aside = FreeAsideName(files, target);
-  if (const auto error = files.Rename(target, aside)) {
+  if (const Status renamed = files.Rename(target, aside); !renamed.ok) {
     load.writable = false;
-    Log::Warning("preferences file " + Quoted(path) + " " + problem + " and could not be kept aside (" +
-                 error.message() + "); started from defaults, changes stay in memory");
+    Log::Warning("preferences file " + Quoted(path) + " " + problem + " and could not be kept aside (" + renamed.error +
+                 "); started from defaults, changes stay in memory");
     return;
   }
   files.SyncFolder(FolderOf(target));  // best effort: the rename is what matters
@@ -235,7 +235,7 @@ PrefsFileLoad LoadPrefsFile(FileLayer& files, const std::string& path, const Pre
   PrefsFileLoad load;
   const std::string target = files.WriteTarget(path);
   // Busy means another store is writing: its temporary file must stay.
-  std::error_code lockError;
+  Status lockError = Status::Done();
   auto lock = files.Lock(PrefsLockPath(target), /*wait=*/false, lockError);
   if (lock) RemoveLeftoverTemps(files, target);
 
@@ -249,9 +249,8 @@ PrefsFileLoad LoadPrefsFile(FileLayer& files, const std::string& path, const Pre
   }
   // Busy is no problem (the other copy's write ends), nor a folder not made
   // yet (no file to protect; the first write makes it).
-  if (!lock && lockError != std::errc::resource_unavailable_try_again &&
-      lockError != std::errc::no_such_file_or_directory)
-    load.lockProblem = "cannot take the lock " + Quoted(PrefsLockPath(target)) + " (" + lockError.message() + ")";
+  if (!lock && !lockError.Is(Status::Kind::Busy) && !lockError.Is(Status::Kind::NotFound))
+    load.lockProblem = "cannot take the lock " + Quoted(PrefsLockPath(target)) + " (" + lockError.error + ")";
   if (parsed.fatal) {
     KeepAside(files, path, target, *parsed.fatal, load);
     return load;
@@ -279,14 +278,13 @@ PrefsFileWrite WritePrefsFile(FileLayer& files, const std::string& path, const s
     return result;
   }
   // The lock file sits in the folder: it is made before the lock is taken.
-  if (const auto error = files.CreateFolders(FolderOf(target))) {
-    result.written = Status::Failed("create folder '" + FolderOf(target) + "': " + error.message());
+  if (const Status made = files.CreateFolders(FolderOf(target)); !made.ok) {
+    result.written = Status::Failed("create folder '" + FolderOf(target) + "': " + made.error, made.kind);
     return result;
   }
-  std::error_code error;
-  const auto lock = files.Lock(PrefsLockPath(target), /*wait=*/true, error);
-  if (!lock)
-    result.lockProblem = "cannot take the lock " + Quoted(PrefsLockPath(target)) + " (" + error.message() + ")";
+  Status locked = Status::Done();
+  const auto lock = files.Lock(PrefsLockPath(target), /*wait=*/true, locked);
+  if (!lock) result.lockProblem = "cannot take the lock " + Quoted(PrefsLockPath(target)) + " (" + locked.error + ")";
   result.written = WriteFileAtomically(files, target, text);
   return result;
 }

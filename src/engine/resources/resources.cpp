@@ -18,8 +18,8 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& name) {
   auto& slot = cache_[name];
   const std::string file = FileOf(name);
   std::string text;
-  if (const std::error_code error = DiskFileLayer()->Read(file, text, kMaxAssetTableBytes)) {
-    problems_[name] = "cannot be read: " + ReadErrorWords(error, kMaxAssetTableBytes);
+  if (const Status read = DiskFileLayer()->Read(file, text, kMaxAssetTableBytes); !read.ok) {
+    problems_[name] = "cannot be read: " + ReadErrorWords(read, kMaxAssetTableBytes);
   } else {
     try {
       slot = nlohmann::json::parse(text);

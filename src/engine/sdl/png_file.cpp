@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <utility>
+
 namespace engine {
 
 std::array<std::uint8_t, 4> RgbaImage::At(int x, int y) const {
@@ -12,43 +14,38 @@ std::array<std::uint8_t, 4> RgbaImage::At(int x, int y) const {
   return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
 }
 
-std::optional<RgbaImage> ReadPng(const std::string& path, std::string* error) {
+Result<RgbaImage> ReadPng(const std::string& path) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) {
-    if (error) *error = path + ": " + png.message;
-    return std::nullopt;
-  }
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return Result<RgbaImage>::Failed(path + ": " + png.message);
   png.format = PNG_FORMAT_RGBA;
   RgbaImage image;
   image.width = static_cast<int>(png.width);
   image.height = static_cast<int>(png.height);
   image.pixels.resize(PNG_IMAGE_SIZE(png));
   if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
-    if (error) *error = path + ": " + png.message;
+    const std::string why = path + ": " + png.message;
     png_image_free(&png);
-    return std::nullopt;
+    return Result<RgbaImage>::Failed(why);
   }
-  return image;
+  return Result<RgbaImage>::Done(std::move(image));
 }
 
-bool WritePng(const std::string& path, const RgbaImage& image, std::string* error) {
+Status WritePng(const std::string& path, const RgbaImage& image) {
   const std::size_t expected = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
-  if (image.width <= 0 || image.height <= 0 || image.pixels.size() != expected) {
-    if (error) *error = path + ": no picture to write";
-    return false;
-  }
+  if (image.width <= 0 || image.height <= 0 || image.pixels.size() != expected)
+    return Status::Failed(path + ": no picture to write");
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
   png.format = PNG_FORMAT_RGBA;
   if (!png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 0, nullptr)) {
-    if (error) *error = path + ": " + png.message;
+    const std::string why = path + ": " + png.message;
     png_image_free(&png);
-    return false;
+    return Status::Failed(why);
   }
-  return true;
+  return Status::Done();
 }
 
 }  // namespace engine

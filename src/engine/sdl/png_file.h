@@ -2,9 +2,10 @@
 // Reading and writing 8-bit RGBA PNG files (libpng).
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/status.h"
 
 namespace engine {
 
@@ -16,8 +17,11 @@ struct RgbaImage {
   std::array<std::uint8_t, 4> At(int x, int y) const;
 };
 
-// Empty (with `error` set when given) when the file is missing or not a PNG.
-std::optional<RgbaImage> ReadPng(const std::string& path, std::string* error = nullptr);
-bool WritePng(const std::string& path, const RgbaImage& image, std::string* error = nullptr);
+// The picture, or why not (the file is missing or not a PNG) in one line
+// that starts with the path.
+Result<RgbaImage> ReadPng(const std::string& path);
+// Refused, in one line that starts with the path, for an image whose pixels
+// do not fill it or a file that cannot be written.
+Status WritePng(const std::string& path, const RgbaImage& image);
 
 }  // namespace engine

@@ -23,9 +23,8 @@ RgbaImage ReadRendererPixels(SDL_Renderer* renderer, int width, int height) {
 }
 
 bool SaveRendererPixels(SDL_Renderer* renderer, int width, int height, const std::string& path) {
-  std::string error;
-  if (!WritePng(path, ReadRendererPixels(renderer, width, height), &error)) {
-    Log::Error("cannot save the screenshot " + error);
+  if (const Status written = WritePng(path, ReadRendererPixels(renderer, width, height)); !written.ok) {
+    Log::Error("cannot save the screenshot " + written.error);
     return false;
   }
   return true;

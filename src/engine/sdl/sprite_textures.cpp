@@ -34,14 +34,14 @@ const CachedTexture* SpriteTextures::Image(const std::string& path) {
   // Kept by the file it names, so another assets folder reads its own.
   const std::string file = FileOf(path);
   if (auto* hit = images_.Find(file)) return hit;
-  std::string error;
-  const auto image = ReadPng(file, &error);
-  if (!image) {
+  const auto read = ReadPng(file);
+  if (!read.ok) {
     // Remembered as empty so a missing file is reported once, not every frame.
-    Log::Warning("cannot read sprite image " + error);
+    Log::Warning("cannot read sprite image " + read.error);
     return &images_.Put(file, CachedTexture{});
   }
-  return &images_.Put(file, MakeTexture(renderer_, image->pixels.data(), image->width, image->height));
+  const RgbaImage& image = *read.value;
+  return &images_.Put(file, MakeTexture(renderer_, image.pixels.data(), image.width, image.height));
 }
 
 }  // namespace engine

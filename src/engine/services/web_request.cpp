@@ -68,8 +68,8 @@ WebResponse WebRequest::Get(const std::string& url) {
   if (path->find('\0') != std::string::npos) return Fail("cannot fetch '" + url + "': the path holds a NUL byte");
 
   WebResponse response;
-  if (const auto error = DiskFileLayer()->Read(*path, response.bytes, kMaxFileUrlBytes))
-    return Fail("cannot fetch '" + url + "': " + error.message());
+  if (const Status read = DiskFileLayer()->Read(*path, response.bytes, kMaxFileUrlBytes); !read.ok)
+    return Fail("cannot fetch '" + url + "': " + read.error);
   response.ok = true;
   return response;
 }

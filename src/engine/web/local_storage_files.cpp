@@ -113,35 +113,36 @@ const std::string kPrefix = "blockfuze:";
 
 std::string Key(const std::string& path) { return kPrefix + path; }
 
-std::error_code Failed() { return std::make_error_code(std::errc::io_error); }
-std::error_code NotUtf8() { return std::make_error_code(std::errc::illegal_byte_sequence); }
+Status Failed() { return SystemFailure(std::make_error_code(std::errc::io_error)); }
+Status NotUtf8() { return SystemFailure(std::make_error_code(std::errc::illegal_byte_sequence)); }
+Status Missing() { return SystemFailure(std::make_error_code(std::errc::no_such_file_or_directory)); }
 
-// The item's bytes, all of them; an error when it cannot be given as bytes.
-std::error_code Get(const std::string& path, std::string& value) {
+// The item's bytes, all of them; a failure when it cannot be given as bytes.
+Status Get(const std::string& path, std::string& value) {
   int length = kMissing;
   char* p = bf_storage_get(Key(path).c_str(), &length);
-  if (!p) return length == kNotUtf8 ? NotUtf8() : std::make_error_code(std::errc::no_such_file_or_directory);
+  if (!p) return length == kNotUtf8 ? NotUtf8() : Missing();
   value.assign(p, static_cast<std::size_t>(length));
   std::free(p);
-  return {};
+  return Status::Done();
 }
 
-std::error_code Set(const std::string& path, std::string_view bytes) {
+Status Set(const std::string& path, std::string_view bytes) {
   const int stored = bf_storage_set(Key(path).c_str(), bytes.data(), static_cast<int>(bytes.size()));
-  return stored == 1 ? std::error_code() : stored == kNotUtf8 ? NotUtf8() : Failed();
+  return stored == 1 ? Status::Done() : stored == kNotUtf8 ? NotUtf8() : Failed();
 }
 
 class StorageFile final : public WritableFile {
  public:
   explicit StorageFile(std::string path) : path_(std::move(path)) {}
   ~StorageFile() override { Close(); }
-  std::error_code Write(std::string_view data) override {
+  Status Write(std::string_view data) override {
     text_.append(data);
-    return {};
+    return Status::Done();
   }
-  std::error_code Sync() override { return {}; }
-  std::error_code Close() override {
-    if (closed_) return {};
+  Status Sync() override { return Status::Done(); }
+  Status Close() override {
+    if (closed_) return Status::Done();
     closed_ = true;
     return Set(path_, text_);
   }
@@ -156,39 +157,36 @@ class PageLock final : public FileLock {};
 
 class StorageFiles final : public FileLayer {
  public:
-  std::error_code Read(const std::string& path, std::string& text, std::size_t maxBytes) override {
-    if (const auto error = Get(path, text)) {
+  Status Read(const std::string& path, std::string& text, std::size_t maxBytes) override {
+    if (const Status got = Get(path, text); !got.ok) {
       text.clear();
-      return error;
+      return got;
     }
-    if (text.size() <= maxBytes) return {};
+    if (text.size() <= maxBytes) return Status::Done();
     text.clear();
-    return std::make_error_code(std::errc::file_too_large);
+    return SystemFailure(std::make_error_code(std::errc::file_too_large));
   }
   bool Exists(const std::string& path) override {
     std::string ignored;
-    if (Get(path, ignored) != std::errc::no_such_file_or_directory) return true;
+    if (!Get(path, ignored).Is(Status::Kind::NotFound)) return true;
     std::vector<std::string> names;
-    return !List(path, names) && !names.empty();
+    return List(path, names).ok && !names.empty();
   }
-  std::error_code CreateFolders(const std::string&) override { return {}; }
-  std::unique_ptr<WritableFile> Create(const std::string& path, std::error_code& error) override {
-    error = {};
+  Status CreateFolders(const std::string&) override { return Status::Done(); }
+  std::unique_ptr<WritableFile> Create(const std::string& path, Status& status) override {
     // The item exists, empty, from here on, as a created file would.
-    if ((error = Set(path, ""))) return nullptr;
+    if (!(status = Set(path, "")).ok) return nullptr;
     return std::make_unique<StorageFile>(path);
   }
-  std::error_code Rename(const std::string& from, const std::string& to) override {
+  Status Rename(const std::string& from, const std::string& to) override {
     const int moved = bf_storage_rename(Key(from).c_str(), Key(to).c_str());
-    return moved == 1          ? std::error_code()
-           : moved == kMissing ? std::make_error_code(std::errc::no_such_file_or_directory)
-                               : Failed();
+    return moved == 1 ? Status::Done() : moved == kMissing ? Missing() : Failed();
   }
-  std::error_code Remove(const std::string& path) override {
-    return bf_storage_remove(Key(path).c_str()) ? std::error_code() : Failed();
+  Status Remove(const std::string& path) override {
+    return bf_storage_remove(Key(path).c_str()) ? Status::Done() : Failed();
   }
-  std::error_code SyncFolder(const std::string&) override { return {}; }
-  std::error_code List(const std::string& folder, std::vector<std::string>& names) override {
+  Status SyncFolder(const std::string&) override { return Status::Done(); }
+  Status List(const std::string& folder, std::vector<std::string>& names) override {
     names.clear();
     const std::string prefix = Key(folder.empty() || folder.back() == '/' ? folder : folder + "/");
     char* p = bf_storage_keys(prefix.c_str());
@@ -203,10 +201,10 @@ class StorageFiles final : public FileLayer {
       if (!name.empty() && name.find('/') == std::string::npos) names.push_back(name);
       start = end + 1;
     }
-    return {};
+    return Status::Done();
   }
-  std::unique_ptr<FileLock> Lock(const std::string&, bool, std::error_code& error) override {
-    error = {};
+  std::unique_ptr<FileLock> Lock(const std::string&, bool, Status& status) override {
+    status = Status::Done();
     return std::make_unique<PageLock>();
   }
 };

@@ -9,13 +9,12 @@
 
 bool LevelFile::Read(const std::string& path, const WrapperContainerItem& templates) {
   _levelData.reset();
-  zu::tarn::game::WrapperLevelData level;
-  const std::string fault = CheckLevelFile(path, templates, &level);
-  if (!fault.empty()) {
-    ShowLevelError(fault);
+  auto level = CheckLevelFile(path, templates);
+  if (!level.ok) {
+    ShowLevelError(level.error);
     return false;
   }
-  _levelData = std::move(level);
+  _levelData = std::move(*level.value);
   _levelError.clear();
   if (engine::Text* text = _levelErrorText.get()) {
     text->text.clear();

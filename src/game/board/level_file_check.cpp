@@ -123,25 +123,26 @@ std::vector<LevelRuleFault> LevelFaults(const WrapperLevelData& level, const Wra
   return faults;
 }
 
-std::string CheckLevelFile(const std::string& path, const WrapperContainerItem& templates, WrapperLevelData* out) {
+engine::Result<WrapperLevelData> CheckLevelFile(const std::string& path, const WrapperContainerItem& templates) {
   namespace io = zu::tarn::framework::io;
+  using Level = engine::Result<WrapperLevelData>;
   const bool isUrl = path.find("://") != std::string::npos;
   std::error_code ignored;
-  if (!isUrl && !std::filesystem::exists(path, ignored)) return Quoted(path) + " is missing; the level is not built.";
-  const auto loaded = io::FileSystem::Load<WrapperLevelData>(path, zu::tarn::game::kMaxLevelFileBytes);
+  if (!isUrl && !std::filesystem::exists(path, ignored))
+    return Level::Failed(Quoted(path) + " is missing; the level is not built.", engine::Status::Kind::NotFound);
+  auto loaded = io::FileSystem::Load<WrapperLevelData>(path, zu::tarn::game::kMaxLevelFileBytes);
   if (!loaded.ok) {
     // The reader's message names the file too; say it once.
     std::string reason = loaded.error;
     if (const std::string prefix = "'" + path + "' "; reason.rfind(prefix, 0) == 0) reason.erase(0, prefix.size());
-    return Quoted(path) + " is not a valid level (" + reason + "); the level is not built.";
+    return Level::Failed(Quoted(path) + " is not a valid level (" + reason + "); the level is not built.", loaded.kind);
   }
-  if (!loaded.value) return Quoted(path) + " is empty; the level is not built.";
+  if (!loaded.value) return Level::Failed(Quoted(path) + " is empty; the level is not built.");
   const std::vector<LevelRuleFault> faults = LevelFaults(*loaded.value, templates);
   if (!faults.empty()) {
     const LevelRuleFault& first = faults.front();
     const std::string where = first.entry >= 0 ? ", LevelDataList entry " + std::to_string(first.entry) : "";
-    return Quoted(path) + where + ": " + first.text + "; the level is not built.";
+    return Level::Failed(Quoted(path) + where + ": " + first.text + "; the level is not built.");
   }
-  if (out) *out = *loaded.value;
-  return {};
+  return Level::Done(std::move(loaded.value));
 }

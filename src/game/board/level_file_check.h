@@ -11,13 +11,13 @@
 // tables do not have (the fuze item's reserved id is allowed), an item outside the board (the two entry rows count as
 // board) and two items on one cell.
 //
-// CheckLevelFile says why a file cannot be built, in one line that names the
-// file (and the entry at fault); empty when it can be. When it can and `level`
-// is given, the record read is handed back, so the build does not read the
-// file again.
+// CheckLevelFile hands back the record read when the file can be built (so
+// the build does not read the file again), else why not, in one line that
+// names the file (and the entry at fault).
 #include <string>
 #include <vector>
 
+#include "engine/core/status.h"
 #include "game/board/wrapper_container_item.h"
 #include "game/state/level_data.h"
 
@@ -32,5 +32,5 @@ struct LevelRuleFault {
 std::vector<LevelRuleFault> LevelFaults(const zu::tarn::game::WrapperLevelData& level,
                                         const WrapperContainerItem& templates);
 
-std::string CheckLevelFile(const std::string& path, const WrapperContainerItem& templates,
-                           zu::tarn::game::WrapperLevelData* level = nullptr);
+engine::Result<zu::tarn::game::WrapperLevelData> CheckLevelFile(const std::string& path,
+                                                                const WrapperContainerItem& templates);

@@ -62,10 +62,12 @@ TEST(ScriptInput, TheReaderNamesTheLongLineAndQuotesOnlyItsStart) {
     std::string error;
     std::string text;
     int line = 0;
+    const engine::Status launch = reader.ReadLaunch();
     if (inTheLaunchLines) {
-      EXPECT_FALSE(reader.ReadLaunch(error));
+      EXPECT_FALSE(launch.ok);
+      error = launch.error;
     } else {
-      ASSERT_TRUE(reader.ReadLaunch(error)) << error;
+      ASSERT_TRUE(launch.ok) << launch.error;
       ASSERT_TRUE(reader.NextLine(text, line, error));
       EXPECT_FALSE(reader.NextLine(text, line, error));
     }

@@ -407,8 +407,10 @@ TEST(ScriptOption, AnExportedBoardPassesTheGamesLevelCheck) {
   engine::RuntimeOptions options;
   options.assetsFolder = BLOCKFUZE_DEFAULT_ASSETS;
   engine::Runtime runtime(options, nullptr, std::make_unique<engine::Preferences>());
-  zu::tarn::game::WrapperLevelData level;
-  EXPECT_EQ(CheckLevelFile(exported, *LoadWrapperContainerItem(runtime.resources()), &level), "");
+  const auto read = CheckLevelFile(exported, *LoadWrapperContainerItem(runtime.resources()));
+  EXPECT_EQ(read.error, "");
+  ASSERT_TRUE(read.ok && read.value);
+  const zu::tarn::game::WrapperLevelData& level = *read.value;
   EXPECT_EQ(level.TargetColorsCount, (std::vector<int>{10, 10, 10, 0, 0}));
   ASSERT_TRUE(level.LevelDataList);
   EXPECT_EQ(level.LevelDataList->size(), 3u);  // the blue line cleared: what is left of the five pieces

@@ -36,9 +36,9 @@ class AudioCapture : public ::testing::Test {
 };
 
 TEST_F(AudioCapture, WritesTheMixInGameTime) {
-  std::string error;
-  auto capture = engine::CaptureOutput::Open(Path("run.wav"), error);
-  ASSERT_NE(capture, nullptr) << error;
+  engine::Status status = engine::Status::Done();
+  auto capture = engine::CaptureOutput::Open(Path("run.wav"), status);
+  ASSERT_NE(capture, nullptr) << status.error;
   {
     engine::Runtime rt({}, nullptr, nullptr);
     rt.audio().SetOutput(capture.get());
@@ -52,7 +52,8 @@ TEST_F(AudioCapture, WritesTheMixInGameTime) {
   EXPECT_DOUBLE_EQ(capture->summary().seconds, 1.0);
   EXPECT_FLOAT_EQ(capture->summary().peak, 0.5f);
   EXPECT_EQ(capture->summary().clipped, 0u);
-  ASSERT_TRUE(capture->Finish(error)) << error;
+  status = capture->Finish();
+  ASSERT_TRUE(status.ok) << status.error;
 
   const auto clip = engine::LoadWavFile(Path("run.wav"), "run");
   ASSERT_NE(clip, nullptr);
@@ -64,9 +65,9 @@ TEST_F(AudioCapture, WritesTheMixInGameTime) {
 }
 
 TEST_F(AudioCapture, FramesThatAreNotWholeSamplesCarryTheRemainderOn) {
-  std::string error;
-  auto capture = engine::CaptureOutput::Open(Path("odd.wav"), error);
-  ASSERT_NE(capture, nullptr) << error;
+  engine::Status status = engine::Status::Done();
+  auto capture = engine::CaptureOutput::Open(Path("odd.wav"), status);
+  ASSERT_NE(capture, nullptr) << status.error;
   engine::Runtime rt({}, nullptr, nullptr);
   rt.audio().SetOutput(capture.get());
   for (int i = 0; i < 1000; ++i) rt.Frame(0.0123f);
@@ -76,9 +77,9 @@ TEST_F(AudioCapture, FramesThatAreNotWholeSamplesCarryTheRemainderOn) {
 }
 
 TEST_F(AudioCapture, ALongClipIsReadyAtItsFirstPlay) {
-  std::string error;
-  auto capture = engine::CaptureOutput::Open(Path("music.wav"), error);
-  ASSERT_NE(capture, nullptr) << error;
+  engine::Status status = engine::Status::Done();
+  auto capture = engine::CaptureOutput::Open(Path("music.wav"), status);
+  ASSERT_NE(capture, nullptr) << status.error;
   engine::Runtime rt({}, nullptr, nullptr);
   rt.audio().SetOutput(capture.get());
   // Three seconds long: a device's output would let it start late.
@@ -94,20 +95,22 @@ TEST_F(AudioCapture, ALongClipIsReadyAtItsFirstPlay) {
 }
 
 TEST_F(AudioCapture, AFileThatCannotBeMadeIsRefused) {
-  std::string error;
-  EXPECT_EQ(engine::CaptureOutput::Open(Path("no/such/folder/x.wav"), error), nullptr);
-  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+  engine::Status status = engine::Status::Done();
+  EXPECT_EQ(engine::CaptureOutput::Open(Path("no/such/folder/x.wav"), status), nullptr);
+  EXPECT_FALSE(status.ok);
+  EXPECT_NE(status.error.find("cannot write"), std::string::npos) << status.error;
 }
 
 TEST_F(AudioCapture, TheWriterMakesAFileTheReaderPlays) {
   engine::WavWriter writer;
-  std::string error;
-  ASSERT_TRUE(writer.Open(Path("mono.wav"), 1, error)) << error;
+  engine::Status status = writer.Open(Path("mono.wav"), 1);
+  ASSERT_TRUE(status.ok) << status.error;
   const float samples[] = {0.0f, 0.25f, -0.5f, 1.0f, -1.0f};
   writer.Append(samples, 2);
   writer.Append(samples + 2, 3);
   EXPECT_EQ(writer.frames(), 5u);
-  ASSERT_TRUE(writer.Close(error)) << error;
+  status = writer.Close();
+  ASSERT_TRUE(status.ok) << status.error;
   EXPECT_EQ(fs::file_size(Path("mono.wav")), 58u + 5 * 4);
   const auto clip = engine::LoadWavFile(Path("mono.wav"), "mono");
   ASSERT_NE(clip, nullptr);

@@ -50,34 +50,34 @@ class FaultyFileLayer : public engine::FileLayer {
     return it == counts_.end() ? 0 : it->second;
   }
 
-  std::error_code Read(const std::string& path, std::string& text, std::size_t maxBytes) override {
-    if (auto e = Check(FileOp::Read)) return e;
+  engine::Status Read(const std::string& path, std::string& text, std::size_t maxBytes) override {
+    if (auto e = Check(FileOp::Read); !e.ok) return e;
     return disk_->Read(path, text, maxBytes);
   }
   bool Exists(const std::string& path) override { return !crashed_ && disk_->Exists(path); }
-  std::error_code CreateFolders(const std::string& folder) override {
+  engine::Status CreateFolders(const std::string& folder) override {
     return crashed_ ? Dead() : disk_->CreateFolders(folder);
   }
-  std::unique_ptr<engine::WritableFile> Create(const std::string& path, std::error_code& error) override {
-    if ((error = Check(FileOp::Create))) return nullptr;
+  std::unique_ptr<engine::WritableFile> Create(const std::string& path, engine::Status& error) override {
+    if (!(error = Check(FileOp::Create)).ok) return nullptr;
     auto file = disk_->Create(path, error);
     if (!file) return nullptr;
     return std::make_unique<File>(*this, std::move(file));
   }
-  std::error_code Rename(const std::string& from, const std::string& to) override {
-    if (auto e = Check(FileOp::Rename)) return e;
+  engine::Status Rename(const std::string& from, const std::string& to) override {
+    if (auto e = Check(FileOp::Rename); !e.ok) return e;
     return disk_->Rename(from, to);
   }
-  std::error_code Remove(const std::string& path) override { return crashed_ ? Dead() : disk_->Remove(path); }
-  std::error_code SyncFolder(const std::string& folder) override {
-    if (auto e = Check(FileOp::SyncFolder)) return e;
+  engine::Status Remove(const std::string& path) override { return crashed_ ? Dead() : disk_->Remove(path); }
+  engine::Status SyncFolder(const std::string& folder) override {
+    if (auto e = Check(FileOp::SyncFolder); !e.ok) return e;
     return disk_->SyncFolder(folder);
   }
-  std::error_code List(const std::string& folder, std::vector<std::string>& names) override {
+  engine::Status List(const std::string& folder, std::vector<std::string>& names) override {
     return crashed_ ? Dead() : disk_->List(folder, names);
   }
-  std::unique_ptr<engine::FileLock> Lock(const std::string& path, bool wait, std::error_code& error) override {
-    if ((error = Check(FileOp::Lock))) return nullptr;
+  std::unique_ptr<engine::FileLock> Lock(const std::string& path, bool wait, engine::Status& error) override {
+    if (!(error = Check(FileOp::Lock)).ok) return nullptr;
     return disk_->Lock(path, wait, error);
   }
   std::string WriteTarget(const std::string& path) override { return disk_->WriteTarget(path); }
@@ -86,20 +86,20 @@ class FaultyFileLayer : public engine::FileLayer {
   class File : public engine::WritableFile {
    public:
     File(FaultyFileLayer& layer, std::unique_ptr<engine::WritableFile> file) : layer_(layer), file_(std::move(file)) {}
-    std::error_code Write(std::string_view data) override {
+    engine::Status Write(std::string_view data) override {
       if (layer_.duringWrite) layer_.duringWrite();
-      if (auto e = layer_.Check(FileOp::Write)) {
+      if (auto e = layer_.Check(FileOp::Write); !e.ok) {
         file_->Write(data.substr(0, data.size() / 2));  // torn: half of it made it out
         return e;
       }
       return file_->Write(data);
     }
-    std::error_code Sync() override {
-      if (auto e = layer_.Check(FileOp::Sync)) return e;
+    engine::Status Sync() override {
+      if (auto e = layer_.Check(FileOp::Sync); !e.ok) return e;
       return file_->Sync();
     }
-    std::error_code Close() override {
-      if (auto e = layer_.Check(FileOp::Close)) return e;
+    engine::Status Close() override {
+      if (auto e = layer_.Check(FileOp::Close); !e.ok) return e;
       return file_->Close();
     }
 
@@ -108,9 +108,9 @@ class FaultyFileLayer : public engine::FileLayer {
     std::unique_ptr<engine::WritableFile> file_;
   };
 
-  static std::error_code Dead() { return std::make_error_code(std::errc::io_error); }
+  static engine::Status Dead() { return engine::SystemFailure(std::make_error_code(std::errc::io_error)); }
 
-  std::error_code Check(FileOp op) {
+  engine::Status Check(FileOp op) {
     ++counts_[op];
     if (crashed_) return Dead();
     if (crashAt_ == op) {
@@ -121,7 +121,7 @@ class FaultyFileLayer : public engine::FileLayer {
       --it->second;
       return Dead();
     }
-    return {};
+    return engine::Status::Done();
   }
 
   std::shared_ptr<engine::FileLayer> disk_ = engine::DiskFileLayer();

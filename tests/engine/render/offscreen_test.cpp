@@ -60,8 +60,9 @@ TEST(OffscreenFrame, SavesTheDrawnFrameAsPng) {
 
   const fs::path shot = dir / "frame.png";
   ASSERT_TRUE(raw->SaveScreenshot(shot.string()));
-  const auto image = engine::ReadPng(shot.string());
-  ASSERT_TRUE(image);
+  const auto read = engine::ReadPng(shot.string());
+  ASSERT_TRUE(read.value) << read.error;
+  const auto& image = read.value;
   EXPECT_EQ(image->width, 200);
   EXPECT_EQ(image->height, 300);
   ExpectPixel(*image, 100, 150, {255, 0, 0, 255});
@@ -74,8 +75,9 @@ TEST(OffscreenFrame, SavesTheDrawnFrameAsPng) {
   static_cast<engine::HeadlessBackend*>(raw)->SetScreenSize({120, 90});
   rt.StepFrames(1);
   ASSERT_TRUE(raw->SaveScreenshot(shot.string()));
-  const auto resized = engine::ReadPng(shot.string());
-  ASSERT_TRUE(resized);
+  const auto readAgain = engine::ReadPng(shot.string());
+  ASSERT_TRUE(readAgain.value) << readAgain.error;
+  const auto& resized = readAgain.value;
   EXPECT_EQ(resized->width, 120);
   EXPECT_EQ(resized->height, 90);
   ExpectPixel(*resized, 60, 45, {255, 0, 0, 255});
@@ -100,7 +102,7 @@ TEST(OffscreenFrame, TheSavedFrameIsTheLastOneAlone) {
     }
     const fs::path path = dir / name;
     EXPECT_TRUE(raw->SaveScreenshot(path.string()));
-    return engine::ReadPng(path.string());
+    return engine::ReadPng(path.string()).value;
   };
   const auto many = shoot(6, "many.png"), one = shoot(1, "one.png");
   ASSERT_TRUE(many && one);
@@ -243,7 +245,7 @@ TEST_F(PainterTest, DrawsImagesFromTheAssetsFolder) {
   art.width = 2;
   art.height = 1;
   art.pixels = {255, 0, 0, 255, 0, 0, 255, 255};
-  ASSERT_TRUE(engine::WritePng((dir / "two.png").string(), art));
+  ASSERT_TRUE(engine::WritePng((dir / "two.png").string(), art).ok);
 
   canvas->SetAssetsFolder(dir.string());
   Sprite image = Sprite::Of(SpriteShape::Image);
@@ -275,7 +277,7 @@ TEST(OffscreenFrame, ImagesComeFromTheAssetsFolderOfTheRuntimeThatDraws) {
     art.width = 1;
     art.height = 1;
     art.pixels.assign(c.rgba.begin(), c.rgba.end());
-    ASSERT_TRUE(engine::WritePng((dir / c.folder / "art.png").string(), art));
+    ASSERT_TRUE(engine::WritePng((dir / c.folder / "art.png").string(), art).ok);
 
     auto backend = engine::CreateHeadlessBackend(true, {60, 60});
     ASSERT_NE(backend, nullptr);
@@ -294,18 +296,32 @@ TEST(OffscreenFrame, ImagesComeFromTheAssetsFolderOfTheRuntimeThatDraws) {
     const fs::path shot = dir / (std::string(c.folder) + ".png");
     ASSERT_TRUE(raw->SaveScreenshot(shot.string()));
     const auto drawn = engine::ReadPng(shot.string());
-    ASSERT_TRUE(drawn);
-    ExpectPixel(*drawn, 30, 30, c.rgba, 3);
+    ASSERT_TRUE(drawn.ok && drawn.value);
+    ExpectPixel(*drawn.value, 30, 30, c.rgba, 3);
   }
   fs::remove_all(dir);
 }
 
 TEST(PngFile, RefusesMissingAndBrokenFiles) {
-  std::string error;
-  EXPECT_FALSE(engine::ReadPng("/nonexistent/x.png", &error));
-  EXPECT_FALSE(error.empty());
-  EXPECT_FALSE(engine::WritePng("/nonexistent/folder/x.png", RgbaImage{1, 1, {1, 2, 3, 4}}));
-  EXPECT_FALSE(engine::WritePng("/tmp/x.png", RgbaImage{2, 2, {1, 2, 3, 4}}));  // too few pixels
+  const auto read = engine::ReadPng("/nonexistent/x.png");
+  EXPECT_FALSE(read.ok);
+  EXPECT_FALSE(read.value);
+  EXPECT_FALSE(read.error.empty());
+  const struct {
+    const char* name;
+    std::string path;
+    RgbaImage image;
+    const char* says;  // how the refusal starts
+  } refused[] = {
+      {"a missing folder", "/nonexistent/folder/x.png", RgbaImage{1, 1, {1, 2, 3, 4}}, "/nonexistent/folder/x.png: "},
+      {"too few pixels", "/tmp/x.png", RgbaImage{2, 2, {1, 2, 3, 4}}, "/tmp/x.png: no picture to write"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    const engine::Status written = engine::WritePng(c.path, c.image);
+    EXPECT_FALSE(written.ok);
+    EXPECT_EQ(written.error.rfind(c.says, 0), 0u) << written.error;
+  }
 }
 
 }  // namespace

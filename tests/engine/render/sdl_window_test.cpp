@@ -247,8 +247,9 @@ TEST_F(WindowBackendTest, SavesTheLastPresentedFrame) {
   painter->FillRect({0, 0, 10, 10}, engine::Color::Hex(0xff8800));
   backend->EndFrame();
   ASSERT_TRUE(backend->SaveScreenshot(path));
-  const auto image = engine::ReadPng(path);
-  ASSERT_TRUE(image);
+  const auto read = engine::ReadPng(path);
+  ASSERT_TRUE(read.value) << read.error;
+  const auto& image = read.value;
   EXPECT_EQ(image->width, 64);
   EXPECT_EQ(image->height, 48);
   EXPECT_EQ(image->At(5, 5), (std::array<std::uint8_t, 4>{0xff, 0x88, 0x00, 255}));

@@ -13,6 +13,8 @@
 
 namespace zu::tarn::framework::io {
 
+using Text = engine::Result<std::string>;
+
 engine::Result<std::string> FileSystem::ReadAllText(const std::string& filePath, std::size_t maxBytes) {
   return ReadAllTextOnAndroid(filePath, maxBytes);
 }
@@ -21,17 +23,18 @@ engine::Result<std::string> FileSystem::ReadAllTextOnAndroid(const std::string& 
   if (filePath.find("://") != std::string::npos) {
     // The fetched bytes are the text as they are: UTF-8, every byte kept.
     auto response = engine::WebRequest::Get(filePath);
-    if (!response.ok) return {false, std::nullopt, std::move(response.error)};
-    if (response.bytes.size() > maxBytes)
-      return {false, std::nullopt,
-              "'" + filePath + "' cannot be read: " +
-                  engine::ReadErrorWords(std::make_error_code(std::errc::file_too_large), maxBytes)};
-    return {true, std::move(response.bytes), {}};
+    if (!response.ok) return Text::Failed(std::move(response.error));
+    if (response.bytes.size() > maxBytes) {
+      const auto tooLarge = engine::Status::Failed("", engine::Status::Kind::TooLarge);
+      return Text::Failed("'" + filePath + "' cannot be read: " + engine::ReadErrorWords(tooLarge, maxBytes),
+                          tooLarge.kind);
+    }
+    return Text::Done(std::move(response.bytes));
   }
   std::string bytes;
-  if (const auto error = engine::DiskFileLayer()->Read(filePath, bytes, maxBytes))
-    return {false, std::nullopt, "'" + filePath + "' cannot be read: " + engine::ReadErrorWords(error, maxBytes)};
-  return {true, DecodeText(bytes), {}};
+  if (const engine::Status read = engine::DiskFileLayer()->Read(filePath, bytes, maxBytes); !read.ok)
+    return Text::Failed("'" + filePath + "' cannot be read: " + engine::ReadErrorWords(read, maxBytes), read.kind);
+  return Text::Done(DecodeText(bytes));
 }
 
 namespace {
@@ -75,29 +78,30 @@ class RepeatedKeyWatch final : public nlohmann::json_sax<nlohmann::json> {
 
 engine::Result<nlohmann::json> FileSystem::ParseJson(const std::string& text, const std::string& filePath) {
   const bool blank = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-  if (blank) return {true, std::nullopt, {}};
+  using Parsed = engine::Result<nlohmann::json>;
+  if (blank) return Parsed::Done(std::nullopt);
   nlohmann::json json;
   try {
     json = nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
-    return {false, std::nullopt, "'" + filePath + "' is not valid JSON: " + engine::JsonParseErrorWords(e, text)};
+    return Parsed::Failed("'" + filePath + "' is not valid JSON: " + engine::JsonParseErrorWords(e, text));
   } catch (const nlohmann::json::exception& e) {
-    return {false, std::nullopt, "'" + filePath + "' is not valid JSON: " + engine::JsonErrorWords(e)};
+    return Parsed::Failed("'" + filePath + "' is not valid JSON: " + engine::JsonErrorWords(e));
   }
   // A key given twice in one object would silently keep its last value: which
   // one the author meant is unknown, so the text is refused.
   RepeatedKeyWatch watch;
   nlohmann::json::sax_parse(text, &watch);
   if (!watch.repeated.empty())
-    return {false, std::nullopt,
-            "'" + filePath + "' is not valid JSON: key \"" + watch.repeated + "\" appears twice in one object"};
-  if (json.is_null()) return {true, std::nullopt, {}};
-  return {true, std::move(json), {}};
+    return Parsed::Failed("'" + filePath + "' is not valid JSON: key \"" + watch.repeated +
+                          "\" appears twice in one object");
+  if (json.is_null()) return Parsed::Done(std::nullopt);
+  return Parsed::Done(std::move(json));
 }
 
 engine::Status FileSystem::WriteAllText(const std::string& filePath, const std::string& text) {
   const engine::Status written = engine::WriteFileAtomically(*engine::DiskFileLayer(), filePath, text);
-  if (!written.ok) return engine::Status::Failed("cannot write '" + filePath + "': " + written.error);
+  if (!written.ok) return engine::Status::Failed("cannot write '" + filePath + "': " + written.error, written.kind);
   return written;
 }
 

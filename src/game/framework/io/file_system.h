@@ -45,17 +45,18 @@ class FileSystem {
 
 template <class T>
 engine::Result<T> FileSystem::Load(const std::string& filePath, std::size_t maxBytes) {
+  using Record = engine::Result<T>;
   auto text = ReadAllText(filePath, maxBytes);
-  if (!text.ok) return {false, std::nullopt, std::move(text.error)};
+  if (!text.ok) return Record::Failed(std::move(text.error), text.kind);
   auto parsed = ParseJson(*text.value, filePath);
-  if (!parsed.ok) return {false, std::nullopt, std::move(parsed.error)};
-  if (!parsed.value) return {true, std::nullopt, {}};
+  if (!parsed.ok) return Record::Failed(std::move(parsed.error), parsed.kind);
+  if (!parsed.value) return Record::Done(std::nullopt);
   try {
-    return {true, parsed.value->template get<T>(), {}};
+    return Record::Done(parsed.value->template get<T>());
   } catch (const nlohmann::json::exception& e) {
-    return {false, std::nullopt, "'" + filePath + "' does not hold the expected record: " + engine::JsonErrorWords(e)};
+    return Record::Failed("'" + filePath + "' does not hold the expected record: " + engine::JsonErrorWords(e));
   } catch (const std::exception& e) {
-    return {false, std::nullopt, "'" + filePath + "' does not hold the expected record: " + e.what()};
+    return Record::Failed("'" + filePath + "' does not hold the expected record: " + e.what());
   }
 }
 
@@ -66,9 +67,9 @@ engine::Status FileSystem::Save(const std::string& filePath, const T& value) {
     const nlohmann::ordered_json json = value;
     text = json.dump();
   } catch (const nlohmann::json::exception& e) {
-    return {false, "cannot write '" + filePath + "' as JSON: " + engine::JsonErrorWords(e)};
+    return engine::Status::Failed("cannot write '" + filePath + "' as JSON: " + engine::JsonErrorWords(e));
   } catch (const std::exception& e) {
-    return {false, "cannot write '" + filePath + "' as JSON: " + e.what()};
+    return engine::Status::Failed("cannot write '" + filePath + "' as JSON: " + e.what());
   }
   return WriteAllText(filePath, text);
 }

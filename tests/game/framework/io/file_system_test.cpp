@@ -106,6 +106,36 @@ TEST(FileSystemLoad, EmptyTextsHaveNoValueAndBadOnesFail) {
   EXPECT_NE(missing.error.find("none.json"), std::string::npos);
 }
 
+// Each step's failure keeps its kind up to the caller: a missing or too large
+// file is told apart from one that does not parse, and no failure reads as
+// a kindless one.
+TEST(FileSystemLoad, AFailureKeepsTheKindOfTheStepThatFailed) {
+  using Kind = engine::Status::Kind;
+  TempFolder folder;
+  WriteText(folder / "level.json", "{\"Height\":2}");
+  WriteText(folder / "broken.json", "{\"Height\":");
+  WriteText(folder / "text.json", "\"text\"");
+  const struct {
+    const char* what;
+    std::string path;
+    std::size_t limit;
+    Kind kind;
+  } cases[] = {
+      {"a record", folder / "level.json", kLimit, Kind::None},
+      {"missing", folder / "none.json", kLimit, Kind::NotFound},
+      {"a folder", folder.path().string(), kLimit, Kind::Folder},
+      {"past the limit", folder / "level.json", 4, Kind::TooLarge},
+      {"not JSON", folder / "broken.json", kLimit, Kind::Other},
+      {"not the record", folder / "text.json", kLimit, Kind::Other},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto loaded = FileSystem::Load<WrapperLevelData>(c.path, c.limit);
+    EXPECT_EQ(loaded.ok, c.kind == Kind::None) << loaded.error;
+    EXPECT_EQ(loaded.kind, c.kind) << loaded.error;
+  }
+}
+
 TEST(FileSystemSave, MakesTheFoldersAndReplacesTheFileCompletely) {
   TempFolder folder;
   const std::string path = folder / "a/b/c/level.json";
