@@ -44,14 +44,25 @@ void SideColumns::Add(engine::GameObject& element, Side side) {
 }
 
 void SideColumns::Fit(engine::Vec2 screen) {
+  screen_ = screen;
   landscape_ = IsLandscape(screen);
-  const float banner = BannerHeight(services());
-  placement_ = LandscapeColumns(screen, banner);
+  banner_ = BannerHeight(services());
+  placement_ = LandscapeColumns(screen, banner_);
   for (const Entry& entry : entries_) Place(entry);
-  if (engine::GameObject* band = bannerBand.get()) {
-    const float unit = engine::ReferenceScale(screen);
-    if (auto* rect = band->GetComponent<engine::UIRect>()) rect->sizeDelta = {0, unit > 0 ? banner / unit : 0};
-  }
+  SizeBand();
+}
+
+void SideColumns::SetBannerBand(engine::GameObject& band) {
+  band_ = &band;
+  SizeBand();
+}
+
+void SideColumns::SizeBand() const {
+  engine::GameObject* band = band_.get();
+  engine::UIRect* rect = band ? band->GetComponent<engine::UIRect>() : nullptr;
+  if (!rect) return;
+  const float unit = engine::ReferenceScale(screen_);
+  rect->sizeDelta = {0, unit > 0 ? banner_ / unit : 0};
 }
 
 void SideColumns::Place(const Entry& entry) const {
@@ -79,6 +90,6 @@ engine::GameObject& AddBannerBand(engine::GameObject& canvas, SideColumns& colum
   rect.anchoredPosition = {0, 0};
   rect.sizeDelta = {0, 0};
   band.AddComponent<BoardKeepOut>();
-  columns.bannerBand = &band;
+  columns.SetBannerBand(band);
   return band;
 }

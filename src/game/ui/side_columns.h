@@ -28,8 +28,9 @@ class SideColumns : public ScreenFit {
   enum class Side { Left, Right };
   // `element` was placed for portrait, centred on the screen's middle line.
   void Add(engine::GameObject& element, Side side);
-  // Sized to the ad banner's band along the bottom, which the board keeps clear of.
-  engine::Handle<engine::GameObject> bannerBand;
+  // `band` is sized to the ad banner's band along the bottom, which the board
+  // keeps clear of, now and on every later fit.
+  void SetBannerBand(engine::GameObject& band);
 
  protected:
   // Before the board is fitted again (BoardRefit) to the room the columns leave.
@@ -44,8 +45,12 @@ class SideColumns : public ScreenFit {
     engine::Vec3 portraitScale;
   };
   void Place(const Entry& entry) const;
+  void SizeBand() const;
 
   std::vector<Entry> entries_;
+  engine::Handle<engine::GameObject> band_;
+  engine::Vec2 screen_{};  // of the last fit; none yet while zero
+  float banner_ = 0;       // the banner's height in pixels then
   bool landscape_ = false;
   ColumnPlacement placement_{};
 };

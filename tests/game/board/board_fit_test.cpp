@@ -242,6 +242,10 @@ bool ExpectColumns(GameHarness& game, Vec2 screen) {
                                   << Describe(b);
     }
   EXPECT_NEAR(board.x + board.w * 0.5f, screen.x * 0.5f, 1) << "the board at " << Describe(board) << " is off centre";
+  const int banner = game.runtime().ads().AnchoredAdaptiveBannerSize().height;
+  EXPECT_GT(banner, 0);
+  EXPECT_LE(board.y + board.h, screen.y - static_cast<float>(banner))
+      << "the board at " << Describe(board) << " reaches under the ad banner";
   return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() == failures;
 }
 
