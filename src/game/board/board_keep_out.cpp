@@ -5,8 +5,9 @@
 #include "engine/core/world.h"
 #include "engine/ui/ui_rect.h"
 
+// Whole numbers on both sides for whole pixel sizes: exactly 6:5 is landscape.
 bool IsLandscape(engine::Vec2 screenSize) {
-  return screenSize.y > 0 && screenSize.x >= screenSize.y * kLandscapeAspect;
+  return screenSize.y > 0 && screenSize.x * kLandscapeHeight >= screenSize.y * kLandscapeWidth;
 }
 
 engine::Rect BoardArea(const engine::World& world, engine::Vec2 screenSize) {

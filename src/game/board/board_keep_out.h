@@ -19,10 +19,10 @@ class BoardKeepOut : public engine::Component {
   bool WantsUpdate() const override { return false; }
 };
 
-// Screens at least this much wider than tall take the landscape layout: the
-// board in the middle, the interface in columns beside it. Narrower ones keep
-// the portrait layout, which leaves a nearly square board more room.
-inline constexpr float kLandscapeAspect = 1.2f;
+// Screens at least 6:5 (1.2 times as wide as tall) take the landscape layout:
+// the board in the middle, the interface in columns beside it. Narrower ones
+// keep the portrait layout, which leaves a nearly square board more room.
+inline constexpr float kLandscapeWidth = 6, kLandscapeHeight = 5;
 bool IsLandscape(engine::Vec2 screenSize);
 
 // The room a screen of `screenSize` pixels leaves to the board. Portrait: its

@@ -33,13 +33,20 @@ struct Screen {
   Vec2 size;
 };
 const Screen kScreens[] = {
-    {"reference", {1080, 1920}},    {"half", {540, 960}},         {"tall phone", {390, 844}},
-    {"taller phone", {360, 800}},   {"narrow", {450, 1000}},      {"narrower", {360, 900}},
-    {"720p portrait", {720, 1280}}, {"wide window", {1280, 720}}, {"full hd", {1920, 1080}},
-    {"4:3 window", {1024, 768}},
+    {"reference", {1080, 1920}},      {"half", {540, 960}},
+    {"tall phone", {390, 844}},       {"taller phone", {360, 800}},
+    {"narrow", {450, 1000}},          {"narrower", {360, 900}},
+    {"720p portrait", {720, 1280}},   {"wide window", {1280, 720}},
+    {"full hd", {1920, 1080}},        {"4:3 window", {1024, 768}},
+    {"just wide enough", {900, 750}}, {"ultra-wide", {2560, 1080}},
+    {"nearly square", {880, 750}},
 };
 // The screens that take the landscape layout.
-const Screen kWideScreens[] = {{"wide window", {1280, 720}}, {"full hd", {1920, 1080}}, {"4:3 window", {1024, 768}}};
+const Screen kWideScreens[] = {{"wide window", {1280, 720}},
+                               {"full hd", {1920, 1080}},
+                               {"4:3 window", {1024, 768}},
+                               {"just wide enough", {900, 750}},
+                               {"ultra-wide", {2560, 1080}}};
 
 // The interface the board must keep clear of, by object name (the last: the
 // ad banner's band along the bottom).
@@ -177,7 +184,8 @@ bool ExpectClear(GameHarness& game, Vec2 screen) {
   return clear;
 }
 
-bool Wide(Vec2 screen) { return screen.x >= screen.y * 1.2f; }
+// From 6:5 on.
+bool Wide(Vec2 screen) { return screen.x * 5 >= screen.y * 6; }
 
 // The room the interface leaves: from the lowest edge of the elements in the
 // screen's upper half to the highest of the lower half's; the screen's width
