@@ -487,6 +487,7 @@ void BuildSideColumns(GameObject& canvas, GameObject& aboveBanner, const GameInt
   };
   add(ChildNamed(canvas, "HUD"), SideColumns::Side::Left);
   add(ChildNamed(canvas, "Goals"), SideColumns::Side::Left);
+  add(ChildNamed(canvas, "RefusalNotice"), SideColumns::Side::Left);  // under the goal row, as in portrait
   add(ChildNamed(aboveBanner, "BoosterBar"), SideColumns::Side::Right);
   if (ui.SettingsButton) add(&ui.SettingsButton->gameObject(), SideColumns::Side::Right);
   for (const auto& panel : ui._boosterTutorialPanelList) add(panel.get(), SideColumns::Side::Right);
@@ -555,13 +556,13 @@ GameInterface BuildGameInterface(engine::World& world, const GameInterfaceSettin
 
   // Dialogs last: they are drawn over everything else.
   BuildThunderPanel(canvas, ui);
-  BuildSideColumns(canvas, aboveBanner, ui);
   BuildOutcomePanels(canvas, ui);
   ui.home = BuildHomeScreen(canvas);
   ui.settings = BuildSettingsPanel(canvas);
   BuildSaveProblemNotice(canvas);  // over every panel
   // Why a press was refused: under the goal row, clear of every dialog's card.
   BuildRefusalNotice(canvas, {0, 400});
+  BuildSideColumns(canvas, aboveBanner, ui);
 
   BuildSound(world, ui);
   return ui;

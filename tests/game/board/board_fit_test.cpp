@@ -54,7 +54,7 @@ const char* const kInterface[] = {"HUD", "Goals", "BoosterBar", "SettingsButton"
 // On a wide screen: the column left of the board, and the one right of it
 // with what is shown over the bottom row there (tutorial banners, the
 // lightning's colour choice).
-const char* const kLeftColumn[] = {"HUD", "Goals"};
+const char* const kLeftColumn[] = {"HUD", "Goals", "RefusalNotice"};
 const char* const kRightColumn[] = {"BoosterBar",
                                     "SettingsButton",
                                     "_boosterTutorialPanelList[0]",
@@ -213,11 +213,25 @@ Rect Room(GameHarness& game, Vec2 screen) {
   return {middle - half, top, 2 * half, bottom - top};
 }
 
+// Everything of the element, shown now or not: the bounds of its rect and
+// of its parts' (a notice's card, a tutorial's hand).
+void Extend(const engine::GameObject& o, Vec2 screen, Rect& bounds) {
+  if (const auto* rect = o.GetComponent<engine::UIRect>()) {
+    const Rect r = rect->ScreenRect(screen);
+    if (r.w > 0 && r.h > 0) bounds = bounds.w > 0 ? Bounds(Bounds(bounds, {r.x, r.y}), {r.x + r.w, r.y + r.h}) : r;
+  }
+  for (const engine::GameObject* child : o.children()) Extend(*child, screen, bounds);
+}
+
 Rect PlacedRect(GameHarness& game, const char* name, Vec2 screen) {
   const engine::GameObject* element = Named(game.runtime().world(), name);
-  const engine::UIRect* rect = element ? element->GetComponent<engine::UIRect>() : nullptr;
-  if (!rect) ADD_FAILURE() << "no " << name;
-  return rect ? rect->ScreenRect(screen) : Rect{};
+  if (!element) {
+    ADD_FAILURE() << "no " << name;
+    return {};
+  }
+  Rect bounds{};
+  Extend(*element, screen, bounds);
+  return bounds;
 }
 
 bool Inside(Rect r, Vec2 screen) {
