@@ -7,6 +7,10 @@
 
 # Compilation is shared by both programs; only their links differ.
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+# Optimised across files at the link: a program about 8 KB smaller (brotli),
+# for a longer link.
+add_compile_options(-flto)
+add_link_options(-flto)
 add_compile_definitions(BLOCKFUZE_SINGLE_THREAD)
 # The browser's own exceptions, not JavaScript's: every call that may throw
 # would otherwise go through a JavaScript wrapper, slower and larger.
@@ -70,7 +74,12 @@ set(BUNDLE ${BLOCKFUZE_WEB_BUNDLE})
 add_executable(blockfuze_web ${WEB_APP_SOURCES} ${WEB_BACKEND_SOURCES})
 target_link_libraries(blockfuze_web PRIVATE blockfuze_app)
 target_link_options(blockfuze_web PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1
-  -sMAX_WEBGL_VERSION=1 -sEXPORTED_RUNTIME_METHODS=UTF8ToString,addRunDependency,removeRunDependency
+  -sMAX_WEBGL_VERSION=1
+  # The painter asks WebGL 1 for no extension and reads no error back: none of
+  # the library's code for either is sent.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0
+  -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_EMULATE_GLES_VERSION_STRING_FORMAT=0 -sGL_TRACK_ERRORS=0
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,addRunDependency,removeRunDependency
   -sEXPORTED_FUNCTIONS=_main,_blockfuze_state,_blockfuze_cell_point,_blockfuze_button_point,_blockfuze_frame_work,_blockfuze_mix_audio,_malloc,_free
   # Only what the shell hands the program, and a browser's own text decoder: a smaller script.
   "-sINCOMING_MODULE_JS_API=[canvas,preRun,print,printErr,onAbort]" -sTEXTDECODER=2

@@ -1,7 +1,8 @@
 // Serves a folder (the web bundle) on 127.0.0.1 with the content types a
 // browser needs for the game (wasm, the manifest, fonts). Standalone:
 //   node scripts/serve-web.mjs DIR [PORT]     (PORT 0 or none: a free one)
-// or imported: serve(dir, port) resolves to the server once it listens.
+// or imported: serve(dir, port) resolves to the server once it listens, and
+// filesOf(dir) is its request handler.
 import {createReadStream, realpathSync, statSync} from "node:fs";
 import {createServer} from "node:http";
 import {extname, isAbsolute, relative, resolve, sep} from "node:path";
@@ -44,9 +45,10 @@ function fileInside(root, pathname) {
   return file;
 }
 
-export function serve(dir, port = 0) {
+// The request handler that serves `dir`, for a server of one's own.
+export function filesOf(dir) {
   const root = realpathSync(resolve(dir));
-  const server = createServer((request, response) => {
+  return (request, response) => {
     const file = fileInside(root, new URL(request.url, "http://localhost").pathname);
     let size = -1;
     try {
@@ -64,7 +66,11 @@ export function serve(dir, port = 0) {
       "Content-Length": size, "Cache-Control": "no-cache"});
     if (request.method === "HEAD") response.end();
     else createReadStream(file).pipe(response);
-  });
+  };
+}
+
+export function serve(dir, port = 0) {
+  const server = createServer(filesOf(dir));
   return new Promise((done, fail) => {
     server.once("error", fail);
     server.listen(port, "127.0.0.1", () => done(server));

@@ -62,7 +62,10 @@ void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
   home._gridManager = &grid;
 
   engine::GameObject& settingsObject = Inactive(world, "ToggleSettings");
-  AssignInterface(ui, settingsObject.AddComponent<ToggleSettings>());
+  auto& settingsPanel = settingsObject.AddComponent<ToggleSettings>();
+  AssignInterface(ui, settingsPanel);
+  settingsPanel._gridManager = &grid;
+  settingsPanel._homeScreenManager = &home;
 
   AssignInterface(ui, uiManager);
   uiManager._touchInput = &touch;

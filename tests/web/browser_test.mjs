@@ -9,14 +9,18 @@
 // playing the tutorial's first step (drag 1 2 2); --expect-reload the one of
 // the native game's next launch after that play and the sound switched off
 // in the settings panel; --expect-fresh the one of a first launch (the
-// game's start after a corrupt save was kept aside). Screenshots of the
-// level and the home screen go to --out. The first-frame time after
+// game's start after a corrupt save was kept aside). The same first step is
+// played again in a Chromium without WebGL, where the page draws through
+// Canvas 2D, and the page is loaded where no canvas gives a context, where
+// it must say so in words. Screenshots of the level (each painter's) and the
+// home screen go to --out; a level's must be a picture (16 colours or more). The first-frame time after
 // navigation and the 95th percentile of the frame work are printed; only a
 // gross excess of either fails, since a shared CI machine's timing varies.
 import {readFileSync, mkdirSync} from "node:fs";
 import {join} from "node:path";
 import {chromium} from "playwright-core";
 import {serve} from "../../scripts/serve-web.mjs";
+import {countColours} from "./png_colours.mjs";
 
 const args = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
@@ -35,6 +39,9 @@ const expectedFresh = lastStateLine(args["expect-fresh"]);
 
 const GROSS_FIRST_FRAME_MS = 10000;
 const GROSS_FRAME_WORK_MS = 100;
+// A drawn game has far more; a blank or one-colour page (a loading ring on
+// the background) has a handful.
+const MIN_COLOURS = 16;
 // The fields that depend on the play alone, not on how long it took.
 const PLAY_FIELDS = ["level", "levelPlayed", "tutorial", "coins", "moves", "goals", "isLevelEnd", "touch", "width",
   "height", "cells", "dirtyMismatch", "overlaps", "containers", "panels", "timeScale", "scene"];
@@ -60,66 +67,105 @@ function check(name, ok, detail = "") {
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const server = await serve(args.bundle, 0);
 const url = `http://127.0.0.1:${server.address().port}/?seed=1`;
-const browser = await chromium.launch({executablePath: "/usr/bin/chromium", headless: true,
-  args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required"]});
-const context = await browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true,
-  hasTouch: true, userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) " +
-    "Chrome/156.0 Mobile Safari/537.36"});
-const page = await context.newPage();
+const launch = (flags = []) => chromium.launch({executablePath: "/usr/bin/chromium", headless: true,
+  args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required", ...flags]});
+const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) " +
+    "Chrome/156.0 Mobile Safari/537.36"};
 const problems = [];
-page.on("pageerror", (e) => problems.push(e.message));
-const cdp = await context.newCDPSession(page);
+const browsers = [];
 
-const state = () => page.evaluate(() => window.blockfuze.state());
-async function until(what, test, timeoutMs = 15000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await test();
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await sleep(50);
-  }
+// A page of its own (its own storage) in `browser`, and a player's hands on it.
+async function player(browser, {init} = {}) {
+  const context = await browser.newContext(phone);
+  if (init) await context.addInitScript(init);
+  const page = await context.newPage();
+  page.on("pageerror", (e) => problems.push(e.message));
+  const cdp = await context.newCDPSession(page);
+  const p = {context, page};
+  p.state = () => page.evaluate(() => window.blockfuze.state());
+  p.until = async (what, test, timeoutMs = 15000) => {
+    const end = Date.now() + timeoutMs;
+    for (;;) {
+      const value = await test();
+      if (value) return value;
+      if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+      await sleep(50);
+    }
+  };
+  p.firstFrame = async () => {
+    await page.waitForFunction(() => window.blockfuzeFirstFrameMs !== undefined, null, {timeout: 30000});
+    return page.evaluate(() => window.blockfuzeFirstFrameMs);
+  };
+  // Page coordinates of what the game reports in canvas coordinates.
+  p.onPage = async (point) => {
+    const box = await page.evaluate(() => {
+      const r = document.getElementById("game").getBoundingClientRect();
+      return {x: r.left, y: r.top};
+    });
+    return {x: point[0] + box.x, y: point[1] + box.y};
+  };
+  p.touch = (type, points) => cdp.send("Input.dispatchTouchEvent", {type, touchPoints: points});
+  p.tapAt = async (at) => {
+    await p.touch("touchStart", [{x: at.x, y: at.y, id: 1}]);
+    await sleep(60);
+    await p.touch("touchEnd", []);
+  };
+  // Taps a button once a finger would reach it, closing a test ad that comes over it first.
+  p.tapButton = async (name) => {
+    const at = await p.until(`${name} to be reachable`, async () => {
+      const ad = await page.evaluate(() => window.blockfuze.buttonPoint("AdClose"));
+      if (ad && ad.reachable && name !== "AdClose") await p.tapAt(await p.onPage(ad.at));
+      const b = await page.evaluate((n) => window.blockfuze.buttonPoint(n), name);
+      return b && b.reachable ? b.at : null;
+    }, 20000);
+    await p.tapAt(await p.onPage(at));
+  };
+  // Settled: touch is on again and two looks a moment apart see the same board.
+  p.settled = async () => {
+    let last = "";
+    return p.until("the board to settle", async () => {
+      const s = await p.state();
+      const board = JSON.stringify([s.cells, s.containers, s.moves, s.touch]);
+      const same = s.touch && board === last;
+      last = board;
+      if (!same) await sleep(250);
+      return same ? s : null;
+    });
+  };
+  // Past the consent form, the tutorial's first step by touch: the blue piece
+  // at (1, 2) one column right. The state once the board has settled.
+  p.acceptConsent = async () => {
+    await p.tapButton("ConsentAccept");
+    await p.until("the consent form to close", async () => (await p.state()).ads.showing === "None");
+    await p.settled();
+  };
+  p.firstStep = async () => {
+    const from = await p.onPage(await page.evaluate(() => window.blockfuze.cellPoint(1, 2)));
+    const to = await p.onPage(await page.evaluate(() => window.blockfuze.cellPoint(2, 2)));
+    await p.touch("touchStart", [{x: from.x, y: from.y, id: 1}]);
+    for (let i = 1; i <= 12; i++) {
+      await sleep(30);
+      await p.touch("touchMove", [{x: from.x + (to.x - from.x) * i / 12, y: from.y, id: 1}]);
+    }
+    await sleep(60);
+    await p.touch("touchEnd", []);
+    await p.until("the move to count", async () => (await p.state()).moves !== 15);
+    return p.settled();
+  };
+  // A screenshot, and whether it is a picture: at least MIN_COLOURS colours.
+  p.picture = async (file) => {
+    const colours = countColours(await page.screenshot({path: join(out, file)}));
+    return {colours, drawn: colours >= MIN_COLOURS};
+  };
+  p.painter = async () => (await page.evaluate(() => window.blockfuze.frameWork())).painter;
+  return p;
 }
-async function firstFrame() {
-  await page.waitForFunction(() => window.blockfuzeFirstFrameMs !== undefined, null, {timeout: 30000});
-  return page.evaluate(() => window.blockfuzeFirstFrameMs);
-}
-// Page coordinates of what the game reports in canvas coordinates.
-async function onPage(point) {
-  const box = await page.evaluate(() => {
-    const r = document.getElementById("game").getBoundingClientRect();
-    return {x: r.left, y: r.top};
-  });
-  return {x: point[0] + box.x, y: point[1] + box.y};
-}
-const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", {type, touchPoints: points});
-async function tapAt(p) {
-  await touch("touchStart", [{x: p.x, y: p.y, id: 1}]);
-  await sleep(60);
-  await touch("touchEnd", []);
-}
-// Taps a button once a finger would reach it, closing a test ad that comes over it first.
-async function tapButton(name) {
-  const at = await until(`${name} to be reachable`, async () => {
-    const ad = await page.evaluate(() => window.blockfuze.buttonPoint("AdClose"));
-    if (ad && ad.reachable && name !== "AdClose") await tapAt(await onPage(ad.at));
-    const b = await page.evaluate((n) => window.blockfuze.buttonPoint(n), name);
-    return b && b.reachable ? b.at : null;
-  }, 20000);
-  await tapAt(await onPage(at));
-}
-// Settled: touch is on again and two looks a moment apart see the same board.
-async function settled() {
-  let last = "";
-  return until("the board to settle", async () => {
-    const s = await state();
-    const board = JSON.stringify([s.cells, s.containers, s.moves, s.touch]);
-    const same = s.touch && board === last;
-    last = board;
-    if (!same) await sleep(250);
-    return same ? s : null;
-  });
-}
+
+const browser = await launch();
+browsers.push(browser);
+const main = await player(browser);
+const {page, context, state, until, firstFrame, tapButton, settled} = main;
 
 try {
   // A first visit: the launch, the consent form over the first level's tutorial.
@@ -128,27 +174,17 @@ try {
   check("the first frame is drawn soon after navigation", firstFrameMs < GROSS_FIRST_FRAME_MS,
     `${firstFrameMs.toFixed(0)} ms`);
   const silentBefore = (await page.evaluate(() => window.blockfuze.frameWork())).mixedAudioFrames === 0;
-  await tapButton("ConsentAccept");
-  await until("the consent form to close", async () => (await state()).ads.showing === "None");
-  await settled();
+  await main.acceptConsent();
 
-  // The tutorial's first step by touch: the blue piece at (1, 2) one column right.
+  // The tutorial's first step by touch.
   const workBefore = (await page.evaluate(() => window.blockfuze.frameWork())).frames;
-  const from = await onPage(await page.evaluate(() => window.blockfuze.cellPoint(1, 2)));
-  const to = await onPage(await page.evaluate(() => window.blockfuze.cellPoint(2, 2)));
-  await touch("touchStart", [{x: from.x, y: from.y, id: 1}]);
-  for (let i = 1; i <= 12; i++) {
-    await sleep(30);
-    await touch("touchMove", [{x: from.x + (to.x - from.x) * i / 12, y: from.y, id: 1}]);
-  }
-  await sleep(60);
-  await touch("touchEnd", []);
-  await until("the move to count", async () => (await state()).moves !== 15);
-  const played = await settled();
+  const played = await main.firstStep();
   const differing = differences(played, expected, PLAY_FIELDS);
   check("the tutorial's first step by touch leaves the native build's state", differing.length === 0,
     differing.join("; "));
-  await page.screenshot({path: join(out, "level.png")});
+  const level = await main.picture("level.png");
+  check("the level is drawn through WebGL", (await main.painter()) === "webgl" && level.drawn,
+    `${await main.painter()}, ${level.colours} colours`);
   // Sound: the page's audio pulls the engine's mix once the player has touched it.
   const mixed = await until("the page's audio to pull the mix", async () => {
     const n = (await page.evaluate(() => window.blockfuze.frameWork())).mixedAudioFrames;
@@ -239,6 +275,39 @@ try {
   check("a corrupt save is kept aside and the game starts from defaults",
     keptAside === "{not json" && differences(fresh, expectedFresh, FRESH_FIELDS).length === 0,
     `kept aside: ${JSON.stringify(keptAside)}; ${differences(fresh, expectedFresh, FRESH_FIELDS).join("; ")}`);
+
+  // Where WebGL cannot be had, Canvas 2D draws the same game: a first visit
+  // in a browser without WebGL plays the first step as the WebGL page does.
+  const noWebGl = await launch(["--disable-webgl"]);
+  browsers.push(noWebGl);
+  const canvas = await player(noWebGl);
+  await canvas.page.goto(url);
+  await canvas.firstFrame();
+  await canvas.acceptConsent();
+  const canvasPlayed = await canvas.firstStep();
+  const canvasDiffering = differences(canvasPlayed, expected, PLAY_FIELDS);
+  const canvasLevel = await canvas.picture("level-canvas2d.png");
+  check("without WebGL, Canvas 2D draws the level and the first step leaves the native build's state",
+    (await canvas.painter()) === "canvas2d" && canvasLevel.drawn && canvasDiffering.length === 0,
+    `${await canvas.painter()}, ${canvasLevel.colours} colours; ${canvasDiffering.join("; ")}`);
+  // "?canvas2d" asks for Canvas 2D where WebGL could be had.
+  const asked = await player(browser);
+  await asked.page.goto(url + "&canvas2d");
+  await asked.firstFrame();
+  check("?canvas2d draws through Canvas 2D where WebGL could be had", (await asked.painter()) === "canvas2d",
+    await asked.painter());
+  // Where neither can be had, the page says so in words instead of its ring.
+  const blind = await player(browser, {init: () => {
+    HTMLCanvasElement.prototype.getContext = () => null;
+  }});
+  await blind.page.goto(url);
+  const words = await blind.until("the page's words", () => blind.page.evaluate(() => {
+    const message = document.getElementById("message").textContent;
+    return message && {message, ring: !!document.querySelector("#loading div")};
+  }));
+  check("a browser that can draw neither way is told so in words, with no loading ring",
+    /cannot draw the game/.test(words.message) && !words.ring, JSON.stringify(words));
+
   console.log(`web: first frame ${firstFrameMs.toFixed(0)} ms after navigation; frame work p95 ${p95.toFixed(2)} ms ` +
     `(${p95Engine.toFixed(2)} ms without the WebGL hand-over)`);
 } catch (e) {
@@ -247,7 +316,7 @@ try {
   console.log(`the page's state then: ${JSON.stringify(await state().catch(() => null))}`.slice(0, 2000));
 } finally {
   check("no script error in the page", problems.length === 0, problems.join(" | "));
-  await browser.close();
+  for (const b of browsers) await b.close();
   server.close();
 }
 console.log(`web: ${passed} passed, ${failed} failed`);

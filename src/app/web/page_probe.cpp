@@ -2,8 +2,9 @@
 // functions: the state line of the scripted interface (the same JSON, with
 // the feedback log since the last call), where a cell or a button is on the
 // page (CSS pixels of the canvas), and how long recent frames' work took
-// (and how much of it went to handing the drawing to WebGL), and how many
-// frames of sound the page has pulled from the mixer.
+// (and how much of it went to handing the drawing to the browser, and
+// which painter draws: "webgl" or "canvas2d"), and how many frames of sound
+// the page has pulled from the mixer.
 // Each answer is JSON text, valid until the next call.
 #include <emscripten.h>
 
@@ -79,7 +80,8 @@ EMSCRIPTEN_KEEPALIVE const char* blockfuze_frame_work() {
   nlohmann::json out = {{"frames", s->frames},
                         {"workMs", s->frameWork},
                         {"submitMs", s->frameSubmit},
-                        {"mixedAudioFrames", s->runtime->audio().mixedFrames()}};
+                        {"mixedAudioFrames", s->runtime->audio().mixedFrames()},
+                        {"painter", s->backend->painterName()}};
   return Answer(out.dump());
 }
 

@@ -20,7 +20,8 @@ struct PageSession {
   // Milliseconds each recent frame's work took (the runtime's frame, not the
   // browser's compositing), newest last.
   std::deque<double> frameWork;
-  // Of that, the part spent handing the drawing to WebGL.
+  // Of that, the part spent handing the drawing to the browser (WebGL or
+  // Canvas 2D).
   std::deque<double> frameSubmit;
 };
 

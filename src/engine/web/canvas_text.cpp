@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-// The canvas stays in the page's memory (read often): copying a line into a
-// texture is then a plain copy, not a wait for the GPU to read it back.
+// The canvas stays in the page's memory (read often): copying a line onto a
+// page is then a plain copy, not a wait for the GPU to read it back.
 // The line height is the font's ascent plus descent, as the window build's
 // font library gives it, so layouts measure alike.
 // clang-format off
@@ -48,13 +48,6 @@ EM_JS(void, bf_text_draw, (const char* text, int pixels, int bold, int* size), {
 });
 // clang-format on
 
-// clang-format off
-EM_JS(void, bf_text_copy, (int texture, int x, int y), {
-  GLctx.bindTexture(GLctx.TEXTURE_2D, GL.textures[texture]);
-  GLctx.texSubImage2D(GLctx.TEXTURE_2D, 0, x, y, GLctx.RGBA, GLctx.UNSIGNED_BYTE, Module.bfText.canvas);
-});
-// clang-format on
-
 int PixelSize(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, 512); }
 
 }  // namespace
@@ -75,10 +68,6 @@ Vec2 CanvasText::Draw(const std::string& utf8, float size, bool bold) {
   int wh[2] = {0, 0};
   bf_text_draw(utf8.c_str(), PixelSize(size), bold ? 1 : 0, wh);
   return {static_cast<float>(wh[0]), static_cast<float>(wh[1])};
-}
-
-void CanvasText::Copy(const AtlasImage& image) {
-  bf_text_copy(static_cast<int>(image.texture), image.x - GlAtlas::kRim, image.y - GlAtlas::kRim);
 }
 
 Vec2 CanvasText::Measure(const std::string& utf8, float size, bool bold) {

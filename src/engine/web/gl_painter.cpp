@@ -1,15 +1,13 @@
 #include "engine/web/gl_painter.h"
 
 #include <GLES2/gl2.h>
-#include <emscripten.h>
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
+#include <memory>
+#include <string>
 
 #include "engine/core/log.h"
-#include "engine/render/shape_raster.h"
-#include "engine/render/shape_texture.h"
+#include "engine/web/gl_pages.h"
 
 namespace engine {
 namespace {
@@ -51,13 +49,9 @@ GLuint Compile(GLenum kind, const char* source) {
   return shader;
 }
 
-unsigned char Channel(float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
-
-constexpr std::size_t kVerticesReserved = 6 * 2048;
-
 }  // namespace
 
-GlPainter::GlPainter() {
+GlPainter::GlPainter() : QuadPainter(std::make_unique<GlPages>()) {
   const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
   const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
   if (!vs || !fs) return;
@@ -93,8 +87,6 @@ GlPainter::GlPainter() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  vertices_.reserve(kVerticesReserved);
-  runs_.reserve(64);
 }
 
 GlPainter::~GlPainter() {
@@ -102,31 +94,20 @@ GlPainter::~GlPainter() {
   if (program_) glDeleteProgram(program_);
 }
 
-void GlPainter::BeginFrame(int width, int height) {
-  width = std::max(1, width);
-  height = std::max(1, height);
-  if (width == width_ && height == height_) return;
-  width_ = width;
-  height_ = height;
-  glViewport(0, 0, width_, height_);
-  glUniform2f(screenUniform_, static_cast<float>(width_), static_cast<float>(height_));
+void GlPainter::Resize(int width, int height) {
+  glViewport(0, 0, width, height);
+  glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
 }
 
-void GlPainter::EndFrame() { Flush(); }
-
-double GlPainter::TakeSubmitMs() { return std::exchange(submitMs_, 0); }
-
-void GlPainter::Flush() {
-  if (runs_.empty()) return;
-  const double start = emscripten_get_now();
-  const std::size_t bytes = vertices_.size() * sizeof(Vertex);
+void GlPainter::Submit(const std::vector<Vertex>& vertices, const std::vector<Run>& runs) {
+  const std::size_t bytes = vertices.size() * sizeof(Vertex);
   if (bytes > bufferBytes_) {
     // Room for twice as much, so the buffer is rarely made again.
     bufferBytes_ = std::max<std::size_t>(2 * bytes, kVerticesReserved * sizeof(Vertex));
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes_), nullptr, GL_DYNAMIC_DRAW);
   }
-  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
-  for (const Run& run : runs_) {
+  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+  for (const Run& run : runs) {
     if (run.clear) {
       glClearColor(run.color.r, run.color.g, run.color.b, run.color.a);
       glClear(GL_COLOR_BUFFER_BIT);
@@ -135,135 +116,6 @@ void GlPainter::Flush() {
     glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawArrays(GL_TRIANGLES, run.first, run.count);
   }
-  vertices_.clear();
-  runs_.clear();
-  submitMs_ += emscripten_get_now() - start;
-}
-
-void GlPainter::Quad(const AtlasImage& image, const Vec2 (&c)[4], float fill, Color tint) {
-  const int first = static_cast<int>(vertices_.size());
-  if (runs_.empty() || runs_.back().clear || runs_.back().texture != image.texture) {
-    runs_.push_back({image.texture, first, 0, false, {}});
-  }
-  runs_.back().count += 6;
-  const unsigned char r = Channel(tint.r), g = Channel(tint.g), b = Channel(tint.b), a = Channel(tint.a);
-  const float u0 = image.u0, u1 = image.u0 + (image.u1 - image.u0) * fill, v0 = image.v0, v1 = image.v1;
-  const Vertex tl{c[0].x, c[0].y, u0, v0, r, g, b, a}, tr{c[1].x, c[1].y, u1, v0, r, g, b, a},
-      br{c[2].x, c[2].y, u1, v1, r, g, b, a}, bl{c[3].x, c[3].y, u0, v1, r, g, b, a};
-  for (const Vertex& v : {tl, tr, br, tl, br, bl}) vertices_.push_back(v);
-}
-
-void GlPainter::Clear(Color color) {
-  // Whatever came before is covered: only the clear remains.
-  vertices_.clear();
-  runs_.clear();
-  runs_.push_back({0, 0, 0, true, color});
-}
-
-bool GlPainter::MakeRoom(Image& image, int width, int height, std::size_t cacheSize, std::size_t cacheCapacity) {
-  if (cacheSize >= cacheCapacity) Flush();
-  if (width + 2 * GlAtlas::kRim > GlAtlas::kPageSize || height + 2 * GlAtlas::kRim > GlAtlas::kPageSize) {
-    image.at = GlAtlas::Alone(width, height, image.own);
-    return true;
-  }
-  auto placed = atlas_.Place(width, height);
-  if (!placed) {
-    Flush();
-    atlas_.Reset();
-    shapes_.Clear();
-    lines_.Clear();
-    placed = atlas_.Place(width, height);
-  }
-  if (!placed) return false;
-  image.at = *placed;
-  return true;
-}
-
-const GlPainter::Image* GlPainter::ShapeImage(const Sprite& sprite, Vec2 drawnSize) {
-  if (sprite.shape == SpriteShape::None) return nullptr;
-  if (sprite.shape == SpriteShape::Image) {
-    if (!reportedImage_) Log::Warning("image sprites are not drawn in the browser build: " + sprite.path);
-    reportedImage_ = true;
-    return nullptr;
-  }
-  const ShapeTextureKey key = ShapeTextureFor(sprite, drawnSize);
-  if (auto* hit = shapes_.Find(key)) return hit;
-  const int w = key.width, h = key.height;
-  const auto pixels = RasterizeShape(sprite, w, h);
-  if (pixels.empty()) return nullptr;
-  const double start = emscripten_get_now();
-  Image image;
-  if (!MakeRoom(image, w, h, shapes_.size(), kShapesKept)) return nullptr;
-  atlas_.Upload(image.at, pixels.data());
-  submitMs_ += emscripten_get_now() - start;
-  return &shapes_.Put(key, std::move(image));
-}
-
-const GlPainter::Image* GlPainter::TextImage(const std::string& utf8, const TextStyle& style) {
-  if (utf8.empty()) return nullptr;
-  CanvasText::Key(utf8, style.size, style.bold, lineKey_);
-  if (auto* hit = lines_.Find(lineKey_)) return hit;
-  const Vec2 size = text_.Draw(utf8, style.size, style.bold);
-  const double start = emscripten_get_now();
-  Image image;
-  if (!MakeRoom(image, static_cast<int>(size.x), static_cast<int>(size.y), lines_.size(), kLinesKept)) return nullptr;
-  text_.Copy(image.at);
-  submitMs_ += emscripten_get_now() - start;
-  // MakeRoom may have started the caches again: the key is still this line's.
-  return &lines_.Put(lineKey_, std::move(image));
-}
-
-void GlPainter::DrawSprite(const Sprite& sprite, Rect rect, float rotationDegrees, Color tint) {
-  if (rect.w <= 0 || rect.h <= 0) return;
-  const Color color = Multiply(sprite.color, tint);
-  if (Channel(color.a) == 0) return;
-  const Image* image = ShapeImage(sprite, {rect.w, rect.h});
-  if (!image) return;
-  const float cx = rect.x + rect.w / 2, cy = rect.y + rect.h / 2, hw = rect.w / 2, hh = rect.h / 2;
-  // Counter-clockwise on screen, with y pointing down.
-  const float radians = rotationDegrees * 3.14159265358979f / 180.f;
-  const float c = std::cos(radians), s = std::sin(radians);
-  auto at = [&](float dx, float dy) { return Vec2{cx + dx * c + dy * s, cy - dx * s + dy * c}; };
-  const Vec2 corners[4] = {at(-hw, -hh), at(hw, -hh), at(hw, hh), at(-hw, hh)};
-  Quad(image->at, corners, 1, color);
-}
-
-void GlPainter::DrawSpriteFilled(const Sprite& sprite, Rect rect, float fill, Color tint) {
-  fill = std::clamp(fill, 0.f, 1.f);
-  if (rect.w <= 0 || rect.h <= 0 || fill <= 0) return;
-  const Color color = Multiply(sprite.color, tint);
-  if (Channel(color.a) == 0) return;
-  const Image* image = ShapeImage(sprite, {rect.w, rect.h});
-  if (!image) return;
-  const float right = rect.x + rect.w * fill;
-  const Vec2 corners[4] = {{rect.x, rect.y}, {right, rect.y}, {right, rect.y + rect.h}, {rect.x, rect.y + rect.h}};
-  Quad(image->at, corners, fill, color);
-}
-
-void GlPainter::FillRect(Rect rect, Color color) {
-  if (rect.w <= 0 || rect.h <= 0 || Channel(color.a) == 0) return;
-  const Vec2 corners[4] = {
-      {rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h}, {rect.x, rect.y + rect.h}};
-  Quad(atlas_.White(runs_.empty() ? 0 : runs_.back().texture), corners, 1, color);
-}
-
-void GlPainter::DrawText(const std::string& utf8, Rect rect, const TextStyle& style) {
-  if (Channel(style.color.a) == 0) return;
-  const Image* image = TextImage(utf8, style);
-  if (!image) return;
-  const float w = static_cast<float>(image->at.width), h = static_cast<float>(image->at.height);
-  float x = rect.x;
-  if (style.align == TextAlign::Center) x = rect.x + (rect.w - w) * 0.5f;
-  if (style.align == TextAlign::Right) x = rect.x + rect.w - w;
-  // Whole pixels keep glyphs sharp.
-  x = std::round(x);
-  const float y = std::round(rect.y + (rect.h - h) * 0.5f);
-  const Vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-  Quad(image->at, corners, 1, style.color);
-}
-
-Vec2 GlPainter::MeasureText(const std::string& utf8, const TextStyle& style) {
-  return text_.Measure(utf8, style.size, style.bold);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/web/canvas_painter.h"
 #include "engine/web/gl_painter.h"
 #include "engine/web/web_audio_output.h"
 
@@ -28,6 +29,47 @@ EM_JS(void, bf_vibrate, (int ms), {
   }
 });
 // clang-format on
+
+// "?canvas2d" on the page's address: drawn through Canvas 2D even where
+// WebGL could be had (the browser test's way to reach that painter).
+// clang-format off
+EM_JS(int, bf_canvas2d_asked, (), { return new URLSearchParams(window.location.search).has("canvas2d") ? 1 : 0; });
+// clang-format on
+
+// The canvas's 2D context, for CanvasPainter; 0 when the browser gives none.
+// clang-format off
+EM_JS(int, bf_open_canvas2d, (const char* canvas), {
+  try {
+    var g = document.querySelector(UTF8ToString(canvas)).getContext("2d", {alpha: false});
+    if (!g) return 0;
+    Module.bfScreen2d = g;
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+// clang-format on
+
+// The page's shell puts the words in place of its loading ring.
+// clang-format off
+EM_JS(void, bf_say_on_page, (const char* text), {
+  if (Module.onCannotDraw) Module.onCannotDraw(UTF8ToString(text));
+});
+// clang-format on
+
+// WebGL 1 on the canvas, made current; 0 when the browser gives none.
+EMSCRIPTEN_WEBGL_CONTEXT_HANDLE OpenWebGl() {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.alpha = EM_FALSE;  // the game covers the whole canvas
+  attributes.depth = EM_FALSE;
+  attributes.stencil = EM_FALSE;
+  attributes.antialias = EM_FALSE;  // shapes carry their own smooth edges
+  attributes.majorVersion = 1;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+  if (context > 0) emscripten_webgl_make_context_current(context);
+  return context > 0 ? context : 0;
+}
 
 WebBackend& Self(void* user) { return *static_cast<WebBackend*>(user); }
 
@@ -115,23 +157,28 @@ EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void* user) {
 }  // namespace
 
 std::unique_ptr<WebBackend> WebBackend::Open() {
-  EmscriptenWebGLContextAttributes attributes;
-  emscripten_webgl_init_context_attributes(&attributes);
-  attributes.alpha = EM_FALSE;  // the game covers the whole canvas
-  attributes.depth = EM_FALSE;
-  attributes.stencil = EM_FALSE;
-  attributes.antialias = EM_FALSE;  // shapes carry their own smooth edges
-  attributes.majorVersion = 1;
-  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
-  if (context <= 0) {
-    ReportToUser("this browser cannot draw the game: no WebGL");
+  // The words on the page, in place of its loading ring, and in the console.
+  auto refuse = [](const char* words) {
+    bf_say_on_page(words);
+    ReportToUser(words);
     return nullptr;
-  }
-  emscripten_webgl_make_context_current(context);
+  };
   std::unique_ptr<WebBackend> b(new WebBackend());
-  b->context_ = static_cast<int>(context);
-  b->painter_ = std::make_unique<GlPainter>();
-  if (!b->painter_->ready()) return nullptr;
+  if (!bf_canvas2d_asked()) {
+    b->context_ = static_cast<int>(OpenWebGl());
+    if (b->context_ > 0) {
+      auto painter = std::make_unique<GlPainter>();
+      // A canvas keeps the first kind of context it gave: no Canvas 2D after.
+      if (!painter->ready()) return refuse("This browser cannot draw the game (its WebGL refused the game's shader).");
+      b->painter_ = std::move(painter);
+    } else {
+      Log::Warning("no WebGL in this browser: the game draws through Canvas 2D, slower");
+    }
+  }
+  if (!b->painter_) {
+    if (!bf_open_canvas2d(kCanvas)) return refuse("This browser cannot draw the game (no WebGL or Canvas 2D).");
+    b->painter_ = std::make_unique<CanvasPainter>();
+  }
   b->audio_ = WebAudioOutput::Open();  // nullptr: the game runs silent
   b->vibration_ = bf_can_vibrate() != 0;
   b->FitCanvas();

@@ -1,6 +1,8 @@
 #pragma once
 // The browser backend: the page's canvas ("#game") drawn through WebGL 1 at
-// the device's pixel ratio, touch and mouse from the html5 callbacks (the
+// the device's pixel ratio (through Canvas 2D where WebGL cannot be had, or
+// when the page's address asks for it with "?canvas2d"; where neither can
+// be had the page says so in words), touch and mouse from the html5 callbacks (the
 // mouse is finger 0, touches take the smallest free ids from 1, as in the
 // window build; the browser's mouse events made up from touches are refused),
 // sound through WebAudio once the player has first pressed (browsers start
@@ -21,12 +23,13 @@
 
 namespace engine {
 
-class GlPainter;
+class QuadPainter;
 class WebAudioOutput;
 
 class WebBackend : public Backend {
  public:
-  // nullptr, with a line in the console, when the page has no WebGL.
+  // nullptr, with the reason on the page and in the console, when the page
+  // can draw neither through WebGL nor Canvas 2D.
   static std::unique_ptr<WebBackend> Open();
   ~WebBackend() override;
   WebBackend(const WebBackend&) = delete;
@@ -43,8 +46,10 @@ class WebBackend : public Backend {
   double PacingClockSeconds() override;
   std::string UserDataFolder() const override { return "/user/"; }
   // Milliseconds of the frames since the last call spent handing work to
-  // WebGL (see GlPainter::TakeSubmitMs).
+  // the browser's drawing (see QuadPainter::TakeSubmitMs).
   double TakeSubmitMs();
+  // How the page draws: "webgl" or "canvas2d".
+  const char* painterName() const { return context_ > 0 ? "webgl" : "canvas2d"; }
   // Device pixels per CSS pixel, as the canvas was last sized.
   double pixelRatio() const { return ratio_; }
 
@@ -79,9 +84,9 @@ class WebBackend : public Backend {
   std::vector<Event> events_;
   std::map<long, int> touches_;  // browser touch identifier -> finger id
   std::vector<int> down_;        // finger ids the input holds as down
-  std::unique_ptr<GlPainter> painter_;
+  std::unique_ptr<QuadPainter> painter_;
   std::unique_ptr<WebAudioOutput> audio_;
-  int context_ = 0;
+  int context_ = 0;  // the WebGL context; 0 when drawing through Canvas 2D
 };
 
 }  // namespace engine

@@ -97,13 +97,13 @@ namespace {
 template <typename OnBlocked>
 int ScanDown(const BoardModel& board, int p, OnBlocked&& onBlocked) {
   const ModelPiece& piece = board.pieces[static_cast<std::size_t>(p)];
-  const int rows = board.rows();
+  const int rows = board.rows(), width = board.width();
   int lowestFreeRow = INT_MAX;  // INT_MAX: no free row seen
   for (const ModelItem& item : piece.items) {
     int r = item.worldRow - 1;
     if (r < 0) continue;
     // Outside the board every cell is free.
-    if (item.column < 0 || item.column >= board.width()) {
+    if (item.column < 0 || item.column >= width) {
       lowestFreeRow = 0;
       continue;
     }
@@ -112,12 +112,11 @@ int ScanDown(const BoardModel& board, int p, OnBlocked&& onBlocked) {
       r = rows - 1;
     }
     // An own item's cell neither blocks nor counts as free.
-    const BoardCell* column = board.Column(item.column);
-    for (; r >= 0; --r) {
-      const BoardCell& cell = column[r];
-      if (!cell.taken) {
+    const BoardCell* cell = board.Column(item.column) + r;
+    for (; r >= 0; --r, --cell) {
+      if (!cell->taken) {
         lowestFreeRow = std::min(lowestFreeRow, r);
-      } else if (cell.piece != p) {
+      } else if (cell->piece != p) {
         onBlocked(r + 1, item.localRow);
         break;
       }
@@ -147,15 +146,17 @@ Landing LandingOf(const BoardModel& board, int p) {
   return landing;
 }
 
+// Only the row, kept as two numbers: every pass, every fall and every try of
+// the preview asks it, most often of a piece that stays.
 int LandingRow(const BoardModel& board, int p) {
-  bool blocked = false;
-  std::array<int, 2> best{};
+  int bestRow = INT_MIN, bestLocal = 0;  // INT_MIN: nothing blocked
   const int freeRow = ScanDown(board, p, [&](int row, int localRow) {
-    const std::array<int, 2> entry{row, localRow};
-    if (!blocked || LandsHigher(entry, best)) best = entry;
-    blocked = true;
+    if (row > bestRow || (row == bestRow && localRow < bestLocal)) {
+      bestRow = row;
+      bestLocal = localRow;
+    }
   });
-  return blocked ? best[0] - best[1] : freeRow;
+  return bestRow == INT_MIN ? freeRow : bestRow - bestLocal;
 }
 
 bool JoinsGroup(const BoardModel& board, const ItemRef& candidate, const std::vector<ItemRef>& grown) {

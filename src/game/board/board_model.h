@@ -10,6 +10,7 @@
 // rows on top of the playing area, and the cell grid has two spare rows
 // above them, as the scene's arrays do.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "game/board/board_cell.h"
@@ -109,6 +110,49 @@ Landing LandingOf(const BoardModel& board, int p);
 // Only the row, without the list.
 int LandingRow(const BoardModel& board, int p);
 
+// --- Two steps of a turn ------------------------------------------------------
+// Written once for all who take them: the model's game, the move preview and
+// the board scene's pieces.
+// A pass's falls: lowest origin row first, equal rows in the board's list
+// order. `pass` comes in list order and is sorted in place; `rowOf(entry)`
+// is the entry's origin row. An insertion sort: stable, with no buffer, and
+// quick on the few dozen pieces of a board.
+template <class Entry, class RowOf>
+void SortForFalls(std::vector<Entry>& pass, RowOf rowOf) {
+  for (std::size_t i = 1; i < pass.size(); ++i) {
+    const Entry entry = pass[i];
+    const int row = rowOf(entry);
+    std::size_t j = i;
+    for (; j > 0 && rowOf(pass[j - 1]) > row; --j) pass[j] = pass[j - 1];
+    pass[j] = entry;
+  }
+}
+
+// What a piece becomes when it holds `items` and was set up with
+// `itemsAtSetUp`: kept as it is (as many, or more: a fuze piece is set up with
+// none, and a piece not set up yet counts none), gone (none left), or split
+// into one-item pieces (fewer).
+enum class AfterLoss { Keep, Leave, Split };
+constexpr AfterLoss AfterItemsLeft(int items, int itemsAtSetUp) {
+  if (items == itemsAtSetUp) return AfterLoss::Keep;
+  if (items == 0) return AfterLoss::Leave;
+  if (items > itemsAtSetUp) return AfterLoss::Keep;
+  return AfterLoss::Split;
+}
+
+// A split step over the board's list, piece p becoming `outcomes[p]`: the
+// kept pieces stay in list order (`keep(p)`, called in that order), and the
+// one-item pieces of the split ones come after all of them (`split(p)`, piece
+// after piece in list order, each listing its items in its own order). A
+// piece that is gone takes no call.
+template <class Keep, class Split>
+void SplitStep(const std::vector<AfterLoss>& outcomes, Keep keep, Split split) {
+  for (std::size_t p = 0; p < outcomes.size(); ++p)
+    if (outcomes[p] == AfterLoss::Keep) keep(p);
+  for (std::size_t p = 0; p < outcomes.size(); ++p)
+    if (outcomes[p] == AfterLoss::Split) split(p);
+}
+
 // --- Matching ----------------------------------------------------------------
 // A colour of which at least four items matched: a fuze piece is made where
 // the first of them stood, and the clear counts twice.
@@ -143,6 +187,24 @@ void FindMatches(const BoardModel& board, MatchScratch& scratch, MatchResult& re
 // A quick test that can only err towards yes: false means FindMatches clears
 // nothing (three touching items always include one with two like neighbours).
 bool MayMatch(const BoardModel& board);
+// The same test on colour masks: per column, kMatchColourCount masks of a bit
+// per row holding an item that can match (boards of at most kMaskRows rows).
+// The colour of a cell that can match, or -1; and whether an item of colour
+// `k` in column `c` has two like neighbours.
+inline constexpr int kMaskRows = 64;
+inline int MatchColour(const BoardCell& cell) {
+  return cell.piece < 0 || cell.colour < 0 || cell.colour >= kMatchColourCount ? -1 : cell.colour;
+}
+inline bool TwoAlikeAt(const std::uint64_t* masks, int width, int c, int k) {
+  const std::uint64_t* here = masks + c * kMatchColourCount + k;
+  const std::uint64_t m = *here;
+  if (!m) return false;
+  const std::uint64_t left = c > 0 ? here[-kMatchColourCount] : 0;
+  const std::uint64_t right = c + 1 < width ? here[kMatchColourCount] : 0;
+  const std::uint64_t above = m >> 1, below = m << 1;
+  const std::uint64_t two = (left & right) | ((left | right) & (above | below)) | (above & below);
+  return (m & two) != 0;
+}
 // Whether `candidate` joins the group being grown: it is not in it yet and
 // touches one of its items of the same colour.
 bool JoinsGroup(const BoardModel& board, const ItemRef& candidate, const std::vector<ItemRef>& grown);

@@ -8,8 +8,8 @@
 namespace board_rules {
 namespace {
 
-constexpr int kMaskRows = 64;
 constexpr int kMaskColumns = 64;
+constexpr std::size_t kMaskPlaces = 64;
 
 int OriginRow(const ModelPiece& piece) {
   return piece.items.empty() ? 0 : piece.items.front().row - piece.items.front().localRow;
@@ -17,11 +17,6 @@ int OriginRow(const ModelPiece& piece) {
 
 BoardCell CellOf(const BoardModel& board, int p, int k, const ModelItem& it) {
   return {it.row < board.height(), p, k, it.colour};
-}
-
-// The colour a cell can match with, or -1.
-int MatchColour(const BoardCell& cell) {
-  return cell.piece < 0 || cell.colour < 0 || cell.colour >= kMatchColourCount ? -1 : cell.colour;
 }
 
 // The highest taken row of column `c`, plus one.
@@ -32,13 +27,22 @@ int TopOf(const BoardModel& board, int c) {
   return 0;
 }
 
-void MasksOf(const BoardModel& board, int c, std::uint64_t* masks) {
+// The colour masks of column `c`, and its taken rows as a mask.
+void MasksOf(const BoardModel& board, int c, std::uint64_t* masks, std::uint64_t& taken) {
   std::fill(masks, masks + kMatchColourCount, 0);
+  taken = 0;
   const BoardCell* column = board.Column(c);
   for (int r = 0; r < board.rows(); ++r) {
     const int colour = MatchColour(column[r]);
     if (colour >= 0) masks[colour] |= std::uint64_t{1} << r;
+    if (column[r].taken) taken |= std::uint64_t{1} << r;
   }
+}
+
+// TopOf on a mask of taken rows.
+int TopOfRows(const BoardModel& board, std::uint64_t taken) {
+  const std::uint64_t playing = taken & ((std::uint64_t{1} << board.height()) - 1);
+  return kMaskRows - std::countl_zero(playing);
 }
 
 // Every piece at rest: none would fall.
@@ -99,13 +103,19 @@ void MovePreview::Load(const BoardModel& board) {
   Copy(board, board_);
   const int width = board.width();
   baseTops_.resize(static_cast<std::size_t>(width));
-  for (int c = 0; c < width; ++c) baseTops_[static_cast<std::size_t>(c)] = TopOf(board, c);
   useMasks_ = board.rows() <= kMaskRows && width <= kMaskColumns;
+  if (!useMasks_)
+    for (int c = 0; c < width; ++c) baseTops_[static_cast<std::size_t>(c)] = TopOf(board, c);
   written_.fill(0);
   if (useMasks_) {
     baseMasks_.resize(static_cast<std::size_t>(width) * kMatchColourCount);
-    for (int c = 0; c < width; ++c) MasksOf(board, c, baseMasks_.data() + c * kMatchColourCount);
+    baseTakenRows_.resize(static_cast<std::size_t>(width));
+    for (int c = 0; c < width; ++c)
+      MasksOf(board, c, baseMasks_.data() + c * kMatchColourCount, baseTakenRows_[static_cast<std::size_t>(c)]);
     masks_ = baseMasks_;
+    takenRows_ = baseTakenRows_;
+    for (int c = 0; c < width; ++c)
+      baseTops_[static_cast<std::size_t>(c)] = TopOfRows(board, baseTakenRows_[static_cast<std::size_t>(c)]);
   }
   baseAtRest_ = AtRest(board);
   // The masks hold every cell an item could match from, so their test says
@@ -113,9 +123,6 @@ void MovePreview::Load(const BoardModel& board) {
   baseQuiet_ = false;
   baseQuiet_ = !MayMatchNow();
   baseCounted_ = Counted(board);
-  order_.clear();
-  SortByRow();
-  baseOrder_ = order_;
   touched_.assign(static_cast<std::size_t>(width), 0);
   touchedColumns_.clear();
   lowestChange_.assign(static_cast<std::size_t>(width), INT_MAX);
@@ -123,6 +130,10 @@ void MovePreview::Load(const BoardModel& board) {
   moved_.assign(board.pieces.size(), 0);
   movedPieces_.clear();
   restructured_ = false;
+  SortByRow();
+  baseOrder_ = order_;
+  baseColumnPlaces_ = columnPlaces_;
+  basePlaceOf_ = placeOf_;
 }
 
 inline void MovePreview::Touch(int column, int row) {
@@ -133,9 +144,10 @@ inline void MovePreview::Touch(int column, int row) {
   if (touched_[static_cast<std::size_t>(column)]) return;
   touched_[static_cast<std::size_t>(column)] = 1;
   touchedColumns_.push_back(column);
+  due_ |= columnPlaces_[static_cast<std::size_t>(column)];
 }
 
-// Lowest first, equal heights in board order.
+// The pass's order (board_model.h).
 void MovePreview::SortByRow() {
   order_.clear();
   for (int p = 0; p < static_cast<int>(board_.pieces.size()); ++p) {
@@ -144,8 +156,24 @@ void MovePreview::SortByRow() {
     for (const ModelItem& it : piece.items) top = std::max(top, it.worldRow);
     order_.push_back({OriginRow(piece), p, top});
   }
-  std::sort(order_.begin(), order_.end(),
-            [](const Queued& a, const Queued& b) { return std::tie(a.row, a.piece) < std::tie(b.row, b.piece); });
+  SortForFalls(order_, [](const Queued& q) { return q.row; });
+  // Which places in the order stand over each column, and which the next
+  // fall must look at: the moved pieces and those over a changed column.
+  const int width = board_.width();
+  columnPlaces_.assign(static_cast<std::size_t>(width), 0);
+  placeOf_.resize(board_.pieces.size());
+  due_ = 0;
+  placesFit_ = order_.size() <= kMaskPlaces;
+  if (!placesFit_) return;
+  for (std::size_t i = 0; i < order_.size(); ++i) {
+    const int p = order_[i].piece;
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    placeOf_[static_cast<std::size_t>(p)] = static_cast<int>(i);
+    for (const ModelItem& it : board_.pieces[static_cast<std::size_t>(p)].items)
+      if (it.column >= 0 && it.column < width) columnPlaces_[static_cast<std::size_t>(it.column)] |= bit;
+    if (moved_[static_cast<std::size_t>(p)]) due_ |= bit;
+  }
+  for (const int c : touchedColumns_) due_ |= columnPlaces_[static_cast<std::size_t>(c)];
 }
 
 // Moves piece `p` and its cells; the others' cells stay as they are.
@@ -154,6 +182,7 @@ void MovePreview::Shift(int p, int dx, int dy) {
   if (!moved_[static_cast<std::size_t>(p)]) {
     moved_[static_cast<std::size_t>(p)] = 1;
     if (!restructured_) movedPieces_.push_back(p);
+    if (placesFit_) due_ |= std::uint64_t{1} << placeOf_[static_cast<std::size_t>(p)];
   }
   const auto write = [this](int c, int r, const BoardCell& cell) {
     if (!board_.Contains(c, r)) return;
@@ -167,6 +196,8 @@ void MovePreview::Shift(int p, int dx, int dy) {
         masks[now] |= bit;
         written_[static_cast<std::size_t>(now)] |= std::uint64_t{1} << c;
       }
+      std::uint64_t& taken = takenRows_[static_cast<std::size_t>(c)];
+      taken = cell.taken ? taken | bit : taken & ~bit;
     }
     at = cell;
   };
@@ -196,7 +227,8 @@ void MovePreview::Recount() {
     written_.fill(~std::uint64_t{0});
   }
   if (useMasks_)
-    for (const int c : touchedColumns_) MasksOf(board_, c, masks_.data() + c * kMatchColourCount);
+    for (const int c : touchedColumns_)
+      MasksOf(board_, c, masks_.data() + c * kMatchColourCount, takenRows_[static_cast<std::size_t>(c)]);
 }
 
 // Every piece, lowest first (equal heights in board order), falls as far as
@@ -205,21 +237,32 @@ void MovePreview::Recount() {
 // only the cells below its items.
 void MovePreview::Fall() {
   const bool all = !baseAtRest_;
-  for (const Queued& queued : order_) {
+  const auto fall = [this, all](const Queued& queued) {
     const int p = queued.piece;
     const ModelPiece& piece = board_.pieces[static_cast<std::size_t>(p)];
-    if (piece.items.empty()) continue;
+    if (piece.items.empty()) return;
     // Unmoved, its items stand where they were sorted: all at or below the
     // lowest change leaves every cell under them as it was.
     const bool moved = moved_[static_cast<std::size_t>(p)] != 0;
-    if (!all && !moved && queued.top <= lowestAnyChange_) continue;
+    if (!all && !moved && queued.top <= lowestAnyChange_) return;
     if (!all && !moved && std::none_of(piece.items.begin(), piece.items.end(), [this](const ModelItem& it) {
           return it.column >= 0 && it.column < board_.width() &&
                  lowestChange_[static_cast<std::size_t>(it.column)] < it.worldRow;
         }))
-      continue;
+      return;
     const int d = OriginRow(piece) - LandingRow(board_, p);
     if (d != 0) Shift(p, 0, -d);
+  };
+  if (all || !placesFit_) {
+    for (const Queued& queued : order_) fall(queued);
+    return;
+  }
+  // The others would stay: no cell under them changed, and none will before
+  // their turn, which comes in order as a fall touches their columns.
+  for (std::uint64_t left = due_; left;) {
+    const int i = std::countr_zero(left);
+    fall(order_[static_cast<std::size_t>(i)]);
+    left = i + 1 == kMaskPlaces ? 0 : due_ & (~std::uint64_t{0} << (i + 1));
   }
 }
 
@@ -234,23 +277,17 @@ bool MovePreview::MayMatchNow() const {
     std::uint64_t near = baseQuiet_ ? written_[static_cast<std::size_t>(k)] : columns;
     if (!near) continue;
     near = (near | (near << 1) | (near >> 1)) & columns;
-    for (; near; near &= near - 1) {
-      const int c = std::countr_zero(near);
-      const std::uint64_t* here = masks_.data() + c * kMatchColourCount + k;
-      const std::uint64_t m = *here;
-      if (!m) continue;
-      const std::uint64_t left = c > 0 ? here[-kMatchColourCount] : 0;
-      const std::uint64_t right = c + 1 < width ? here[kMatchColourCount] : 0;
-      const std::uint64_t above = m >> 1, below = m << 1;
-      const std::uint64_t two = (left & right) | ((left | right) & (above | below)) | (above & below);
-      if (m & two) return true;
-    }
+    for (; near; near &= near - 1)
+      if (TwoAlikeAt(masks_.data(), width, std::countr_zero(near), k)) return true;
   }
   return false;
 }
 
 // Takes the items out and splits the pieces that lost some into single
-// items, in place of the piece.
+// items, listed after the pieces kept, as the game's split step does. On a
+// board between turns every piece holds what it was set up with (a fuze
+// piece that loses its item is gone), so its count before the removal stands
+// for the one at set-up.
 void MovePreview::Remove(const std::vector<ItemRef>& refs) {
   restructured_ = true;
   std::vector<ModelPiece>& pieces = board_.pieces;
@@ -258,8 +295,17 @@ void MovePreview::Remove(const std::vector<ItemRef>& refs) {
   for (std::size_t p = 0; p < pieces.size(); ++p)
     firstItem_[p + 1] = firstItem_[p] + static_cast<int>(pieces[p].items.size());
   gone_.assign(static_cast<std::size_t>(firstItem_.back()), 0);
-  for (const ItemRef& ref : refs)
+  for (const ItemRef& ref : refs) {
     gone_[static_cast<std::size_t>(firstItem_[static_cast<std::size_t>(ref.piece)] + ref.item)] = 1;
+    const ModelItem& it = pieces[static_cast<std::size_t>(ref.piece)].items[static_cast<std::size_t>(ref.item)];
+    Touch(it.column, it.row);
+  }
+  afterLoss_.resize(pieces.size());
+  for (std::size_t p = 0; p < pieces.size(); ++p) {
+    const auto held = static_cast<int>(pieces[p].items.size());
+    const char* gone = gone_.data() + firstItem_[p];
+    afterLoss_[p] = AfterItemsLeft(held - static_cast<int>(std::count(gone, gone + held, 1)), held);
+  }
 
   std::size_t used = 0;
   keptMoved_.clear();
@@ -269,25 +315,20 @@ void MovePreview::Remove(const std::vector<ItemRef>& refs) {
     keptMoved_.push_back(moved);
     return kept_[used++];
   };
-  for (std::size_t p = 0; p < pieces.size(); ++p) {
-    ModelPiece& piece = pieces[p];
-    const char* gone = gone_.data() + firstItem_[p];
-    if (std::find(gone, gone + piece.items.size(), 1) == gone + piece.items.size()) {
-      std::swap(slot(moved_[p] != 0), piece);
-      continue;
-    }
-    for (std::size_t k = 0; k < piece.items.size(); ++k) {
-      if (gone[k]) {
-        Touch(piece.items[k].column, piece.items[k].row);
-        continue;
-      }
-      ModelPiece& single = slot(true);
-      single = ModelPiece{.originColumn = piece.items[k].column, .heldItems = 1, .items = std::move(single.items)};
-      single.items.clear();
-      single.items.push_back(piece.items[k]);
-      single.items.back().localRow = 0;
-    }
-  }
+  SplitStep(
+      afterLoss_, [&](std::size_t p) { std::swap(slot(moved_[p] != 0), pieces[p]); },
+      [&](std::size_t p) {
+        const ModelPiece& piece = pieces[p];
+        const char* gone = gone_.data() + firstItem_[p];
+        for (std::size_t k = 0; k < piece.items.size(); ++k) {
+          if (gone[k]) continue;
+          ModelPiece& single = slot(true);
+          single = ModelPiece{.originColumn = piece.items[k].column, .heldItems = 1, .items = std::move(single.items)};
+          single.items.clear();
+          single.items.push_back(piece.items[k]);
+          single.items.back().localRow = 0;
+        }
+      });
   // The old list becomes the spare one, its item lists kept for reuse.
   std::swap(pieces, kept_);
   Resize(pieces, used);
@@ -308,7 +349,8 @@ MoveScore MovePreview::Settle(int cleared) {
     Remove(found_.matched);
   }
   for (int c = 0; c < board_.width(); ++c) {
-    const int top = touched_[static_cast<std::size_t>(c)] ? TopOf(board_, c) : baseTops_[static_cast<std::size_t>(c)];
+    const auto at = static_cast<std::size_t>(c);
+    const int top = !touched_[at] ? baseTops_[at] : useMasks_ ? TopOfRows(board_, takenRows_[at]) : TopOf(board_, c);
     score.filled += top;
     score.highest = std::max(score.highest, top);
   }
@@ -324,18 +366,24 @@ void MovePreview::Undo() {
   if (restructured_) Copy(base_, board_);
   for (const int c : touchedColumns_) {
     if (!restructured_) std::copy_n(base_.Column(c), rows, board_.Column(c));
-    if (useMasks_)
+    if (useMasks_) {
       std::copy_n(baseMasks_.begin() + c * kMatchColourCount, kMatchColourCount,
                   masks_.begin() + c * kMatchColourCount);
+      takenRows_[static_cast<std::size_t>(c)] = baseTakenRows_[static_cast<std::size_t>(c)];
+    }
     touched_[static_cast<std::size_t>(c)] = 0;
     lowestChange_[static_cast<std::size_t>(c)] = INT_MAX;
   }
   lowestAnyChange_ = INT_MAX;
   touchedColumns_.clear();
   written_.fill(0);
+  due_ = 0;
   if (restructured_) {
     moved_.assign(base_.pieces.size(), 0);
     order_ = baseOrder_;
+    columnPlaces_ = baseColumnPlaces_;
+    placeOf_ = basePlaceOf_;
+    placesFit_ = order_.size() <= kMaskPlaces;
   } else {
     for (const int p : movedPieces_) {
       board_.pieces[static_cast<std::size_t>(p)] = base_.pieces[static_cast<std::size_t>(p)];

@@ -59,10 +59,18 @@ class MovePreview {
     int row = 0, piece = 0, top = 0;
   };
   std::vector<Queued> baseOrder_;  // of base_
+  // By column, a bit per place in the order holding a piece with an item
+  // there (at most 64 pieces; more are all looked at); `due_` has a bit per
+  // place a fall must look at.
+  std::vector<std::uint64_t> columnPlaces_, baseColumnPlaces_;
+  std::vector<int> placeOf_, basePlaceOf_;  // by piece
+  std::uint64_t due_ = 0;
+  bool placesFit_ = false;
 
   // Per column and colour, a bit per row holding an item of that colour
   // (boards of at most 64 rows and columns; larger ones use the item scan).
   std::vector<std::uint64_t> masks_, baseMasks_;
+  std::vector<std::uint64_t> takenRows_, baseTakenRows_;  // by column, a bit per taken row
   bool useMasks_ = false;
   // Per colour, a bit per column where a cell of it was written in this try.
   std::array<std::uint64_t, kMatchColourCount> written_{};
@@ -80,6 +88,7 @@ class MovePreview {
   std::vector<Queued> order_;
   std::vector<int> firstItem_;
   std::vector<char> gone_;
+  std::vector<AfterLoss> afterLoss_;  // by piece
   std::vector<ModelPiece> kept_;
   std::vector<ModelPiece> spare_;  // pieces out of use, kept for their item lists
   std::vector<ItemRef> hit_;

@@ -109,16 +109,17 @@ bool DraggableItemContainer::SeparateItems() {
 }
 
 void DraggableItemContainer::SeparationItemsController() {
-  const int n = static_cast<int>(_draggableItems.size());
-  if (n == _startDraggableItemsCount) return;
-  if (n == 0) {
-    KillFall();
-    OnDraggableItemContainerDestroy.Invoke(this);
-    return;
+  switch (board_rules::AfterItemsLeft(static_cast<int>(_draggableItems.size()), _startDraggableItemsCount)) {
+    case board_rules::AfterLoss::Keep:
+      return;
+    case board_rules::AfterLoss::Leave:
+      KillFall();
+      OnDraggableItemContainerDestroy.Invoke(this);
+      return;
+    case board_rules::AfterLoss::Split:
+      SplitAll();
+      return;
   }
-  // More items than at setup: a fuze piece (count 0) or a piece not set up yet.
-  if (n > _startDraggableItemsCount) return;
-  SplitAll();
 }
 
 void DraggableItemContainer::DestroyContainerEvent() {

@@ -187,6 +187,7 @@ const BoardModel& ModelGame::Current() const {
   BoardModel& board = scratch_;
   if (board.width() != width_ || board.height() != height_) board = BoardModel(width_, height_);
   board.ClearCells();
+  scratchMasks_.assign(static_cast<std::size_t>(width_) * kMatchColourCount, 0);
   std::vector<std::pair<PieceId, int>>& refs = scratchRefs_;
   std::vector<int>& pieceOf = scratchPieceOf_;
   refs.clear();
@@ -223,9 +224,11 @@ void ModelGame::MirrorPiece(PieceId id, std::size_t index, bool listed) const {
   m.heldItems = static_cast<int>(p.items.size());
   m.listed = listed;
   m.items.clear();
-  for (const ItemId item : p.items) {
-    const Item& it = items_[item];
+  for (std::size_t k = 0; k < p.items.size(); ++k) {
+    const Item& it = items_[p.items[k]];
     m.items.push_back({it.column, it.row, it.column, it.row, it.localY, it.colour});
+    if (scratchItemIndex_.size() <= p.items[k].index) scratchItemIndex_.resize(p.items[k].index + 1, 0);
+    scratchItemIndex_[p.items[k].index] = static_cast<int>(k);
   }
   if (scratchPieceOf_.size() <= id.index) scratchPieceOf_.resize(id.index + 1, kNoPiece);
   scratchPieceOf_[id.index] = static_cast<int>(index);
@@ -235,15 +238,28 @@ void ModelGame::MirrorPiece(PieceId id, std::size_t index, bool listed) const {
 void ModelGame::MirrorCell(std::size_t cell) const {
   // The buffer has the board's size, and so the same cell order.
   BoardCell& b = scratch_.Column(0)[cell];
+  const auto rows = static_cast<std::size_t>(height_ + 2);
+  std::uint64_t* masks = scratchMasks_.data() + cell / rows * kMatchColourCount;
+  const std::uint64_t bit = rows <= kMaskRows ? std::uint64_t{1} << (cell % rows) : 0;
+  if (const int old = MatchColour(b); old >= 0) masks[old] &= ~bit;
   b = {};
   b.taken = taken_[cell];
   const ItemId item = cells_[cell];
   if (!item.valid()) return;
   const Item& it = items_[item];
-  const Piece& p = pieces_[it.piece];
   b.piece = scratchPieceOf_[it.piece.index];
-  b.item = static_cast<int>(std::find(p.items.begin(), p.items.end(), item) - p.items.begin());
+  b.item = scratchItemIndex_[item.index];
   b.colour = it.colour;
+  if (const int now = MatchColour(b); now >= 0) masks[now] |= bit;
+}
+
+bool ModelGame::MayMatchNow() const {
+  const BoardModel& board = Current();
+  if (board.rows() > kMaskRows) return MayMatch(board);
+  for (int c = 0; c < width_; ++c)
+    for (int k = 0; k < kMatchColourCount; ++k)
+      if (TwoAlikeAt(scratchMasks_.data(), width_, c, k)) return true;
+  return false;
 }
 
 void ModelGame::MirrorMove(PieceId piece, const std::vector<std::size_t>& oldCells) {
@@ -310,7 +326,7 @@ TurnEvent& ModelGame::Emit(TurnEventKind kind) {
   return e;
 }
 
-void ModelGame::QueueFall(int run, int fall) {
+ModelGame::Event ModelGame::FallEvent(int run, int fall) const {
   const FallRun& r = fallRuns_[static_cast<std::size_t>(run)];
   Event e;
   e.step = Step::Fall;
@@ -319,8 +335,33 @@ void ModelGame::QueueFall(int run, int fall) {
   e.fall = fall;
   e.due = r.start + fallFrames_[static_cast<std::size_t>(fall)];
   e.order = r.firstOrder + static_cast<std::uint64_t>(fall);
+  return e;
+}
+
+void ModelGame::QueueFall(const Event& e) {
   events_.push_back(e);
   std::push_heap(events_.begin(), events_.end(), Later);
+}
+
+// The pass's next fall comes due only after this one: it was never needed in
+// the heap before, and it keeps the place in line it was given. When nothing
+// in the heap comes before it, it runs at once, as the heap would run it.
+void ModelGame::RunFalls(const Event& first) {
+  const int run = first.part;
+  for (int fall = first.fall;; ++fall) {
+    FallStep(fallRuns_[static_cast<std::size_t>(run)].pieces[static_cast<std::size_t>(fall)]);
+    if (static_cast<std::size_t>(fall) + 1 >= fallRuns_[static_cast<std::size_t>(run)].pieces.size()) {
+      freeRuns_.push_back(run);
+      return;
+    }
+    const Event next = FallEvent(run, fall + 1);
+    if (!events_.empty() && Later(next, events_.front())) {
+      QueueFall(next);
+      return;
+    }
+    frame_ = next.due;
+    lastBusyFrame_ = std::max(lastBusyFrame_, frame_);
+  }
 }
 
 void ModelGame::FallStep(PieceId piece) {
@@ -360,13 +401,7 @@ TurnEvent& ModelGame::EmitItem(TurnEventKind kind, ItemId item) {
 void ModelGame::Run(const Event& e) {
   switch (e.step) {
     case Step::Fall:
-      FallStep(e.piece);
-      // The pass's next fall comes due only now: it was never needed in the
-      // heap before, and it keeps the place in line it was given.
-      if (static_cast<std::size_t>(e.fall) + 1 < fallRuns_[static_cast<std::size_t>(e.part)].pieces.size())
-        QueueFall(e.part, e.fall + 1);
-      else
-        freeRuns_.push_back(e.part);
+      RunFalls(e);
       return;
     case Step::AfterFall:
       AfterFallStep(e.distance);
@@ -504,8 +539,6 @@ void ModelGame::MoveAndSeparate() {
   });
   float delayTimer = kQuietPhase;
   if (anyFalls) {
-    // Lowest first; equal heights keep their list order (an insertion sort
-    // is stable and needs no buffer).
     int run = 0;
     if (freeRuns_.empty()) {
       run = static_cast<int>(fallRuns_.size());
@@ -517,13 +550,7 @@ void ModelGame::MoveAndSeparate() {
     FallRun& falls = fallRuns_[static_cast<std::size_t>(run)];
     std::vector<PieceId>& pass = falls.pieces;
     pass = list_;
-    for (std::size_t i = 1; i < pass.size(); ++i) {
-      const PieceId id = pass[i];
-      const int row = pieces_[id].originRow;
-      std::size_t j = i;
-      for (; j > 0 && pieces_[pass[j - 1]].originRow > row; --j) pass[j] = pass[j - 1];
-      pass[j] = id;
-    }
+    SortForFalls(pass, [this](PieceId id) { return pieces_[id].originRow; });
     const int n = static_cast<int>(pass.size());
     delayTimer = kFallStagger * static_cast<float>(n) + kFallTail;
     // The i-th fall's delay in frames, counted once for all passes; the
@@ -533,7 +560,7 @@ void ModelGame::MoveAndSeparate() {
     falls.start = frame_;
     falls.firstOrder = nextOrder_;
     nextOrder_ += static_cast<std::uint64_t>(n);
-    QueueFall(run, 0);
+    QueueFall(FallEvent(run, 0));
   }
   // Only the pass right after the drag measures it: later ones find the piece
   // where the last one left it.
@@ -551,7 +578,7 @@ void ModelGame::AfterFallStep(float distance) {
 void ModelGame::ClearAndSplitStep() {
   const BoardModel& board = Current();
   MatchResult& found = found_;
-  if (MayMatch(board)) {
+  if (MayMatchNow()) {
     FindMatches(board, matchScratch_, found);
   } else {
     found.matched.clear();
@@ -587,11 +614,18 @@ void ModelGame::ClearAndSplitStep() {
     for (const auto& [c, r] : fuzeCells) CreateFuze(c, r);
   }
   // A piece that lost items (to this clear, a blast or a booster) falls apart
-  // into single items, listed after the step; the board is read again only
-  // if something changed.
+  // into single items, listed after the pieces kept; the board is read again
+  // only if something changed.
   listCopy_ = list_;
-  for (const PieceId id : listCopy_)
-    if (const Piece* p = pieces_.Get(id); p && static_cast<int>(p->items.size()) < p->startCount) SplitIntoSingles(id);
+  afterLoss_.clear();
+  for (const PieceId id : listCopy_) {
+    const Piece& p = pieces_[id];
+    afterLoss_.push_back(AfterItemsLeft(static_cast<int>(p.items.size()), p.startCount));
+  }
+  for (std::size_t i = 0; i < listCopy_.size(); ++i)
+    if (afterLoss_[i] == AfterLoss::Leave) RemoveFromList(listCopy_[i]);
+  SplitStep(
+      afterLoss_, [](std::size_t) {}, [this](std::size_t i) { SplitIntoSingles(listCopy_[i]); });
   if (newPieces_.empty()) return;
   list_.insert(list_.end(), newPieces_.begin(), newPieces_.end());
   newPieces_.clear();

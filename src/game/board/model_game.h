@@ -155,8 +155,10 @@ class ModelGame {
   // The timeline: a heap of the events to come, the next (due, order) first.
   static bool Later(const Event& a, const Event& b);
   void Schedule(float seconds, Step step, PieceId piece = {}, float distance = 0, int part = -1);
-  void QueueFall(int run, int fall);
+  Event FallEvent(int run, int fall) const;
+  void QueueFall(const Event& e);
   void FallStep(PieceId piece);
+  void RunFalls(const Event& first);
   void RunUntilQuiet();
   void Run(const Event& e);
   TurnEvent& Emit(TurnEventKind kind);
@@ -186,6 +188,8 @@ class ModelGame {
   void MirrorCell(std::size_t cell) const;
   // Piece `id` as board piece `index` of the buffer.
   void MirrorPiece(PieceId id, std::size_t index, bool listed) const;
+  // The quick match test on the buffer.
+  bool MayMatchNow() const;
   float Fullness() const;
 
   bool Movable(int p, int column) const;
@@ -251,12 +255,17 @@ class ModelGame {
   mutable BoardModel scratch_;
   mutable std::vector<std::pair<PieceId, int>> scratchRefs_;
   mutable std::vector<int> scratchPieceOf_;
+  // By item slot, its index in its piece as mirrored; and the buffer's
+  // colour masks (board_model.h), kept with its cells.
+  mutable std::vector<int> scratchItemIndex_;
+  mutable std::vector<std::uint64_t> scratchMasks_;
   mutable bool scratchFresh_ = false;
   std::vector<std::size_t> fallCells_;  // reused by every fall and slide
   // Reused by every clear and every pass.
   MatchScratch matchScratch_;
   MatchResult found_;
   std::vector<PieceId> listCopy_;
+  std::vector<AfterLoss> afterLoss_;  // by piece of listCopy_
   std::vector<FallRun> fallRuns_;
   std::vector<int> freeRuns_;
   std::vector<std::int64_t> fallFrames_;  // by place in a pass: the fall's delay in frames

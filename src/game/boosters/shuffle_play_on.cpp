@@ -17,12 +17,6 @@
 #include "game/ui/press_answer.h"
 #include "game/ui/ui_manager.h"
 
-namespace {
-
-constexpr float kPlayOnSettleDelay = 0.1f;
-
-}  // namespace
-
 void GridManager::ShuffleBooster() {
   if (!touchEnabled()) {
     RefusePress(_shuffleButton.get(), "");

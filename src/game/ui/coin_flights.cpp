@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"
 #include "game/ui/interface_parts.h"
@@ -23,6 +25,9 @@ constexpr float kStagger = 0.07f;     // between coins that leave together, so t
 constexpr int kMostCoinsPerSpot = 5;  // more are carried by these, several each
 constexpr float kCoinSize = 72;
 constexpr float kPopSeconds = 0.18f;
+// The "+N": under the counter's coin at first, rising this far.
+constexpr float kGainRise = 60;
+constexpr Vec2 kGainSize{200, 60};
 
 // Screen pixels to this element's units (it stretches over the screen under
 // an expanding canvas, so one factor serves both axes).
@@ -89,12 +94,18 @@ void CoinFlights::Update() {
       coin->SetLocalScale({size, size, 1});
     }
   }
+  _gainAge += dt;
+  _sinceLanding += dt;
   bool landed = false;
+  int landedCoins = 0;
   for (Flight& f : _flights)
     if (f.age >= f.delay + kFlightSeconds || !target) {
+      landedCoins += f.value;
       Land(f);
       landed = true;
     }
+  if (landedCoins > 0) ShowGain(landedCoins);
+  PlaceGain(UnitsPerPixel(*services().input));
   std::erase_if(_flights, [](const Flight& f) { return f.value == 0; });
   if (landed) {
     _pop = 1;
@@ -118,4 +129,39 @@ void CoinFlights::LandAll() {
   for (Flight& f : _flights) Land(f);
   _flights.clear();
   if (UIManager* counter = _counter.get()) counter->UpdateTotalMoneyText();
+}
+
+float CoinFlights::GainAlpha() const {
+  if (ShownGain() == 0) return 0;
+  // Fully there for the first half, then fading out.
+  return std::clamp(2 * (1 - _gainAge / kGainSeconds), 0.f, 1.f);
+}
+
+void CoinFlights::ShowGain(int landed) {
+  _gain = _sinceLanding < kGatherSeconds && _gainAge < kGainSeconds ? _gain + landed : landed;
+  _gainAge = 0;
+  _sinceLanding = 0;
+  if (!_gainObject) {
+    GameObject& o = Element(gameObject(), "CoinGain", {.anchor = {0, 0}, .pivot = {0, 0}, .size = kGainSize});
+    AddText(o, "", 44, kCoinColor, true).alignment = engine::TextAlign::Left;
+    _gainObject = &o;
+  }
+  if (auto* text = _gainObject->GetComponent<engine::Text>()) text->text = "+" + std::to_string(_gain);
+}
+
+void CoinFlights::PlaceGain(float k) {
+  GameObject* o = _gainObject.get();
+  if (!o) return;
+  const int shown = ShownGain();
+  o->SetActive(shown > 0);
+  const engine::UIRect* target = _target.get();
+  const engine::UIRect* rect = gameObject().GetComponent<engine::UIRect>();
+  auto* mine = o->GetComponent<engine::UIRect>();
+  auto* text = o->GetComponent<engine::Text>();
+  if (!shown || !target || !rect || !mine || !text) return;
+  // From just under the counter's coin, up over it.
+  const engine::Rect t = target->ScreenRect(), area = rect->ScreenRect();
+  const float rise = kGainRise * std::min(1.f, _gainAge / kGainSeconds);
+  mine->anchoredPosition = {(t.x - area.x) * k, (t.y + t.h - area.y) * k - rise};
+  text->color.a = GainAlpha();
 }

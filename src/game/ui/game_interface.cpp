@@ -62,14 +62,6 @@ Sprite GoalSymbol(int colour) {
   return fallback;
 }
 
-// A coin: a gold disc with a rim and a glint, `size` reference pixels across.
-void CoinFace(GameObject& o, float size) {
-  AddImage(o, Sprite::Of(SpriteShape::Circle), Color::Hex(0xe0a020));
-  AddImage(Element(o, "Face", {.size = {size * 0.8f, size * 0.8f}}), Sprite::Of(SpriteShape::Circle), kCoinColor);
-  AddImage(Element(o, "Glint", {.position = {-size * 0.14f, -size * 0.14f}, .size = {size * 0.24f, size * 0.24f}}),
-           Sprite::Of(SpriteShape::Circle), Color{1, 1, 1, 0.6f});
-}
-
 // A coloured square with the colour's symbol: a goal slot or a colour button.
 GameObject& ColourSquare(GameObject& parent, const std::string& name, int colour, float size) {
   GameObject& o = Element(parent, name, {.size = {size, size}});
@@ -165,6 +157,22 @@ void BuildSuccessReward(const Dialog& success, GameInterface& ui) {
   ui._successReward = &reward;
 }
 
+// A play-on offer's caption ends with its price; the coin stands right after
+// it, at the button's right end, and the caption ends where the coin starts.
+void PricedCaption(engine::Button& offer, engine::Text& caption) {
+  constexpr float kCoin = 60, kEdge = 40, kBetween = 14;
+  const engine::Vec2 size = offer.gameObject().GetComponent<engine::UIRect>()->sizeDelta;
+  CoinFace(Element(offer.gameObject(), "Coin",
+                   {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-kEdge, 0}, .size = {kCoin, kCoin}}),
+           kCoin);
+  auto* rect = caption.gameObject().GetComponent<engine::UIRect>();
+  rect->anchorMin = rect->anchorMax = {0, 0.5f};
+  rect->pivot = {0, 0.5f};
+  rect->anchoredPosition = {kEdge, 0};
+  rect->sizeDelta = {size.x - 2 * kEdge - kCoin - kBetween, size.y};
+  caption.alignment = engine::TextAlign::Right;
+}
+
 void BuildOutcomePanels(GameObject& canvas, GameInterface& ui) {
   const Dialog success = MakeDialog(canvas, "_successPanel", "Level Complete!", "Every goal is met", 700);
   ui._successPanel = success.panel;
@@ -175,7 +183,8 @@ void BuildOutcomePanels(GameObject& canvas, GameInterface& ui) {
   ui._moveCountFailPanel = moves.panel;
   // The offers' captions carry their prices, written by the board at start.
   ui._extraMoveCountButton =
-      &MakeButton(*moves.card, "_extraMoveCountButton", "", DialogButton(1), kOfferColor, 48, &ui._extraMoveCountLabel);
+      &MakeButton(*moves.card, "_extraMoveCountButton", "", DialogButton(1), kOfferColor, 36, &ui._extraMoveCountLabel);
+  PricedCaption(*ui._extraMoveCountButton, *ui._extraMoveCountLabel);
   ui._restartButton_MoveCount =
       &MakeButton(*moves.card, "_restartButton_MoveCount", "Restart", DialogButton(0), kRestartColor);
 
@@ -184,7 +193,8 @@ void BuildOutcomePanels(GameObject& canvas, GameInterface& ui) {
   ui._boardFullTitleText = full.title;
   ui._boardFullMessageText = full.message;
   ui._explodeLastRows =
-      &MakeButton(*full.card, "_explodeLastRows", "", DialogButton(1), kOfferColor, 48, &ui._explodeLastRowsLabel);
+      &MakeButton(*full.card, "_explodeLastRows", "", DialogButton(1), kOfferColor, 36, &ui._explodeLastRowsLabel);
+  PricedCaption(*ui._explodeLastRows, *ui._explodeLastRowsLabel);
   ui._restartButton_BoardFull =
       &MakeButton(*full.card, "_restartButton_BoardFull", "Restart", DialogButton(0), kRestartColor);
 }
@@ -200,7 +210,7 @@ constexpr float kRowGap = 16;
 constexpr float kBarWidth = kRowWidth - kSettingsDiameter - kRowGap;
 constexpr float kBarCentreX = (kBarWidth - kRowWidth) / 2;
 constexpr float kSettingsCentreX = (kRowWidth - kSettingsDiameter) / 2;
-constexpr Color kBoosterFace = Color::Hex(0x2f3a5c);
+constexpr Color kBoosterFace = kButtonFace;
 constexpr Color kFreeColor = Color::Hex(0xffc83a);
 constexpr Color kLockInk = Color::Hex(0xb9bfd3);
 
@@ -215,40 +225,20 @@ Place OverBar(float width, float height, float lift) {
           .size = {width, height}};
 }
 
-// A gear drawn from shapes, centred in `icon` (110 x 110): a disc with a hole,
-// square teeth on the axes and diamond ones (squares turned a quarter) between.
-void GearIcon(GameObject& icon) {
-  constexpr Color kSteel = Color::Hex(0xd7dbe6);
-  const auto part = [&icon](const std::string& name, Vec2 position, Vec2 size, Sprite sprite, Color color) {
-    AddImage(Element(icon, name, {.position = position, .size = size}), std::move(sprite), color);
-  };
-  constexpr float kReach = 36, kDiagonal = kReach * 0.7071f;
-  const Vec2 axes[] = {{0, -kReach}, {kReach, 0}, {0, kReach}, {-kReach, 0}};
-  const Vec2 diagonals[] = {
-      {kDiagonal, -kDiagonal}, {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal}, {-kDiagonal, -kDiagonal}};
-  for (int i = 0; i < 4; ++i) {
-    part(Indexed("Tooth", 2 * i), axes[i], {26, 26}, Rounded(0.2f), kSteel);
-    part(Indexed("Tooth", 2 * i + 1), diagonals[i], {36, 36}, Sprite::Of(SpriteShape::Diamond), kSteel);
-  }
-  part("Wheel", {0, 0}, {74, 74}, Sprite::Of(SpriteShape::Circle), kSteel);
-  part("Hole", {0, 0}, {30, 30}, Sprite::Of(SpriteShape::Circle), kBoosterFace);
+// The settings gear at the bottom row's right end; the home screen's own
+// gear stands in the same place.
+Place SettingsGearPlace() {
+  return {.anchor = {0.5f, 1},
+          .pivot = {0.5f, 1},
+          .position = {kSettingsCentreX, -(kRowBottom + (kBarHeight - kSettingsDiameter) / 2)},
+          .size = {kSettingsDiameter, kSettingsDiameter}};
 }
 
 // Under the booster tutorials' blocker, like the board: a first-use tutorial
 // leaves only the booster to press.
 void BuildSettingsButton(GameObject& canvas, GameInterface& ui) {
-  GameObject& o = Element(canvas, "SettingsButton",
-                          {.anchor = {0.5f, 1},
-                           .pivot = {0.5f, 1},
-                           .position = {kSettingsCentreX, -(kRowBottom + (kBarHeight - kSettingsDiameter) / 2)},
-                           .size = {kSettingsDiameter, kSettingsDiameter}});
-  AddImage(o, Sprite::Of(SpriteShape::Circle), kBarColor);
-  o.AddComponent<BoardKeepOut>();
-  auto& button = o.AddComponent<engine::Button>();
-  AnswerPresses(button);
-  GameObject& face = Element(o, "Face", {.size = {kSettingsDiameter - 24, kSettingsDiameter - 24}});
-  button.targetGraphic = &AddImage(face, Sprite::Of(SpriteShape::Circle), kBoosterFace);
-  GearIcon(Element(face, "Icon", {.size = {110, 110}}));
+  engine::Button& button = MakeGearButton(canvas, "SettingsButton", SettingsGearPlace());
+  button.gameObject().AddComponent<BoardKeepOut>();
   ui.SettingsButton = &button;
 }
 
@@ -285,8 +275,7 @@ void PriceTag(GameObject& booster, int i, GameInterface& ui) {
   GameObject& tag = Element(booster, Indexed("_availableImages", i),
                             {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-6, 6}, .size = {120, 54}});
   ui._availableImages.emplace_back(&AddImage(tag, affordable, Color::White()));
-  AddImage(Element(tag, "Coin", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {8, 0}, .size = {30, 30}}),
-           Sprite::Of(SpriteShape::Circle), kCoinColor);
+  CoinFace(Element(tag, "Coin", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {8, 0}, .size = {30, 30}}), 30);
   ui._boosterPriceTexts.emplace_back(
       &Label(tag, "Price", "", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {40, 0}, .size = {76, 50}}, 34,
              Color::White(), true));
@@ -358,7 +347,7 @@ void BuildBoosterBar(GameObject& canvas, GameInterface& ui) {
         Element(booster, "Icon", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, 14}, .size = {110, 110}}),
         i);
     Label(booster, "Label", labels[i],
-          {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -14}, .size = {240, 56}}, 40, Color::White(), true);
+          {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .position = {0, -24}, .size = {240, 56}}, 40, Color::White(), true);
     ui._boosterButtonList.emplace_back(&booster);
     PriceTag(booster, i, ui);
 
@@ -558,6 +547,8 @@ GameInterface BuildGameInterface(engine::World& world, const GameInterfaceSettin
   BuildThunderPanel(canvas, ui);
   BuildOutcomePanels(canvas, ui);
   ui.home = BuildHomeScreen(canvas);
+  if (GameObject* homeRow = ui.home.bottomRow.get())
+    ui.home.HomeSettingsButton = &MakeGearButton(*homeRow, "HomeSettingsButton", SettingsGearPlace());
   ui.settings = BuildSettingsPanel(canvas);
   BuildSaveProblemNotice(canvas);  // over every panel
   // Why a press was refused: under the goal row, clear of every dialog's card.
@@ -624,6 +615,8 @@ void AssignInterface(const GameInterface& ui, GridManager& g) {
 void AssignInterface(const GameInterface& ui, ToggleSettings& s) {
   AssignInterface(ui.settings, s);
   s.SettingsButton = ui.SettingsButton;
+  s.HomeSettingsButton = ui.home.HomeSettingsButton;
+  s.HomeScreenPanel = ui.home.HomeScreenPanel;
   s.musicSource = ui.musicSource;
   s.soundSource = ui.effectsSource;
   s.goalSoundSource = ui.goalSource;

@@ -157,6 +157,7 @@ HomeScreenInterface BuildHomeScreen(GameObject& canvas) {
 
   // The road and what is pressed sit above the ad banner's band.
   GameObject& aboveBanner = AddBannerRoom(home);
+  ui.bottomRow = &aboveBanner;
 
   // The road: the dots first, so the slots are drawn over them. The previous
   // level's slot and its dots hang under FirstLevelObject. A reference-sized

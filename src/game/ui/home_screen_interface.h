@@ -1,7 +1,8 @@
 #pragma once
 // The home screen's objects: a full-screen panel with the coin balance, the
 // level road (previous level below, the current one highlighted, the next
-// ones above it), the level caption, the progress bar and the Play button.
+// ones above it), the level caption, the progress bar, the Play button and
+// the settings gear.
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -18,6 +19,9 @@ struct HomeScreenInterface {
   std::vector<engine::Handle<engine::Text>> LevelTexts;
   engine::Handle<engine::Text> LevelText, TotalCoinText;
   engine::Handle<engine::GameObject> FirstLevelObject;
+  // The room above the banner, where the Play button and the gear stand.
+  engine::Handle<engine::GameObject> bottomRow;
+  engine::Handle<engine::Button> HomeSettingsButton;
 };
 
 inline constexpr int kHomeRoadSlots = 5;

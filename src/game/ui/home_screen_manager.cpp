@@ -42,7 +42,9 @@ void HomeScreenManager::Start() {
 }
 
 void HomeScreenManager::Play() {
-  if (_gameModel && _gameModel->Level() == 1) {
+  const bool rebuild = _rebuildOnPlay;
+  _rebuildOnPlay = false;
+  if (!rebuild && _gameModel && _gameModel->Level() == 1) {
     // Level 1 was built when the board started.
     SetShown(HomeScreenPanel, false);
     return;
@@ -54,6 +56,14 @@ void HomeScreenManager::OpenHomeScreen() {
   GetTotalCoinText();
   SetShown(HomeScreenPanel, true);
   FillStick();
+}
+
+void HomeScreenManager::OpenFromLevel() {
+  _rebuildOnPlay = true;
+  if (_gameModel) UpdateLevelTexts(_gameModel->Level());
+  ResetFillStick();
+  if (engine::Button* play = PlayButton.get()) play->gameObject().SetLocalScale({0, 0, 0});
+  OpenHomeScreen();
 }
 
 void HomeScreenManager::UpdateLevelTexts(int level) {

@@ -36,6 +36,9 @@ class HomeScreenManager : public engine::Component {
   void Inject(std::shared_ptr<zu::tarn::game::GameModel> gameModel);
 
   void OpenHomeScreen();
+  // The home screen over a level left from its settings: the road as it
+  // stands, and Play builds the level again (level 1 too).
+  void OpenFromLevel();
   void UpdateLevelTexts(int level);
   void GetTotalCoinText();
   void FillStick();
@@ -58,4 +61,6 @@ class HomeScreenManager : public engine::Component {
   // A reset while the bar still fills stops the fill, so its end cannot pop
   // Play in on a closed screen or leave the bar full for the next opening.
   engine::TweenHandle _fillTween;
+  // The board behind the home screen was played on: Play builds it anew.
+  bool _rebuildOnPlay = false;
 };

@@ -59,6 +59,48 @@ engine::Button& MakeButton(GameObject& parent, const std::string& name, const st
   return button;
 }
 
+void CoinFace(GameObject& o, float size) {
+  AddImage(o, Sprite::Of(SpriteShape::Circle), Color::Hex(0xe0a020));
+  AddImage(Element(o, "Face", {.size = {size * 0.8f, size * 0.8f}}), Sprite::Of(SpriteShape::Circle), kCoinColor);
+  AddImage(Element(o, "Glint", {.position = {-size * 0.14f, -size * 0.14f}, .size = {size * 0.24f, size * 0.24f}}),
+           Sprite::Of(SpriteShape::Circle), Color{1, 1, 1, 0.6f});
+}
+
+namespace {
+
+// A gear centred in `icon` (110 x 110): a disc with a hole, square teeth on
+// the axes and diamond ones (squares turned a quarter) between.
+void GearIcon(GameObject& icon) {
+  constexpr Color kSteel = Color::Hex(0xd7dbe6);
+  const auto part = [&icon](const std::string& name, engine::Vec2 position, engine::Vec2 size, Sprite sprite,
+                            Color color) {
+    AddImage(Element(icon, name, {.position = position, .size = size}), std::move(sprite), color);
+  };
+  constexpr float kReach = 36, kDiagonal = kReach * 0.7071f;
+  const engine::Vec2 axes[] = {{0, -kReach}, {kReach, 0}, {0, kReach}, {-kReach, 0}};
+  const engine::Vec2 diagonals[] = {
+      {kDiagonal, -kDiagonal}, {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal}, {-kDiagonal, -kDiagonal}};
+  for (int i = 0; i < 4; ++i) {
+    part(Indexed("Tooth", 2 * i), axes[i], {26, 26}, Rounded(0.2f), kSteel);
+    part(Indexed("Tooth", 2 * i + 1), diagonals[i], {36, 36}, Sprite::Of(SpriteShape::Diamond), kSteel);
+  }
+  part("Wheel", {0, 0}, {74, 74}, Sprite::Of(SpriteShape::Circle), kSteel);
+  part("Hole", {0, 0}, {30, 30}, Sprite::Of(SpriteShape::Circle), kButtonFace);
+}
+
+}  // namespace
+
+engine::Button& MakeGearButton(GameObject& parent, const std::string& name, const Place& place) {
+  GameObject& o = Element(parent, name, place);
+  AddImage(o, Sprite::Of(SpriteShape::Circle), kBarColor);
+  auto& button = o.AddComponent<engine::Button>();
+  AnswerPresses(button);
+  GameObject& face = Element(o, "Face", {.size = {place.size.x - 24, place.size.y - 24}});
+  button.targetGraphic = &AddImage(face, Sprite::Of(SpriteShape::Circle), kButtonFace);
+  GearIcon(Element(face, "Icon", {.size = {110, 110}}));
+  return button;
+}
+
 Dialog MakeDialog(GameObject& canvas, const std::string& name, const std::string& title, const std::string& message,
                   float cardHeight) {
   engine::Panel& panel = engine::Panel::Create(canvas, name, kDim);

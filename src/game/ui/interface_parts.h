@@ -27,6 +27,7 @@ inline constexpr Color kRestartColor = Color::Hex(0x2f7fe0);
 inline constexpr Color kTickColor = Color::Hex(0x2fae62);
 inline constexpr Color kCoinColor = Color::Hex(0xffc83a);
 inline constexpr Color kDim{0, 0, 0, 0.6f};
+inline constexpr Color kButtonFace = Color::Hex(0x2f3a5c);  // the boosters' and the gear's face
 inline constexpr Color kBackground = Color::Hex(0x1b1f2e);  // behind the board, and the screens' ground
 // Two faint lights on the ground under the board and the home screen's road,
 // a cool one and a warm one, so it is not flat.
@@ -50,6 +51,12 @@ engine::Sprite Rounded(float radius = 0.25f);
 engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
                            const Place& place, Color color, float fontSize = 56,
                            engine::Handle<engine::Text>* label = nullptr);
+
+// A coin: a gold disc with a rim and a glint, `size` reference pixels across,
+// drawn on `o`.
+void CoinFace(engine::GameObject& o, float size);
+// The round settings button with its gear drawn from shapes.
+engine::Button& MakeGearButton(engine::GameObject& parent, const std::string& name, const Place& place);
 
 // A full-screen dimmed panel (catching every touch) with a centred card.
 struct Dialog {

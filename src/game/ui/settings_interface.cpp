@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ads/tarn_privacy_btn.h"
+#include "game/ui/fitted_card.h"
 #include "game/ui/interface_parts.h"
 #include "game/ui/press_answer.h"
 #include "game/ui/toggle_settings.h"
@@ -18,7 +19,9 @@ using namespace interface_parts;
 constexpr Color kOffColor = Color::Hex(0x6b7086);
 constexpr float kCardWidth = 860;
 constexpr float kFirstRow = 220;
-constexpr float kRowStep = 180;
+constexpr float kRowGap = 30;
+constexpr float kRowHeight = 150;
+constexpr float kVersionRoom = 140;  // under the last row: the version line
 
 // One face of a switch: a pill with its word and the knob on its side (right
 // for ON, left for OFF).
@@ -46,8 +49,8 @@ Switch SwitchRow(GameObject& card, const char* rowName, const char* caption, int
   GameObject& row = Element(card, rowName,
                             {.anchor = {0.5f, 0},
                              .pivot = {0.5f, 0},
-                             .position = {0, kFirstRow + kRowStep * static_cast<float>(index)},
-                             .size = {kCardWidth - 60, 150}});
+                             .position = {0, kFirstRow + (kRowHeight + kRowGap) * static_cast<float>(index)},
+                             .size = {kCardWidth - 60, kRowHeight}});
   AddImage(row, Rounded(0.25f), Color::Hex(0xe6e1d6));
   engine::Text& label =
       Label(row, "Caption", caption, {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {40, 0}, .size = {360, 100}},
@@ -95,13 +98,27 @@ SettingsInterface BuildSettingsPanel(GameObject& canvas) {
   ui.OpenHapticButton = haptic.openFace;
   ui._hapticObj = haptic.row;
 
+  // A way around from a level: start it again, or go back to the home screen.
+  GameObject& levelRow =
+      Element(card, "_levelRow", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {kCardWidth - 60, 130}});
+  ui.RestartButton = &MakeButton(levelRow, "RestartButton", "Restart",
+                                 {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {380, 130}}, kRestartColor, 52);
+  ui.HomeButton = &MakeButton(levelRow, "HomeButton", "Home",
+                              {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {380, 130}}, kGoColor, 52);
+  ui._levelRow = &levelRow;
+
   // Brings the consent choice up again; it hides itself once the consent
   // service says no such entry point is needed.
-  engine::Button& privacy = MakeButton(
-      card, "PrivacyButton", "Privacy options",
-      {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .position = {0, kFirstRow + kRowStep * 4 + 10}, .size = {640, 120}},
-      kMutedInk, 48);
+  engine::Button& privacy = MakeButton(card, "PrivacyButton", "Privacy options",
+                                       {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {640, 120}}, kMutedInk, 48);
   privacy.gameObject().AddComponent<zu::tarn::plugins::googleads::TarnPrivacyBtn>();
+
+  auto& fit = card.AddComponent<FittedCard>();
+  fit.top = kFirstRow;
+  fit.gap = kRowGap;
+  fit.bottom = kVersionRoom;
+  fit.rows = {sound.row, music.row, joystick.row, haptic.row, &levelRow, &privacy.gameObject()};
+  fit.Arrange();
 
   ui.versionNumber =
       &Label(card, "versionNumber", "",
@@ -124,4 +141,7 @@ void AssignInterface(const SettingsInterface& ui, ToggleSettings& s) {
   s.JostickOut = ui.JostickOut;
   s.versionNumber = ui.versionNumber;
   s._hapticObj = ui._hapticObj;
+  s.RestartButton = ui.RestartButton;
+  s.HomeButton = ui.HomeButton;
+  s._levelRow = ui._levelRow;
 }

@@ -6,12 +6,17 @@
 #include "engine/prefs/preferences.h"
 #include "engine/services/app_info.h"
 #include "engine/services/haptics.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/tarn_google_ads_controller.h"
+#include "game/board/grid_manager.h"
 #include "game/framework/extensions/shown.h"
+#include "game/state/game_model.h"
 #include "game/ui/bind_click.h"
+#include "game/ui/home_screen_manager.h"
+#include "game/ui/press_answer.h"
 #include "game/ui/sound_manager.h"
 
 namespace {
@@ -39,6 +44,9 @@ void ToggleSettings::Start() {
   HapticControl();
   if (engine::Text* version = versionNumber.get()) version->text = "V." + engine::AppInfo::Version(services());
   BindClick(SettingsButton, this, &ToggleSettings::OpenSettings);
+  BindClick(HomeSettingsButton, this, &ToggleSettings::OpenSettings);
+  BindClick(RestartButton, this, &ToggleSettings::RestartFromSettings);
+  BindClick(HomeButton, this, &ToggleSettings::HomeFromSettings);
   BindClick(CloseSettingsButton, this, &ToggleSettings::CloseSettings);
   BindClick(OpenSoundButton, this, &ToggleSettings::OpenSound);
   BindClick(CloseSoundButton, this, &ToggleSettings::CloseSound);
@@ -145,6 +153,9 @@ void ToggleSettings::CloseJoystick() {
 void ToggleSettings::OpenSettings() {
   if (SoundManager* sounds = _soundManager.get()) sounds->PlaySound(SoundTypes::PanelOpen);
   zu::tarn::plugins::googleads::RequestInterstitial();
+  // Restart and Home belong to a level; over the home screen there is none.
+  const engine::GameObject* home = HomeScreenPanel.get();
+  SetShown(_levelRow, !(home && home->activeSelf()));
   SetShown(SettingsPanel, true);
   SetShown(SettingsButton, false);
   services().time->timeScale = 0;
@@ -154,4 +165,34 @@ void ToggleSettings::CloseSettings() {
   SetShown(SettingsPanel, false);
   SetShown(SettingsButton, true);
   services().time->timeScale = 1;
+}
+
+std::string ToggleSettings::WhyLevelRowRefused() const {
+  const GridManager* board = _gridManager.get();
+  if (!board) return "No level to leave";
+  if (board->LevelBuilding()) return "The level is still being set up";
+  // A turn still under way (or an outcome about to open) would finish on
+  // the new board.
+  const engine::Tweens* tweens = services().tweens;
+  if ((tweens && tweens->PendingDelayedCalls() > 0) || !(board->touchEnabled() || board->IsLevelEnd()))
+    return "Wait for the pieces to settle";
+  return {};
+}
+
+void ToggleSettings::RestartFromSettings() {
+  if (const std::string why = WhyLevelRowRefused(); !why.empty()) {
+    RefusePress(RestartButton.get(), why);
+    return;
+  }
+  CloseSettings();
+  if (GridManager* board = _gridManager.get()) board->RestartLevel();
+}
+
+void ToggleSettings::HomeFromSettings() {
+  if (const std::string why = WhyLevelRowRefused(); !why.empty()) {
+    RefusePress(HomeButton.get(), why);
+    return;
+  }
+  CloseSettings();
+  if (HomeScreenManager* home = _homeScreenManager.get()) home->OpenFromLevel();
 }

@@ -4,8 +4,13 @@
 // off, Open... while it is on), remembered under "Sound", "Music", "Haptic"
 // and "Joystick"; and the app's version. Opening the panel asks for an
 // interstitial and pauses the game's scaled time; Escape (or a phone's back
-// key) closes it if open, otherwise opens it.
+// key) closes it if open, otherwise opens it. Opened in a level, it also
+// offers Restart (the level built again, as the fail panels' restart does)
+// and Home (the home screen over the board, as after a win); both only while
+// the board is quiet, otherwise they are refused like any button that cannot
+// act now.
 #include <optional>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -17,6 +22,8 @@ class Image;
 class Text;
 }  // namespace engine
 class SoundManager;
+class GridManager;
+class HomeScreenManager;
 
 class ToggleSettings : public engine::Component {
  public:
@@ -32,6 +39,12 @@ class ToggleSettings : public engine::Component {
   engine::Handle<engine::Button> CloseJoysticButton, OpenJoysticButton;
   engine::Handle<engine::Button> CloseSettingsButton;
   engine::Handle<engine::Button> SettingsButton;
+  engine::Handle<engine::Button> HomeSettingsButton;  // the home screen's own gear
+  engine::Handle<engine::Button> RestartButton, HomeButton;
+  engine::Handle<engine::GameObject> _levelRow;  // Restart and Home, hidden on the home screen's settings
+  engine::Handle<GridManager> _gridManager;
+  engine::Handle<HomeScreenManager> _homeScreenManager;
+  engine::Handle<engine::GameObject> HomeScreenPanel;
   engine::Handle<engine::GameObject> SettingsPanel;
   engine::Handle<engine::Image> JostickIn, JostickOut;
   engine::Handle<engine::Text> versionNumber;
@@ -55,6 +68,11 @@ class ToggleSettings : public engine::Component {
   void CloseJoystick();
   void OpenSettings();
   void CloseSettings();
+  void RestartFromSettings();
+  void HomeFromSettings();
+  // Why Restart and Home cannot act now (the board builds or a turn is under
+  // way); empty when they can.
+  std::string WhyLevelRowRefused() const;
   // Restores every switch from its stored key.
   void SettingsControl();
   void HapticControl();

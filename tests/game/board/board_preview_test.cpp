@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,9 +61,10 @@ void FallAll(BoardModel& board) {
   }
 }
 
-// The items out; a piece that lost some falls apart into single items.
+// The items out; a piece that lost some falls apart into single items, which
+// the board lists after the pieces kept, as the game's split step does.
 void RemoveItems(BoardModel& board, const std::vector<ItemRef>& refs) {
-  std::vector<ModelPiece> next;
+  std::vector<ModelPiece> kept, singles;
   for (std::size_t p = 0; p < board.pieces.size(); ++p) {
     const ModelPiece& piece = board.pieces[p];
     const auto gone = [&](std::size_t k) {
@@ -71,17 +73,18 @@ void RemoveItems(BoardModel& board, const std::vector<ItemRef>& refs) {
     bool lost = false;
     for (std::size_t k = 0; k < piece.items.size(); ++k) lost = lost || gone(k);
     if (!lost) {
-      next.push_back(piece);
+      kept.push_back(piece);
       continue;
     }
     for (std::size_t k = 0; k < piece.items.size(); ++k) {
       if (gone(k)) continue;
       ModelPiece single{.originColumn = piece.items[k].column, .heldItems = 1, .items = {piece.items[k]}};
       single.items.back().localRow = 0;
-      next.push_back(single);
+      singles.push_back(single);
     }
   }
-  board.pieces = next;
+  kept.insert(kept.end(), singles.begin(), singles.end());
+  board.pieces = kept;
   Recount(board);
 }
 
@@ -217,6 +220,46 @@ TEST(MovePreview, EveryTryOnTheLoadedBoardScoresAsTheMoveSettledWhole) {
       }
       EXPECT_GT(tries, 0);
     }
+}
+
+// A piece of items (column, row, colour) in its shape's rows below the first.
+ModelPiece PieceOf(std::vector<std::array<int, 3>> items, bool fuze = false) {
+  ModelPiece piece{.fuze = fuze, .horizontal = false, .items = {}};
+  const int top = items.front()[1];
+  int left = items.front()[0], right = left, bottom = top;
+  for (const auto& [c, r, colour] : items) {
+    piece.items.push_back({c, r, c, r, r - top, colour});
+    left = std::min(left, c);
+    right = std::max(right, c);
+    bottom = std::min(bottom, r);
+  }
+  piece.originColumn = left;
+  piece.width = right - left + 1;
+  piece.height = top - bottom + 1;
+  piece.heldItems = static_cast<int>(items.size());
+  return piece;
+}
+
+// The clear takes a piece's right item from under the board's second piece,
+// whose top row is the left item's: the left item falls alone, after the
+// pieces kept, and so lands on the second piece once that one has fallen.
+// Put in its piece's place it would fall first, stay on the second piece's
+// old cell and be left in the air a row too high.
+TEST(MovePreview, ASplitPieceFallsAfterThePiecesKeptAsTheGameListsIt) {
+  BoardModel board(4, 6);
+  board.pieces = {
+      PieceOf({{1, 3, 1}, {2, 3, 0}}),                             // its right item goes
+      PieceOf({{0, 3, 3}, {0, 2, 4}, {1, 2, 5}}),                  // stands under the left one
+      PieceOf({{0, 1, 0}, {1, 1, 0}, {2, 1, 0}}),                  // cleared
+      PieceOf({{2, 2, 0}}),                                        // cleared
+      PieceOf({{0, 0, 2}, {1, 0, 3}, {2, 0, 2}}),                  // the floor
+      PieceOf({{3, 0, board_rules::kFuzeColour}}, /*fuze=*/true),  // tapped, blasts nothing
+  };
+  Recount(board);
+  board_rules::MovePreview preview;
+  const board_rules::MoveScore score = preview.Tap(board, 5);
+  EXPECT_EQ(Text(score), "5 cleared, highest 3, filled 7");
+  EXPECT_EQ(Text(score), Text(TapWhole(board, 5)));
 }
 
 TEST(MatchSearch, KeptListsAnswerAsAFreshSearch) {

@@ -2,6 +2,9 @@
 // the coins of a clear fly to the counter, which ticks up to the balance as
 // they land (the balance itself is credited at once), and the success panel
 // counts up the coins the level earned.
+#include <algorithm>
+#include <vector>
+
 #include "engine/runtime/runtime.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tree.h"
@@ -111,6 +114,43 @@ INSTANTIATE_TEST_SUITE_P(Wins, SuccessCoins,
                          ::testing::Values(Win{"OneClear", 3, false, 3}, Win{"TwoClears", 6, false, 6},
                                            Win{"RestartedAfterAClear", 6, true, 6}),
                          [](const ::testing::TestParamInfo<Win>& info) { return std::string(info.param.name); });
+
+// The "+N" beside the counter: a clear's three coins land one by one, close
+// together, so one "+3" builds up, rises and fades, and is hidden after.
+TEST_F(RewardsTest, APlusNRisesBesideTheCounterWithTheCoinsThatLandedTogetherThenFades) {
+  Play(TwoClears(50));
+  const auto watch = [this](int& most, std::vector<int>& seen, std::vector<float>& alphas) {
+    for (int frame = 0; frame < 5 * 60 && !(Quiet() && Flights().Pending() == 0 && Flights().ShownGain() == 0);
+         ++frame) {
+      h.Frames(1);
+      const int gain = Flights().ShownGain();
+      if (gain != (seen.empty() ? 0 : seen.back())) seen.push_back(gain);
+      if (gain > 0) alphas.push_back(Flights().GainAlpha());
+      most = std::max(most, gain);
+    }
+  };
+  {
+    const int c = 3, column = 2;
+    EXPECT_EQ(Flights().ShownGain(), 0) << "nothing shown before the coins land";
+    DragAndRelease(c, 0, column);
+    int most = 0;
+    std::vector<int> seen;
+    std::vector<float> alphas;
+    watch(most, seen, alphas);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 0})) << "it counts the coins as they land, then goes";
+    EXPECT_EQ(most, 3);
+    ASSERT_FALSE(alphas.empty());
+    EXPECT_FLOAT_EQ(alphas.front(), 1);
+    EXPECT_TRUE(std::is_sorted(alphas.rbegin(), alphas.rend())) << "it only fades";
+    EXPECT_LT(alphas.back(), 0.2f);
+    const engine::GameObject* shown = nullptr;
+    for (engine::GameObject* o : rt().world().Objects())
+      if (o->name() == "CoinGain") shown = o;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->activeSelf()) << "the faded gain is hidden";
+    EXPECT_EQ(shown->GetComponent<engine::Text>()->text, "+3");
+  }
+}
 
 }  // namespace
 }  // namespace turn_test

@@ -1,6 +1,4 @@
-#include "engine/web/gl_atlas.h"
-
-#include <GLES2/gl2.h>
+#include "engine/web/image_atlas.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,13 +21,13 @@ AtlasImage Image(unsigned texture, int x, int y, int width, int height, int text
 
 }  // namespace
 
-GlAtlas::GlAtlas() { AddPage(); }
+ImageAtlas::ImageAtlas(ImagePages& pages) : pages_(pages) { AddPage(); }
 
-void GlAtlas::AddPage() {
+void ImageAtlas::AddPage() {
   Page page;
-  page.texture = GlTexture::Blank(kPageSize, kPageSize);
-  pages_.push_back(std::move(page));
-  Page& added = pages_.back();
+  page.page = OwnedPage(pages_, pages_.Make(kPageSize, kPageSize));
+  shelves_.push_back(std::move(page));
+  Page& added = shelves_.back();
   // A 2 x 2 white spot read at its centre: every filtered read there is white.
   AtlasImage spot = *PlaceOn(added, 2, 2);
   const std::uint8_t white[2 * 2 * 4] = {255, 255, 255, 255, 255, 255, 255, 255,
@@ -40,42 +38,44 @@ void GlAtlas::AddPage() {
   added.white = spot;
 }
 
-std::optional<AtlasImage> GlAtlas::PlaceOn(Page& page, int width, int height) {
+std::optional<AtlasImage> ImageAtlas::PlaceOn(Page& page, int width, int height) {
   const auto spot = page.packer.Place(width + 2 * kRim, height + 2 * kRim);
   if (!spot) return std::nullopt;
-  return Image(page.texture.id(), spot->x + kRim, spot->y + kRim, width, height, kPageSize, kPageSize);
+  return Image(page.page.id(), spot->x + kRim, spot->y + kRim, width, height, kPageSize, kPageSize);
 }
 
-std::optional<AtlasImage> GlAtlas::Place(int width, int height) {
-  for (Page& page : pages_) {
+std::optional<AtlasImage> ImageAtlas::Place(int width, int height) {
+  for (Page& page : shelves_) {
     if (auto image = PlaceOn(page, width, height)) return image;
   }
-  if (pages_.size() >= kMaxPages || width + 2 * kRim > kPageSize || height + 2 * kRim > kPageSize) return std::nullopt;
+  if (shelves_.size() >= kMaxPages || width + 2 * kRim > kPageSize || height + 2 * kRim > kPageSize)
+    return std::nullopt;
   AddPage();
-  return PlaceOn(pages_.back(), width, height);
+  return PlaceOn(shelves_.back(), width, height);
 }
 
-void GlAtlas::Reset() {
-  for (Page& page : pages_) {
+void ImageAtlas::Reset() {
+  for (Page& page : shelves_) {
     page.packer.Reset();
     // The white spot stays where it was: the first shelf keeps it.
     PlaceOn(page, 2, 2);
   }
+  pages_.Restart();
 }
 
-AtlasImage GlAtlas::White(unsigned near) const {
-  for (const Page& page : pages_) {
-    if (page.texture.id() == near) return page.white;
+AtlasImage ImageAtlas::White(unsigned near) const {
+  for (const Page& page : shelves_) {
+    if (page.page.id() == near) return page.white;
   }
-  return pages_.front().white;
+  return shelves_.front().white;
 }
 
-AtlasImage GlAtlas::Alone(int width, int height, GlTexture& owner) {
-  owner = GlTexture::Blank(width + 2 * kRim, height + 2 * kRim);
+AtlasImage ImageAtlas::Alone(int width, int height, OwnedPage& owner) {
+  owner = OwnedPage(pages_, pages_.Make(width + 2 * kRim, height + 2 * kRim));
   return Image(owner.id(), kRim, kRim, width, height, width + 2 * kRim, height + 2 * kRim);
 }
 
-void GlAtlas::Upload(const AtlasImage& image, const std::uint8_t* rgba) {
+void ImageAtlas::Upload(const AtlasImage& image, const std::uint8_t* rgba) {
   static_assert(kRim == 1, "the copy below writes one rim pixel a side");
   const int w = image.width + 2 * kRim, h = image.height + 2 * kRim;
   block_.resize(static_cast<std::size_t>(w) * h * 4);
@@ -87,8 +87,7 @@ void GlAtlas::Upload(const AtlasImage& image, const std::uint8_t* rgba) {
     std::memcpy(out, row, 4);
     std::memcpy(out + static_cast<std::size_t>(w - 1) * 4, row + static_cast<std::size_t>(image.width - 1) * 4, 4);
   }
-  glBindTexture(GL_TEXTURE_2D, image.texture);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, image.x - kRim, image.y - kRim, w, h, GL_RGBA, GL_UNSIGNED_BYTE, block_.data());
+  pages_.Write(image.texture, image.x - kRim, image.y - kRim, w, h, block_.data());
 }
 
 }  // namespace engine
