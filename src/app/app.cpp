@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/audio_report.h"
+#include "app/bot/autoplay.h"
 #include "app/bot/level_bot.h"
 #include "app/level_check/level_check.h"
 #include "app/options.h"
@@ -143,6 +144,7 @@ int Main(int argc, char** argv) {
     }
   }
   const Options& o = parsed.options;
+  engine::Log::SetVerbose(o.verbose);
   if (o.help) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
@@ -241,7 +243,7 @@ int Main(int argc, char** argv) {
   }
   // No level can be built without the pieces' shapes: stop at once, naming
   // the asset (its fault has been told already), rather than blame each level.
-  if (!o.showcase && LoadWrapperContainerItem()->DraggableItemContainers.empty()) {
+  if (!o.showcase && LoadWrapperContainerItem(runtime.resources())->DraggableItemContainers.empty()) {
     std::fprintf(stderr, "blockfuze: the game cannot start without the container templates (%s)\n",
                  engine::JoinPath(assetsFolder, "WrapperContainerItem.json").c_str());
     return 1;
@@ -252,7 +254,7 @@ int Main(int argc, char** argv) {
   engine::startup::Mark("scene");
 
   if (scriptReader) {
-    int code = script::RunScript(runtime, *scriptReader, std::cout, std::cerr, recorder.get());
+    int code = script::RunScript(runtime, *scriptReader, std::cout, std::cerr, recorder.get(), &bot::Autoplay);
     if (recorder) recorder->Stop(/*finalState=*/false);
     if (const int captured = FinishCapture(runtime, capture.get(), o.captureAudio); captured && !code) code = captured;
     if (!o.screenshot.empty() && !runtime.backend()->SaveScreenshot(o.screenshot)) {

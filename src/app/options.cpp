@@ -127,6 +127,7 @@ std::string UsageText() {
          "  --consent MODE       the simulated consent: first-run (default), not-required, obtained,\n"
          "                       update-error or form-error\n"
          "  --vibration yes|no   whether the device can vibrate (headless default yes; a window asks the devices)\n"
+         "  --verbose            also print the log's info lines (the launch's reports) on standard error\n"
          "  --help               show this text\n";
 }
 
@@ -225,6 +226,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.captureAudio) || o.captureAudio.empty()) return fail("--capture-audio needs a file name");
     } else if (a == "--showcase") {
       o.showcase = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--size") {
       const auto x = value(v) ? v.find('x') : std::string::npos;
       int w = 0, h = 0;

@@ -39,6 +39,7 @@ struct Options {
   std::optional<bool> vibration;                   // --vibration yes|no; unset: yes headless, the devices in a window
   int width = 540;
   int height = 960;
+  bool verbose = false;  // --verbose: the log's info lines on standard error too
   bool help = false;
 };
 

@@ -12,6 +12,7 @@
 #include "game/ui/game_interface.h"
 #include "game/ui/home_screen_manager.h"
 #include "game/ui/interface_parts.h"
+#include "game/ui/pause_veil.h"
 #include "game/ui/toggle_settings.h"
 #include "game/ui/ui_manager.h"
 
@@ -66,6 +67,7 @@ void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
   AssignInterface(ui, settingsPanel);
   settingsPanel._gridManager = &grid;
   settingsPanel._homeScreenManager = &home;
+  if (engine::GameObject* canvas = ui.canvas.get()) BuildPauseVeil(*canvas).settingsPanel = settingsPanel.SettingsPanel;
 
   AssignInterface(ui, uiManager);
   uiManager._touchInput = &touch;

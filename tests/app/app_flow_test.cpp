@@ -59,7 +59,7 @@ TEST(AppFlow, AFreshInstallPlaysTheTutorialThenTheHomeScreenLeadsOnAndASecondLau
   ASSERT_EQ(s.size(), 6u) << first.out;
 
   EXPECT_EQ(s[0]["scene"], 1);
-  EXPECT_EQ(s[0]["tutorial"], 1);  // in the tutorial at once
+  EXPECT_EQ(s[0]["tutorial"], 0);  // in the first level, its tutorial waiting for the form's answer
   EXPECT_FALSE(s[0]["panels"]["home"]);
   EXPECT_EQ(s[0]["ads"]["showing"], "ConsentForm");
   EXPECT_EQ(s[1]["ads"]["consent"], "ShowForm");

@@ -28,6 +28,8 @@ TEST(Options, ParsesEveryOption) {
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.width, 600);
   EXPECT_EQ(o.height, 800);
+  EXPECT_FALSE(o.verbose);
+  EXPECT_TRUE(ParseOptions({"--headless", "--verbose"}).options.verbose);
 }
 
 TEST(Options, SocialStartAndVibration) {

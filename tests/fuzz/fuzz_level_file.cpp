@@ -46,7 +46,7 @@ struct Fixture {
     engine::RuntimeOptions options;
     options.assetsFolder = BLOCKFUZE_DEFAULT_ASSETS;
     runtime = std::make_unique<engine::Runtime>(options, nullptr, std::make_unique<engine::Preferences>());
-    templates = LoadWrapperContainerItem();
+    templates = LoadWrapperContainerItem(runtime->resources());
     FUZZ_CHECK(!templates->DraggableItemContainers.empty(), "the shipped container templates load");
   }
   ~Fixture() { std::filesystem::remove(path); }

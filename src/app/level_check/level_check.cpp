@@ -130,7 +130,7 @@ int RunLevelCheck(const std::string& dir, const std::string& assetsFolder, std::
   options.assetsFolder = assetsFolder;
   options.dataFolder = dir;
   engine::Runtime runtime(options, nullptr, std::make_unique<engine::Preferences>());
-  const auto templates = LoadWrapperContainerItem();
+  const auto templates = LoadWrapperContainerItem(runtime.resources());
 
   LevelCheckReport report;
   if (templates->DraggableItemContainers.empty())

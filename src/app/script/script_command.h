@@ -13,7 +13,8 @@
 //   restart       restart the level
 //   state         print the game's state as one line of JSON
 //   autoplay S    the level bot plays on for at least S seconds of game time
-//                 (at most kMaxWaitSeconds; see app/bot/autoplay.h)
+//                 (at most kMaxWaitSeconds; see app/bot/autoplay.h, which the
+//                 app hands the runner)
 // The lines a session recording is made of replay the raw input frame by
 // frame, with nothing waited for in between:
 //   launch OPTION...      before any other command: launch options of the

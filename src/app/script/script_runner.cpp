@@ -5,7 +5,6 @@
 #include <istream>
 #include <ostream>
 
-#include "app/bot/autoplay.h"
 #include "app/script/board_cell.h"
 #include "app/script/feedback_log.h"
 #include "app/script/recording_format.h"
@@ -287,7 +286,11 @@ bool ScriptRunner::Run(const Command& c, std::string& error) {
       PrintState();
       return true;
     case CommandKind::Autoplay:
-      return bot::Autoplay(runtime_, *this, c.seconds, error);
+      if (!autoplay_) {
+        error = "autoplay needs the level bot, and this game was run without it";
+        return false;
+      }
+      return autoplay_(runtime_, *this, c.seconds, error);
     case CommandKind::Launch:
       error = "launch lines come first, before any other command";
       return false;
@@ -349,8 +352,8 @@ bool ScriptReader::NextLine(std::string& text, int& line, std::string& error) {
 }
 
 int RunScript(engine::Runtime& runtime, ScriptReader& script, std::ostream& out, std::ostream& err,
-              record::SessionRecorder* recorder) {
-  ScriptRunner runner(runtime, out, recorder);
+              record::SessionRecorder* recorder, AutoplayPlayer autoplay) {
+  ScriptRunner runner(runtime, out, recorder, autoplay);
   // A recording holds every frame from the first: nothing may be waited for.
   if (!script.launched()) {
     if (!runner.WaitForGameScene()) {
@@ -379,7 +382,8 @@ int RunScript(engine::Runtime& runtime, ScriptReader& script, std::ostream& out,
   return 0;
 }
 
-int RunScript(engine::Runtime& runtime, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunScript(engine::Runtime& runtime, std::istream& in, std::ostream& out, std::ostream& err,
+              AutoplayPlayer autoplay) {
   ScriptReader script(in);
   std::string error;
   if (!script.ReadLaunch(error)) {
@@ -390,7 +394,7 @@ int RunScript(engine::Runtime& runtime, std::istream& in, std::ostream& out, std
     err << "blockfuze: script has launch lines, which only a new game can take\n";
     return 1;
   }
-  return RunScript(runtime, script, out, err);
+  return RunScript(runtime, script, out, err, nullptr, autoplay);
 }
 
 }  // namespace blockfuze::app::script

@@ -23,15 +23,24 @@ class SessionRecorder;
 
 namespace blockfuze::app::script {
 
+class ScriptRunner;
+
+// Who plays the `autoplay` command: the level bot, which the app above both
+// hands in, so the runner never reaches up into the bot that plays with its
+// finger. False, with the reason, when it cannot play.
+using AutoplayPlayer = bool (*)(engine::Runtime& runtime, ScriptRunner& runner, double seconds, std::string& error);
+
 class ScriptRunner {
  public:
   static constexpr int kFingerId = 1;
   static constexpr double kMaxSettleSeconds = 60;
 
   // A recorder, when given, hears the commands that act on the game
-  // directly (the finger and the frames it hears from the runtime).
-  ScriptRunner(engine::Runtime& runtime, std::ostream& out, record::SessionRecorder* recorder = nullptr)
-      : runtime_(runtime), out_(out), recorder_(recorder) {}
+  // directly (the finger and the frames it hears from the runtime). Without
+  // an autoplay player the `autoplay` command is refused.
+  ScriptRunner(engine::Runtime& runtime, std::ostream& out, record::SessionRecorder* recorder = nullptr,
+               AutoplayPlayer autoplay = nullptr)
+      : runtime_(runtime), out_(out), recorder_(recorder), autoplay_(autoplay) {}
 
   // Steps frames until the game scene's board has been built (at most
   // `seconds`), then settles. False when no board came up.
@@ -72,6 +81,7 @@ class ScriptRunner {
   engine::Runtime& runtime_;
   std::ostream& out_;
   record::SessionRecorder* recorder_ = nullptr;
+  AutoplayPlayer autoplay_ = nullptr;
   engine::Vec2 finger_{};  // the finger's world point
   bool fingerDown_ = false;
   mutable engine::Handle<GridManager> board_;
@@ -110,11 +120,13 @@ class ScriptReader {
 // Runs the script on the running game. A malformed line or a command that
 // cannot run stops it with a message naming the line on `err`: answers 1; 0
 // once the script has run to its end. Launch lines must all come first; the
-// caller has applied them when it made the game.
+// caller has applied them when it made the game. `autoplay` plays the
+// `autoplay` command (none: the command is refused).
 int RunScript(engine::Runtime& runtime, ScriptReader& script, std::ostream& out, std::ostream& err,
-              record::SessionRecorder* recorder = nullptr);
+              record::SessionRecorder* recorder = nullptr, AutoplayPlayer autoplay = nullptr);
 // The same for a script without launch lines (a game already running cannot
 // take them).
-int RunScript(engine::Runtime& runtime, std::istream& in, std::ostream& out, std::ostream& err);
+int RunScript(engine::Runtime& runtime, std::istream& in, std::ostream& out, std::ostream& err,
+              AutoplayPlayer autoplay = nullptr);
 
 }  // namespace blockfuze::app::script

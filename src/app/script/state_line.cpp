@@ -20,6 +20,7 @@
 #include "game/board/tile.h"
 #include "game/state/game_model.h"
 #include "game/ui/home_screen_manager.h"
+#include "game/ui/pause_veil.h"
 #include "game/ui/toggle_settings.h"
 #include "game/ui/ui_manager.h"
 
@@ -116,8 +117,8 @@ ordered_json Ads(engine::Runtime& runtime) {
   return {{"init", ads::TarnInitializeStatusName(init)},
           {"consent", ads::TarnConsentStatusName(ads::GoogleMobileAdsConsentController::InitializeResult())},
           {"banner", runtime.simulatedAds().bannerShown()},
-          {"interstitialLoaded", ads::TarnGoogleAdsController::IsInterstitialAdReady()},
-          {"rewardedLoaded", ads::TarnGoogleAdsController::IsRewardedAdReady()},
+          {"interstitialLoaded", ads::TarnGoogleAdsController::IsInterstitialAdReady(runtime.world())},
+          {"rewardedLoaded", ads::TarnGoogleAdsController::IsRewardedAdReady(runtime.world())},
           {"showing", engine::SdkScreenName(runtime.sdkScreen())}};
 }
 
@@ -152,6 +153,7 @@ ordered_json GameState(engine::Runtime& runtime, const GridManager& board) {
   const engine::World& world = runtime.world();
   const auto* home = world.FindFirstObjectOfType<HomeScreenManager>();
   const auto* settings = world.FindFirstObjectOfType<ToggleSettings>();
+  const auto* veil = world.FindFirstObjectOfType<PauseVeil>();
   const zu::tarn::game::GameModel& model = board.gameModel();
   const UIManager* ui = board._uiManager.get();
   ordered_json state;
@@ -169,10 +171,13 @@ ordered_json GameState(engine::Runtime& runtime, const GridManager& board) {
   state["dirtyMismatch"] = DirtyMismatch(board);
   state["overlaps"] = Overlaps(board);
   state["containers"] = Containers(board);
-  state["panels"] = {
-      {"success", ui && Shown(ui->_successPanel)},         {"moveFail", ui && Shown(ui->_moveCountFailPanel)},
-      {"boardFull", ui && Shown(ui->_boardFullFailPanel)}, {"thunder", ui && Shown(ui->ThunderPanel)},
-      {"home", home && Shown(home->HomeScreenPanel)},      {"settings", settings && Shown(settings->SettingsPanel)}};
+  state["panels"] = {{"success", ui && Shown(ui->_successPanel)},
+                     {"moveFail", ui && Shown(ui->_moveCountFailPanel)},
+                     {"boardFull", ui && Shown(ui->_boardFullFailPanel)},
+                     {"thunder", ui && Shown(ui->ThunderPanel)},
+                     {"home", home && Shown(home->HomeScreenPanel)},
+                     {"settings", settings && Shown(settings->SettingsPanel)},
+                     {"paused", veil && veil->shown()}};
   state["timeScale"] = JsonNumber(runtime.time().timeScale);
   state["scene"] = runtime.scenes().activeScene();
   state["home"] = Home(home);

@@ -10,6 +10,7 @@
 
 #include "app/scenes.h"
 #include "app/web/page_session.h"
+#include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 #include "engine/web/local_storage_files.h"
 #include "game/board/wrapper_container_item.h"
@@ -27,6 +28,13 @@ EM_JS(double, bf_seed_parameter, (), {
   var s = new URLSearchParams(window.location.search).get("seed");
   var n = Number(s);
   return s !== null && s !== "" && Number.isInteger(n) && n >= 0 ? n : -1;
+});
+// clang-format on
+
+// "?verbose" sends the log's info lines to the console too, as --verbose does.
+// clang-format off
+EM_JS(int, bf_verbose_parameter, (), {
+  return new URLSearchParams(window.location.search).has("verbose") ? 1 : 0;
 });
 // clang-format on
 
@@ -63,6 +71,7 @@ PageSession* Session() { return session.runtime ? &session : nullptr; }
 
 int main() {
   using namespace blockfuze::app;
+  engine::Log::SetVerbose(web::bf_verbose_parameter() != 0);
   std::unique_ptr<engine::WebBackend> backend = engine::WebBackend::Open();
   if (!backend) return 1;  // it has said why
   web::session.backend = backend.get();
@@ -75,7 +84,7 @@ int main() {
   auto prefs = engine::Preferences::OpenFile("/user/prefs.json", engine::LocalStorageFiles());
   web::session.runtime = std::make_unique<engine::Runtime>(options, std::move(backend), std::move(prefs));
   web::session.adReports = std::make_unique<script::AdReportRecorder>();
-  if (LoadWrapperContainerItem()->DraggableItemContainers.empty()) {
+  if (LoadWrapperContainerItem(web::session.runtime->resources())->DraggableItemContainers.empty()) {
     std::fprintf(stderr, "blockfuze: the game cannot start without the container templates\n");
     return 1;
   }

@@ -33,6 +33,9 @@ class Backend {
   virtual void SleepSeconds(double /*seconds*/) {}
   // The user's writable data folder (saves, analytics), ending in a separator.
   virtual std::string UserDataFolder() const = 0;
+  // Where image files named relatively are read from: the runtime's assets
+  // folder, handed over once the runtime holds the backend.
+  virtual void SetAssetsFolder(const std::string& /*folder*/) {}
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 namespace engine {
 namespace {
 bool enabled = true;
+bool verbose = false;
 std::function<void(LogLevel, std::string_view)>& Sink() {
   static std::function<void(LogLevel, std::string_view)> sink;
   return sink;
@@ -17,12 +18,15 @@ void Log::Write(LogLevel level, std::string_view message) {
     sink(level, message);
     return;
   }
+  if (level == LogLevel::Info && !verbose) return;
   const char* tag = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
   std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(message.size()), message.data());
 }
 
 void Log::SetEnabled(bool value) { enabled = value; }
 bool Log::Enabled() { return enabled; }
+void Log::SetVerbose(bool value) { verbose = value; }
+bool Log::Verbose() { return verbose; }
 void Log::SetSink(std::function<void(LogLevel, std::string_view)> sink) { Sink() = std::move(sink); }
 
 void ReportToUser(std::string_view message) {

@@ -1,7 +1,10 @@
 #pragma once
-// The platform logger. Lines go to standard error unless the logger is
-// switched off (the game scene switches it off for the rest of the run) or a
-// sink is installed (tests capture lines).
+// The platform logger. Warnings and errors go to standard error; info lines
+// (what the launch reports of the platform SDKs) only in verbose mode, so a
+// plain run is quiet unless something is wrong. Nothing goes out while the
+// logger is switched off (the game scene switches it off for the rest of the
+// run); a sink, where installed (tests capture lines), takes every line in
+// place of standard error.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,6 +22,9 @@ class Log {
 
   static void SetEnabled(bool enabled);
   static bool Enabled();
+  // Info lines reach standard error too (--verbose, "?verbose" in a page's address).
+  static void SetVerbose(bool verbose);
+  static bool Verbose();
   // Replaces standard error as the destination; an empty function restores it.
   static void SetSink(std::function<void(LogLevel, std::string_view)> sink);
 };

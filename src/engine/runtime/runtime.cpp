@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/running_runtimes.h"
 
 namespace engine {
 namespace {
@@ -26,6 +27,7 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend, std::
   previous_ = current;
   current = this;
   serial_ = ++lastSerial;
+  NoteRuntimeStarted(serial_);
   if (options_.seed) random_.InitState(*options_.seed);
   effectsRandom_.InitState(options_.seed.value_or(kDefaultEffectsSeed) ^ kEffectsStream);
   world_.onDestroying.Add([this](Object* o) {
@@ -34,6 +36,7 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend, std::
   });
   if (backend_) input_.SetScreenSize(backend_->ScreenSize());
   if (backend_) audio_.SetOutput(backend_->Audio());
+  if (backend_) backend_->SetAssetsFolder(resources_.assetsFolder());
   audio_.SetAssets(&resources_);
   world_.SetServices({.time = &time_,
                       .input = &input_,
@@ -57,6 +60,7 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend, std::
 Runtime::~Runtime() {
   world_.DestroyAll();
   prefs_->FlushIfDirty();
+  NoteRuntimeEnded(serial_);
   current = previous_;
 }
 

@@ -21,6 +21,7 @@ class OffscreenBackend : public HeadlessBackend {
   void EndFrame() override;
   // The last frame the runtime drew; false before the first one.
   bool SaveScreenshot(const std::string& path) override;
+  void SetAssetsFolder(const std::string& folder) override { canvas_->SetAssetsFolder(folder); }
 
   // The canvas with the last frame drawn on it.
   OffscreenCanvas& canvas();

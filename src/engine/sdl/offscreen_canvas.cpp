@@ -44,7 +44,13 @@ bool OffscreenCanvas::Build(Vec2 size) {
   renderer_ = renderer;
   size_ = {static_cast<float>(w), static_cast<float>(h)};
   painter_ = std::make_unique<SdlPainter>(renderer_);
+  painter_->SetAssetsFolder(assetsFolder_);
   return true;
+}
+
+void OffscreenCanvas::SetAssetsFolder(std::string folder) {
+  assetsFolder_ = std::move(folder);
+  painter_->SetAssetsFolder(assetsFolder_);
 }
 
 Painter& OffscreenCanvas::painter() { return *painter_; }

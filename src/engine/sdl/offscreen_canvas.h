@@ -27,6 +27,8 @@ class OffscreenCanvas {
   Vec2 size() const { return size_; }
   // A new, blank surface of another size; caches are rebuilt. False keeps the old one.
   bool Resize(Vec2 size);
+  // Where image sprites' relative paths are read from (kept across resizes).
+  void SetAssetsFolder(std::string folder);
 
   // What has been drawn so far, opaque.
   RgbaImage Pixels() const;
@@ -38,6 +40,7 @@ class OffscreenCanvas {
   void Release();
 
   Vec2 size_;
+  std::string assetsFolder_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlPainter> painter_;

@@ -88,6 +88,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const WindowOptions& options) {
   return b;
 }
 
+void SdlBackend::SetAssetsFolder(const std::string& folder) { painter_->SetAssetsFolder(folder); }
+
 SdlBackend::~SdlBackend() {
   warmup_.reset();
   rumble_.reset();  // before the subsystems stop

@@ -47,6 +47,7 @@ class SdlBackend : public Backend {
   double PacingClockSeconds() override;
   void SleepSeconds(double seconds) override;
   std::string UserDataFolder() const override { return userFolder_; }
+  void SetAssetsFolder(const std::string& folder) override;
 
  private:
   SdlBackend() = default;

@@ -1,9 +1,12 @@
 #pragma once
 // What the three ad format wrappers share: the ads SDK object of the kind
 // (an id; engine::kNoAd for none), the settings, whether an ad is loaded and
-// the listeners of the wrapper's reports (event first, then status). Every
-// operation does nothing here; the wrappers give it meaning.
+// the listeners of the wrapper's reports (event first, then status), and the
+// services its controller lent it (the ads SDK, analytics, the game clock).
+// Every operation does nothing here; the wrappers give it meaning.
 #include "engine/core/event.h"
+#include "engine/core/running_runtimes.h"
+#include "engine/core/services.h"
 #include "engine/services/ads_sdk.h"
 #include "game/ads/ads_event.h"
 
@@ -12,7 +15,8 @@ namespace zu::tarn::plugins::googleads {
 template <class TModel>
 class AdsBaseView {
  public:
-  explicit AdsBaseView(TModel adsItemModel) : _adsItemModel(std::move(adsItemModel)) {}
+  AdsBaseView(TModel adsItemModel, const engine::Services& services)
+      : _adsItemModel(std::move(adsItemModel)), _services(services) {}
   virtual ~AdsBaseView() = default;
   AdsBaseView(const AdsBaseView&) = delete;
   AdsBaseView& operator=(const AdsBaseView&) = delete;
@@ -22,6 +26,9 @@ class AdsBaseView {
   engine::AdId AdsItem() const { return _adsItem; }
   const TModel& AdsItemModel() const { return _adsItemModel; }
   virtual bool IsLoaded() const { return _isLoaded; }
+  // The runtime that lent the services is still running: a wrapper that
+  // outlives it leaves its ad alone.
+  bool LenderRunning() const { return engine::RuntimeRunning(_services.serial); }
 
   virtual void LoadAd() {}
   virtual void RequestAd() {}
@@ -35,12 +42,15 @@ class AdsBaseView {
  protected:
   virtual void SetIsLoaded(bool loaded) { _isLoaded = loaded; }
   void SetAdsItem(engine::AdId ad) { _adsItem = ad; }
+  engine::AdsSdk& Sdk() const { return *_services.ads; }
+  const engine::Services& LentServices() const { return _services; }
   // Reports to the listeners, if any.
   void Report(const events::AdsEvent& e, events::AdsEventStatus status) { onResponseAdEvent.Invoke(e, status); }
 
  private:
   engine::AdId _adsItem = engine::kNoAd;
   TModel _adsItemModel;
+  engine::Services _services;
   bool _isLoaded = false;
 };
 

@@ -1,13 +1,6 @@
 #include "game/ads/banner_ads.h"
 
-#include "engine/runtime/runtime.h"
-
 namespace zu::tarn::plugins::googleads {
-namespace {
-
-engine::AdsSdk& Sdk() { return engine::Runtime::Current().ads(); }
-
-}  // namespace
 
 void BannerAds::RequestAd() {
   DestroyAd();

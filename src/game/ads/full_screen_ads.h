@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "engine/runtime/runtime.h"
+#include "engine/services/analytics.h"
 #include "game/ads/ads_base_view.h"
 
 namespace zu::tarn::plugins::googleads {
@@ -20,16 +20,16 @@ class FullScreenAds : public AdsBaseView<TModel> {
   using AdsBaseView<TModel>::AdsBaseView;
   ~FullScreenAds() override { ForgetAd(); }
 
-  bool IsLoaded() const override { return this->AdsItem() != engine::kNoAd && Sdk().CanShowAd(this->AdsItem()); }
+  bool IsLoaded() const override { return this->AdsItem() != engine::kNoAd && this->Sdk().CanShowAd(this->AdsItem()); }
   void LoadAd() override { RequestAd(); }
   void RequestAd() override {
     _currentAdsEvent.reset();
     DestroyAd();
     const std::weak_ptr<int> life = Alive();
-    Sdk().LoadFullScreen(Kind(), this->AdsItemModel().AdsId,
-                         [this, life](engine::AdId ad, std::optional<engine::AdError> error) {
-                           if (!life.expired()) OnLoaded(ad, error);
-                         });
+    this->Sdk().LoadFullScreen(Kind(), this->AdsItemModel().AdsId,
+                               [this, life](engine::AdId ad, std::optional<engine::AdError> error) {
+                                 if (!life.expired()) OnLoaded(ad, error);
+                               });
   }
   // Serves a request of the game for `e`; the reports carry `e` back.
   void ShowAd(events::AdsEvent e) {
@@ -50,7 +50,7 @@ class FullScreenAds : public AdsBaseView<TModel> {
   void DestroyAd() override {
     if (this->AdsItem() == engine::kNoAd) return;
     RemoveListeners();
-    Sdk().DestroyFullScreen(this->AdsItem());
+    this->Sdk().DestroyFullScreen(this->AdsItem());
     this->SetAdsItem(engine::kNoAd);
   }
   void AddListeners() override {
@@ -66,18 +66,17 @@ class FullScreenAds : public AdsBaseView<TModel> {
     handlers.failedToShow = [this, life](const engine::AdError& error) {
       if (!life.expired()) OnFailedToShow(error);
     };
-    Sdk().SetFullScreenEvents(this->AdsItem(), std::move(handlers));
+    this->Sdk().SetFullScreenEvents(this->AdsItem(), std::move(handlers));
   }
   void RemoveListeners() override {
-    if (this->AdsItem() != engine::kNoAd) Sdk().SetFullScreenEvents(this->AdsItem(), {});
+    if (this->AdsItem() != engine::kNoAd) this->Sdk().SetFullScreenEvents(this->AdsItem(), {});
   }
   void Dispose() override { DestroyAd(); }
   // Lets go of the ad without a word to the SDK: the SDK that held it has gone.
   void Abandon() { this->SetAdsItem(engine::kNoAd); }
 
  protected:
-  static engine::AdsSdk& Sdk() { return engine::Runtime::Current().ads(); }
-  static void DesignEvent(const std::string& id) { engine::Runtime::Current().analytics().DesignEvent(id); }
+  void DesignEvent(const std::string& id) const { this->LentServices().analytics->DesignEvent(id); }
 
   virtual engine::FullScreenKind Kind() const = 0;
   virtual const char* Name() const = 0;  // "InterstitialAd", "RewardedAd"
@@ -125,7 +124,7 @@ class FullScreenAds : public AdsBaseView<TModel> {
   }
   // A wrapper outliving the runtime that made its ad leaves it alone.
   void ForgetAd() {
-    if (this->AdsItem() != engine::kNoAd && engine::Runtime::HasCurrent()) DestroyAd();
+    if (this->AdsItem() != engine::kNoAd && this->LenderRunning()) DestroyAd();
   }
 
   // Callbacks that arrive after the wrapper is gone do nothing.

@@ -1,8 +1,10 @@
 #include "game/ads/interstitial_ads.h"
 
+#include "engine/core/time.h"
+
 namespace zu::tarn::plugins::googleads {
 
-float InterstitialAds::GameClock() { return static_cast<float>(engine::Runtime::Current().time().time); }
+float InterstitialAds::GameClock() const { return static_cast<float>(LentServices().time->time); }
 
 bool InterstitialAds::MayShowNow() const {
   const bool waited = GameClock() - RequestTime >= static_cast<float>(AdsItemModel().Duration);

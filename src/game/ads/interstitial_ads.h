@@ -25,7 +25,7 @@ class InterstitialAds : public FullScreenAds<InterstitialAdsItemModel> {
   void OnAdHeld() override { RequestTime = GameClock(); }
 
  private:
-  static float GameClock();
+  float GameClock() const;
 };
 
 }  // namespace zu::tarn::plugins::googleads

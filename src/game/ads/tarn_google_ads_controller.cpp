@@ -5,21 +5,15 @@
 #include "engine/core/log.h"
 #include "engine/routine/routines.h"
 #include "engine/routine/waits.h"
-#include "engine/runtime/runtime.h"
 #include "engine/services/feedback_sequence.h"
 
 namespace zu::tarn::plugins::googleads {
-namespace {
-
-engine::AdsSdk& Sdk() { return engine::Runtime::Current().ads(); }
-
-}  // namespace
 
 void TarnGoogleAdsController::Start() { engine::StartRoutine(this, StartUp()); }
 
 engine::Routine TarnGoogleAdsController::StartUp() {
-  _consentController.emplace(_testDeviceIdDRD);
-  engine::AdsSdk& sdk = Sdk();
+  _consentController.emplace(*services().consent, _testDeviceIdDRD);
+  engine::AdsSdk& sdk = *services().ads;
   sdk.SetIosAppPauseOnBackground(true);
   sdk.SetRaiseAdEventsOnMainThread(true);
   _requestConfiguration =
@@ -42,7 +36,7 @@ engine::Routine TarnGoogleAdsController::InitializeAds() {
   // The completion comes at a frame boundary after this routine has started
   // waiting; the routine, and so the controller, is alive while it waits.
   const engine::Handle<TarnGoogleAdsController> self(this);
-  Sdk().Initialize([self](std::optional<engine::AdsInitializationStatus> status) {
+  services().ads->Initialize([self](std::optional<engine::AdsInitializationStatus> status) {
     if (TarnGoogleAdsController* controller = self.get()) controller->OnInitialized(status);
   });
   while (_initializeResult == TarnInitializeStatus::None) co_await engine::WaitEndOfFrame();
@@ -61,13 +55,13 @@ void TarnGoogleAdsController::OnInitialized(const std::optional<engine::AdsIniti
 }
 
 void TarnGoogleAdsController::PrepareAds() {
-  ForgetWrappersOfAnEndedRun();
+  ForgetWrappersOfAnEndedRun(services().serial);
   if (_useBanner) {
     AdsItemModel model;
     model.AdsId = _googleAdsIds.GetBannerId(_useTestAds);
     model.AdsType = AdsType::Banner;
     model.Duration = _bannerReloadMinutes;
-    if (!_bannerAds) _bannerAds = std::make_unique<BannerAds>(model);
+    if (!_bannerAds) _bannerAds = std::make_unique<BannerAds>(model, services());
     _bannerAds->RequestAd();
     engine::Log::Info("##### Prepare Banner Ads Complete");
     ShowAds(events::AdsEvent(AdsType::Banner, "", -1));
@@ -81,7 +75,7 @@ void TarnGoogleAdsController::PrepareAds() {
     model.Duration = _interstitialDurationSeconds;
     model.UseAutoShow = _interstitialAutoShow;
     // A wrapper made by an earlier instance keeps its model.
-    if (!_interstitialAds) _interstitialAds = std::make_unique<InterstitialAds>(model);
+    if (!_interstitialAds) _interstitialAds = std::make_unique<InterstitialAds>(model, services());
     _interstitialAds->onResponseAdEvent.Add(this, &TarnGoogleAdsController::InterstitialForwarder);
     _interstitialAds->LoadAd();
     engine::Log::Info("##### Prepare Interstitial Ads Complete");
@@ -92,7 +86,7 @@ void TarnGoogleAdsController::PrepareAds() {
     model.AdsId = _googleAdsIds.GetRewardedId(_useTestAds);
     model.AdsType = AdsType::Rewarded;
     model.Duration = 0;
-    if (!_rewardedAds) _rewardedAds = std::make_unique<RewardedAds>(model);
+    if (!_rewardedAds) _rewardedAds = std::make_unique<RewardedAds>(model, services());
     _rewardedAds->onResponseAdEvent.Add(this, &TarnGoogleAdsController::RewardedForwarder);
     _rewardedAds->LoadAd();
     engine::Log::Info("##### Prepare Rewarded Ads Complete");
@@ -100,7 +94,7 @@ void TarnGoogleAdsController::PrepareAds() {
 }
 
 void TarnGoogleAdsController::ShowAds(events::AdsEvent adsEvent) {
-  if (TarnGoogleAdsController* instance = Instance()) instance->RouteRequest(adsEvent);
+  if (TarnGoogleAdsController* instance = Instance(gameObject().world())) instance->RouteRequest(adsEvent);
 }
 
 void TarnGoogleAdsController::RouteRequest(const events::AdsEvent& adsEvent) {
@@ -130,13 +124,13 @@ void TarnGoogleAdsController::RewardedForwarder(events::AdsEvent adsEvent, event
   if (!onResponseAdEvent.Empty()) onResponseAdEvent.Invoke(status, adsEvent);
 }
 
-bool TarnGoogleAdsController::IsInterstitialAdReady() {
-  ForgetWrappersOfAnEndedRun();
+bool TarnGoogleAdsController::IsInterstitialAdReady(const engine::World& world) {
+  ForgetWrappersOfAnEndedRun(world.services().serial);
   return _interstitialAds && _interstitialAds->IsLoaded();
 }
 
-bool TarnGoogleAdsController::IsRewardedAdReady() {
-  ForgetWrappersOfAnEndedRun();
+bool TarnGoogleAdsController::IsRewardedAdReady(const engine::World& world) {
+  ForgetWrappersOfAnEndedRun(world.services().serial);
   return _rewardedAds && _rewardedAds->IsLoaded();
 }
 
@@ -154,8 +148,7 @@ void TarnGoogleAdsController::OnDestroy() {
   Singleton::OnDestroy();
 }
 
-void TarnGoogleAdsController::ForgetWrappersOfAnEndedRun() {
-  const std::uint64_t run = engine::Runtime::Current().serial();
+void TarnGoogleAdsController::ForgetWrappersOfAnEndedRun(std::uint64_t run) {
   if (_wrappersRuntime == run) return;
   // Their ads lived in an SDK that has gone with its runtime: let go of them
   // without a word to the SDK of this one.
@@ -170,8 +163,8 @@ std::vector<TarnGoogleAdsController::Received> TarnGoogleAdsController::TakeRece
   return std::exchange(_received, {});
 }
 
-void RequestInterstitial() {
-  if (TarnGoogleAdsController* ads = TarnGoogleAdsController::Instance())
+void RequestInterstitial(engine::World& world) {
+  if (TarnGoogleAdsController* ads = TarnGoogleAdsController::Instance(world))
     ads->ShowAds(events::AdsEvent(AdsType::Interstitial, "", -1));
 }
 

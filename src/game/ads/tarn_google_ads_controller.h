@@ -44,10 +44,13 @@ class TarnGoogleAdsController : public framework::core::Singleton<TarnGoogleAdsC
 
   static inline engine::Event<events::AdsEventStatus, events::AdsEvent> onResponseAdEvent;
 
-  // Routes the request on the single instance, not on this object.
+  // Routes the request on the single instance of this object's world, not
+  // on this object.
   void ShowAds(events::AdsEvent adsEvent);
-  static bool IsInterstitialAdReady();
-  static bool IsRewardedAdReady();
+  // Whether the shared wrapper holds an ad that can be shown, asked of the
+  // world whose runtime holds the ads.
+  static bool IsInterstitialAdReady(const engine::World& world);
+  static bool IsRewardedAdReady(const engine::World& world);
   TarnInitializeStatus InitializeResult() const { return _initializeResult; }
   void Dispose();
 
@@ -71,7 +74,8 @@ class TarnGoogleAdsController : public framework::core::Singleton<TarnGoogleAdsC
   void RouteRequest(const events::AdsEvent& adsEvent);
   void InterstitialForwarder(events::AdsEvent adsEvent, events::AdsEventStatus status);
   void RewardedForwarder(events::AdsEvent adsEvent, events::AdsEventStatus status);
-  static void ForgetWrappersOfAnEndedRun();
+  // `run`: the serial of the runtime asking.
+  static void ForgetWrappersOfAnEndedRun(std::uint64_t run);
 
   std::optional<GoogleMobileAdsConsentController> _consentController;
   engine::AdRequestConfiguration _requestConfiguration;
@@ -86,7 +90,7 @@ class TarnGoogleAdsController : public framework::core::Singleton<TarnGoogleAdsC
 };
 
 // The game flow's interstitial request (next level, moves out, the settings
-// panel): an Interstitial from nowhere in particular, nothing awaited.
-void RequestInterstitial();
+// panel) in `world`: an Interstitial from nowhere in particular, nothing awaited.
+void RequestInterstitial(engine::World& world);
 
 }  // namespace zu::tarn::plugins::googleads

@@ -28,7 +28,7 @@ void TarnPrivacyBtn::OnClick() { engine::StartRoutine(this, ShowForm()); }
 
 engine::Routine TarnPrivacyBtn::ShowForm() {
   if (engine::Button* button = _btn.get()) button->interactable = false;
-  co_await GoogleMobileAdsConsentController::ShowPrivacyForm();
+  co_await GoogleMobileAdsConsentController::ShowPrivacyForm(*services().consent);
   const bool stillNeeded =
       services().consent->GetPrivacyOptionsRequirementStatus() == engine::PrivacyOptionsRequirementStatus::Required;
   if (stillNeeded) {

@@ -26,8 +26,8 @@ const T* At(const std::vector<T>& list, int id) {
 }  // namespace
 
 void DraggableItem::Start() {
-  _wrapperAllDragItemSprites = LoadWrapperAllDragItemSprites();
-  _wrapperDestroyParticles = LoadWrapperDestroyParticles();
+  _wrapperAllDragItemSprites = LoadWrapperAllDragItemSprites(*services().resources);
+  _wrapperDestroyParticles = LoadWrapperDestroyParticles(*services().resources);
 }
 
 engine::SpriteRenderer* DraggableItem::OwnRenderer() const { return _ownRenderer.get(); }
@@ -39,7 +39,7 @@ void DraggableItem::SetPos() {
 }
 
 void DraggableItem::SetColor() {
-  const auto colors = LoadWrapperColor();
+  const auto colors = LoadWrapperColor(*services().resources);
   if (const auto* color = At(colors->Colors, ID))
     if (auto* renderer = OwnRenderer()) renderer->color = *color;
   if (auto* shadow = _shadowRenderer.get()) shadow->color = board_look::kShadowColor;
@@ -52,7 +52,7 @@ void DraggableItem::SetColor() {
 void DraggableItem::SetSprites() {
   // A set-up runs 0.02 s after its container starts, so Start has loaded the
   // table by then; an item moved into a new piece may come here first.
-  if (!_wrapperAllDragItemSprites) _wrapperAllDragItemSprites = LoadWrapperAllDragItemSprites();
+  if (!_wrapperAllDragItemSprites) _wrapperAllDragItemSprites = LoadWrapperAllDragItemSprites(*services().resources);
   const auto* set = At(_wrapperAllDragItemSprites->WrapperDragItemSpritesList, ID);
   if (!set) return;
   for (std::size_t i = 0; i < SpriteRenderers.size() && i < set->SpriteList.size(); ++i)
@@ -154,7 +154,7 @@ void DraggableItem::DestroyParticle() {
   _scaleTween.Kill(false);
   _scaleTween = {};
   if (ID == kFuzeId) return;
-  if (!_wrapperDestroyParticles) _wrapperDestroyParticles = LoadWrapperDestroyParticles();
+  if (!_wrapperDestroyParticles) _wrapperDestroyParticles = LoadWrapperDestroyParticles(*services().resources);
   const engine::Vec3 at = gameObject().position() + board_look::kCellCentreOffset;
   if (const auto* burst = At(_wrapperDestroyParticles->ParticleSystems, ID))
     engine::PlayParticles(gameObject().world(), *burst, at);

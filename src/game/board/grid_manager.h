@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite.h"
+#include "engine/routine/routine.h"
 #include "engine/touch/finger.h"
 #include "engine/tween/tween_handle.h"
 #include "game/board/board_arrays.h"
@@ -251,8 +252,12 @@ class GridManager : public engine::Component {
   std::vector<int> CheckBoardWidths(const std::vector<int>& heightList, const std::vector<int>& counterArray,
                                     int tapWidth);
 
-  // Tutorial limits.
+  // Tutorial limits. The tutorial begins (its first step, its first
+  // background) once no consent form can cover the board; until then no piece
+  // can be taken.
   void OpenTutorialBG();
+  void BeginTutorial();
+  engine::Routine BeginTutorialWhenUncovered();
   void GetTutorialItems();
   int GetTutorialMin();
   int GetTutorialMax();

@@ -42,8 +42,8 @@ GridManager::~GridManager() = default;
 
 void GridManager::Awake() {
   const engine::Services& runtime = services();
-  _gameModel = std::make_shared<zu::tarn::game::GameModel>();
-  _hapticManager = std::make_shared<HapticManager>();
+  _gameModel = std::make_shared<zu::tarn::game::GameModel>(runtime);
+  _hapticManager = std::make_shared<HapticManager>(*runtime.haptics);
   if (UIManager* ui = _uiManager.get()) {
     ui->Inject(_hapticManager);
     ui->Inject(_gameModel);
@@ -58,7 +58,7 @@ void GridManager::Awake() {
 }
 
 void GridManager::Start() {
-  _wrapperContainerItem = LoadWrapperContainerItem();
+  _wrapperContainerItem = LoadWrapperContainerItem(*services().resources);
   BindBoardButtons(*this);
   _boosterBar->AnswerRefusals();
   if (UIManager* ui = _uiManager.get())

@@ -24,14 +24,14 @@ WrapperDestroyParticles ReadParticles(const json& j) {
 
 }  // namespace
 
-std::shared_ptr<const WrapperColor> LoadWrapperColor() {
-  return board_assets::CachedTable<WrapperColor>("WrapperColor", ReadWrapperColor);
+std::shared_ptr<const WrapperColor> LoadWrapperColor(engine::Resources& resources) {
+  return board_assets::CachedTable<WrapperColor>(resources, "WrapperColor", ReadWrapperColor);
 }
 
-std::shared_ptr<const WrapperAllDragItemSprites> LoadWrapperAllDragItemSprites() {
-  return board_assets::CachedTable<WrapperAllDragItemSprites>("WrapperAllDragItemSprites", ReadAllSprites);
+std::shared_ptr<const WrapperAllDragItemSprites> LoadWrapperAllDragItemSprites(engine::Resources& resources) {
+  return board_assets::CachedTable<WrapperAllDragItemSprites>(resources, "WrapperAllDragItemSprites", ReadAllSprites);
 }
 
-std::shared_ptr<const WrapperDestroyParticles> LoadWrapperDestroyParticles() {
-  return board_assets::CachedTable<WrapperDestroyParticles>("WrapperDestroyParticles", ReadParticles);
+std::shared_ptr<const WrapperDestroyParticles> LoadWrapperDestroyParticles(engine::Resources& resources) {
+  return board_assets::CachedTable<WrapperDestroyParticles>(resources, "WrapperDestroyParticles", ReadParticles);
 }

@@ -9,6 +9,10 @@
 #include "engine/particles/particle_effect.h"
 #include "engine/render/sprite.h"
 
+namespace engine {
+class Resources;
+}
+
 struct WrapperColor {
   std::vector<engine::Color> Colors;
 };
@@ -25,8 +29,8 @@ struct WrapperDestroyParticles {
   std::vector<engine::ParticleEffect> ParticleSystems;
 };
 
-// Loaded once per runtime and shared; an empty table (with one log line naming
+// Loaded once per set of resources (a runtime's) and shared; an empty table (with one log line naming
 // the file) when the asset is missing or malformed.
-std::shared_ptr<const WrapperColor> LoadWrapperColor();
-std::shared_ptr<const WrapperAllDragItemSprites> LoadWrapperAllDragItemSprites();
-std::shared_ptr<const WrapperDestroyParticles> LoadWrapperDestroyParticles();
+std::shared_ptr<const WrapperColor> LoadWrapperColor(engine::Resources& resources);
+std::shared_ptr<const WrapperAllDragItemSprites> LoadWrapperAllDragItemSprites(engine::Resources& resources);
+std::shared_ptr<const WrapperDestroyParticles> LoadWrapperDestroyParticles(engine::Resources& resources);

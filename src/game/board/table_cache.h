@@ -1,6 +1,6 @@
 #pragma once
-// Reads a data asset of the board into its table once per runtime (the
-// runtime's resources keep it) and shares it. A missing or malformed asset
+// Reads a data asset of the board into its table once per set of resources
+// (a runtime's resources keep it) and shares it. A missing or malformed asset
 // gives an empty table and one line to the user naming the file and the
 // fault, even while the log is off (a broken install is theirs to know of).
 #include <memory>
@@ -10,13 +10,12 @@
 
 #include "engine/core/log.h"
 #include "engine/resources/json_words.h"
-#include "engine/runtime/runtime.h"
+#include "engine/resources/resources.h"
 
 namespace board_assets {
 
 template <class T, class Read>
-std::shared_ptr<const T> CachedTable(const std::string& name, Read read) {
-  engine::Resources& resources = engine::Runtime::Current().resources();
+std::shared_ptr<const T> CachedTable(engine::Resources& resources, const std::string& name, Read read) {
   return resources.Table<T>(name, [&](const std::optional<nlohmann::json>& json) {
     auto table = std::make_shared<T>();
     if (!json) {

@@ -45,6 +45,6 @@ WrapperContainerItem ReadWrapper(const json& j) {
 
 }  // namespace
 
-std::shared_ptr<const WrapperContainerItem> LoadWrapperContainerItem() {
-  return board_assets::CachedTable<WrapperContainerItem>("WrapperContainerItem", ReadWrapper);
+std::shared_ptr<const WrapperContainerItem> LoadWrapperContainerItem(engine::Resources& resources) {
+  return board_assets::CachedTable<WrapperContainerItem>(resources, "WrapperContainerItem", ReadWrapper);
 }

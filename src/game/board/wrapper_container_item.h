@@ -10,7 +10,11 @@
 
 class DraggableItemContainer;
 
-std::shared_ptr<const WrapperContainerItem> LoadWrapperContainerItem();
+namespace engine {
+class Resources;
+}
+
+std::shared_ptr<const WrapperContainerItem> LoadWrapperContainerItem(engine::Resources& resources);
 
 // The small sparkle every cleared item throws, whatever its colour.
 engine::ParticleEffect StartExplodeEffect();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -9,6 +10,7 @@
 #include "engine/routine/waits.h"
 #include "engine/services/analytics.h"
 #include "engine/services/social_sdk.h"
+#include "game/ui/app_pause.h"
 
 namespace zu::tarn::game {
 namespace {
@@ -36,11 +38,12 @@ void TARN_ATTAuth_Manager::Start() {
   const engine::Services& lent = services();
   lent.analytics->Initialize();
   Info("Start", "The platform is not iOS; calling the social SDK set-up");
-  SetupSocialSdk(*lent.social, *lent.time);
+  SetupSocialSdk(*lent.social, *lent.time, &AppPause::Ensure(gameObject().world()));
   engine::StartRoutine(this, LoadGameScene(*lent.scenes));
 }
 
-void TARN_ATTAuth_Manager::SetupSocialSdk(engine::SocialSdk& social, engine::Time& time) {
+void TARN_ATTAuth_Manager::SetupSocialSdk(engine::SocialSdk& social, engine::Time& time,
+                                          engine::Handle<AppPause> pause) {
   if (social.IsInitialized()) {
     Info("SetupSocialSdk", "The social SDK is already initialised");
     Info("SetupSocialSdk", "Calling app activation");
@@ -49,7 +52,8 @@ void TARN_ATTAuth_Manager::SetupSocialSdk(engine::SocialSdk& social, engine::Tim
   }
   Info("SetupSocialSdk", "The social SDK is not initialised yet");
   Info("SetupSocialSdk", "Calling the social SDK's initialisation");
-  social.Initialize([&social] { InitCallback(social); }, [&time](bool isGameShown) { OnHideApp(time, isGameShown); });
+  social.Initialize([&social] { InitCallback(social); },
+                    [&time, pause](bool isGameShown) { OnHideApp(time, pause, isGameShown); });
 }
 
 void TARN_ATTAuth_Manager::InitCallback(engine::SocialSdk& social) {
@@ -69,8 +73,11 @@ void TARN_ATTAuth_Manager::ActivateApp(engine::SocialSdk& social) {
 }
 
 // The SDK covers the app with its own interface: the game stands still
-// beneath it.
-void TARN_ATTAuth_Manager::OnHideApp(engine::Time& time, bool isGameShown) { time.timeScale = isGameShown ? 1.f : 0.f; }
+// beneath it, and the pause veil says so.
+void TARN_ATTAuth_Manager::OnHideApp(engine::Time& time, const engine::Handle<AppPause>& pause, bool isGameShown) {
+  if (AppPause* p = pause.get()) return p->AppShown(isGameShown);
+  time.timeScale = isGameShown ? 1.f : 0.f;
+}
 
 engine::Routine TARN_ATTAuth_Manager::LoadGameScene(engine::SceneManager& scenes) {
   scenes.LoadScene(kGameScene);

@@ -5,13 +5,16 @@
 //
 // The SDK's callbacks outlive the launch scene (they fire while the game
 // scene runs), so they are static and touch nothing of this component: they
-// hold the SDK and the clock this component's world lent it, which belong to
-// the same runtime as the SDK that calls them.
+// hold the SDK, the clock this component's world lent it and the world's
+// persistent AppPause, which belong to the same runtime as the SDK that calls
+// them.
 #include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/routine/routine.h"
+
+class AppPause;
 
 namespace engine {
 class SceneManager;
@@ -35,10 +38,10 @@ class TARN_ATTAuth_Manager : public engine::Component {
   bool WantsUpdate() const override { return false; }
 
  private:
-  static void SetupSocialSdk(engine::SocialSdk& social, engine::Time& time);
+  static void SetupSocialSdk(engine::SocialSdk& social, engine::Time& time, engine::Handle<AppPause> pause);
   static void InitCallback(engine::SocialSdk& social);
   static void ActivateApp(engine::SocialSdk& social);
-  static void OnHideApp(engine::Time& time, bool isGameShown);
+  static void OnHideApp(engine::Time& time, const engine::Handle<AppPause>& pause, bool isGameShown);
   static engine::Routine LoadGameScene(engine::SceneManager& scenes);
 };
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/runtime/runtime.h"
+#include "engine/services/app_info.h"
 #include "game/state/level_data_json.h"
 #include "game/state/level_names.h"
 
@@ -18,9 +18,11 @@ constexpr int kLastShiftedLevel = 23;
 
 }  // namespace
 
-GameModel::GameModel() : GameModel(engine::Runtime::Current().prefs()) {}
+GameModel::GameModel(const engine::Services& services)
+    : GameModel(*services.prefs, engine::AppInfo::DataFolder(services)) {}
 
-GameModel::GameModel(engine::Preferences& store) : BaseGameModel(store) {
+GameModel::GameModel(engine::Preferences& store, std::string dataFolder)
+    : BaseGameModel(store), _dataFolder(std::move(dataFolder)) {
   prefs().SetInt(prefKey_Tutorial, StoredWithin(prefKey_Tutorial, 0, 0, kTutorialOver));
   prefs().SetInt(prefKey_Level, StoredWithin(prefKey_Level, 1, 1, kMaxStoredLevel));
   SetTotalMoney(StoredWithin(prefKey_TotalMoney, 1000, 0, kMaxCoins));
@@ -63,7 +65,5 @@ std::string GameModel::NumberFormtted(int count) const {
   const std::string sign = count < 0 && tenths != 0 ? "-" : "";
   return sign + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "K";
 }
-
-std::string GameModel::DataFolder() { return engine::Runtime::Current().options().dataFolder; }
 
 }  // namespace zu::tarn::game

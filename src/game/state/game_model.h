@@ -45,10 +45,12 @@ struct GameModelKeys {
 
 class GameModel : private detail::GameModelKeys, public framework::game::BaseGameModel {
  public:
-  // On the store of the running runtime.
-  GameModel();
+  // On the store and the data folder of the runtime that lent `services`.
+  explicit GameModel(const engine::Services& services);
   // Writes every key back: its stored value, or its default when absent.
-  explicit GameModel(engine::Preferences& prefs);
+  // Level files are read and written under `dataFolder` (empty: the working
+  // folder, as for a runtime with no data folder).
+  explicit GameModel(engine::Preferences& prefs, std::string dataFolder = {});
 
   // No notification for these two.
   int Tutorial() const { return prefs().GetInt(prefKey_Tutorial); }
@@ -95,7 +97,9 @@ class GameModel : private detail::GameModelKeys, public framework::game::BaseGam
   // The stored value (or `fallback`), brought into [low, high] with a word to
   // the player when it was outside.
   int StoredWithin(const std::string& key, int fallback, int low, int high) const;
-  static std::string DataFolder();
+  const std::string& DataFolder() const { return _dataFolder; }
+
+  std::string _dataFolder;
 };
 
 template <class T>

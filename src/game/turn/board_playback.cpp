@@ -8,7 +8,6 @@
 
 #include "engine/core/world.h"
 #include "engine/prefs/preferences.h"
-#include "engine/runtime/runtime.h"
 #include "engine/services/analytics.h"
 #include "engine/tween/tween.h"
 #include "game/board/board_cells.h"

@@ -2,6 +2,10 @@
 // the fixed room of the taught container. The drag input advances the steps.
 #include "engine/core/log.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/routine/routines.h"
+#include "engine/routine/waits.h"
+#include "game/ads/google_mobile_ads_consent_controller.h"
+#include "game/ads/tarn_google_ads_controller.h"
 #include "game/board/draggable_item.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
@@ -19,6 +23,24 @@ using board_rules::tutorial::kTaughtOfStep;
 using board_rules::tutorial::Room;
 constexpr std::size_t kTutorialContainerCount = board_rules::tutorial::kPieceCount;
 
+// The ads controller gathers consent as the game scene starts, and its form
+// may come up over the board a frame or two later. A tutorial begun under it
+// would count as left half way if the player closed the app there. The
+// gathering's outcome comes at the start of the frame after the player's
+// choice, so the tutorial begins in time for a press in that frame; the
+// controller, woken before the board, has cleared an earlier outcome by then.
+bool ConsentMayCover(const engine::World& world) {
+  using zu::tarn::plugins::googleads::GoogleMobileAdsConsentController;
+  using zu::tarn::plugins::googleads::TarnConsentStatus;
+  using zu::tarn::plugins::googleads::TarnGoogleAdsController;
+  using zu::tarn::plugins::googleads::TarnInitializeStatus;
+  for (const TarnGoogleAdsController* ads : world.FindObjectsOfType<TarnGoogleAdsController>())
+    if (ads->InitializeResult() == TarnInitializeStatus::NotInitialized &&
+        GoogleMobileAdsConsentController::InitializeResult() == TarnConsentStatus::None)
+      return true;
+  return false;
+}
+
 }  // namespace
 
 void GridManager::OpenTutorialBG() {
@@ -31,9 +53,21 @@ void GridManager::OpenTutorialBG() {
     return;
   }
   GetTutorialItems();
+  if (!ConsentMayCover(gameObject().world())) return BeginTutorial();
+  DisableColliders(-1);
+  engine::StartRoutine(this, BeginTutorialWhenUncovered());
+}
+
+void GridManager::BeginTutorial() {
   DisableColliders(0);
   _gameModel->SetTutorial(1);
   zu::tarn::framework::extensions::SetShown(_firstTutorialBG, true);
+}
+
+engine::Routine GridManager::BeginTutorialWhenUncovered() {
+  while (ConsentMayCover(gameObject().world())) co_await engine::WaitNextFrame();
+  // The level may have been left or rebuilt meanwhile.
+  if (_gameModel && _gameModel->Tutorial() == 0 && !_tutorialDraggableItemContainers.empty()) BeginTutorial();
 }
 
 void GridManager::GetTutorialItems() {

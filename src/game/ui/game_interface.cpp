@@ -42,16 +42,16 @@ using namespace interface_parts;
 constexpr Color kFallbackColors[kGoalSlotCount] = {Color::Hex(0x2f7fe0), Color::Hex(0xf0a020), Color::Hex(0x20b890),
                                                    Color::Hex(0xf5e050), Color::Hex(0xd070b0)};
 
-Color GoalColor(int colour) {
-  const auto table = LoadWrapperColor();
+Color GoalColor(engine::Resources& resources, int colour) {
+  const auto table = LoadWrapperColor(resources);
   if (table && colour < static_cast<int>(table->Colors.size())) return table->Colors[static_cast<std::size_t>(colour)];
   return kFallbackColors[colour];
 }
 
 // The colour's symbol as the board's items draw it: layer 1 of its sprite
 // set, in that layer's own colour.
-Sprite GoalSymbol(int colour) {
-  const auto table = LoadWrapperAllDragItemSprites();
+Sprite GoalSymbol(engine::Resources& resources, int colour) {
+  const auto table = LoadWrapperAllDragItemSprites(resources);
   constexpr std::size_t kSymbolLayer = 1;
   if (table && colour < static_cast<int>(table->WrapperDragItemSpritesList.size())) {
     const auto& layers = table->WrapperDragItemSpritesList[static_cast<std::size_t>(colour)].SpriteList;
@@ -65,8 +65,9 @@ Sprite GoalSymbol(int colour) {
 // A coloured square with the colour's symbol: a goal slot or a colour button.
 GameObject& ColourSquare(GameObject& parent, const std::string& name, int colour, float size) {
   GameObject& o = Element(parent, name, {.size = {size, size}});
-  AddImage(o, Rounded(0.22f), GoalColor(colour));
-  AddImage(Element(o, "Symbol", {.size = {size * 0.55f, size * 0.55f}}), GoalSymbol(colour), Color::White());
+  engine::Resources& resources = *o.world().services().resources;
+  AddImage(o, Rounded(0.22f), GoalColor(resources, colour));
+  AddImage(Element(o, "Symbol", {.size = {size * 0.55f, size * 0.55f}}), GoalSymbol(resources, colour), Color::White());
   return o;
 }
 
@@ -149,7 +150,8 @@ void BuildSuccessReward(const Dialog& success, GameInterface& ui) {
   GameObject& shower =
       Element(*success.behind, "Confetti", {.anchor = {0.5f, 0.5f}, .position = {0, -340}, .size = {860, 10}});
   auto& confetti = shower.AddComponent<Confetti>();
-  for (int i = 0; i < kGoalSlotCount; ++i) confetti._colors.push_back(GoalColor(i));
+  for (int i = 0; i < kGoalSlotCount; ++i)
+    confetti._colors.push_back(GoalColor(*shower.world().services().resources, i));
   confetti._colors.push_back(kCoinColor);
   auto& reward = success.panel->AddComponent<SuccessReward>();
   reward._coinsText = &count;

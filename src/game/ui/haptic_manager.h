@@ -1,8 +1,13 @@
 #pragma once
-// Hands a vibration preset to the haptics facility, with no check of its own.
+// Hands a vibration preset to the haptics facility it was made with, with no
+// check of its own.
 #include "engine/services/haptics.h"
 
 class HapticManager {
  public:
-  void Haptic(engine::HapticPreset preset);
+  explicit HapticManager(engine::Haptics& haptics) : haptics_(haptics) {}
+  void Haptic(engine::HapticPreset preset) { haptics_.Play(preset); }
+
+ private:
+  engine::Haptics& haptics_;
 };

@@ -152,7 +152,7 @@ void ToggleSettings::CloseJoystick() {
 
 void ToggleSettings::OpenSettings() {
   if (SoundManager* sounds = _soundManager.get()) sounds->PlaySound(SoundTypes::PanelOpen);
-  zu::tarn::plugins::googleads::RequestInterstitial();
+  zu::tarn::plugins::googleads::RequestInterstitial(gameObject().world());
   // Restart and Home belong to a level; over the home screen there is none.
   const engine::GameObject* home = HomeScreenPanel.get();
   SetShown(_levelRow, !(home && home->activeSelf()));

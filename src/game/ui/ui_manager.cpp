@@ -47,7 +47,7 @@ void UIManager::Inject(std::shared_ptr<HapticManager> hapticManager) { _hapticMa
 void UIManager::Start() {
   // The lookup finds the scene's controller (or makes one), so it exists
   // before the first request.
-  zu::tarn::plugins::googleads::TarnGoogleAdsController::Instance();
+  zu::tarn::plugins::googleads::TarnGoogleAdsController::Instance(gameObject().world());
 }
 
 void UIManager::SetMoveCounter(int value) {
@@ -173,7 +173,7 @@ void UIManager::ShowMovesOut() {
   if (auto* touch = _touchInput.get()) touch->SetEnabled(false);
   engine::Log::Info("GameFailed");
   SetText(MoveCounterText, "0");  // the stored count may be below zero
-  zu::tarn::plugins::googleads::RequestInterstitial();
+  zu::tarn::plugins::googleads::RequestInterstitial(gameObject().world());
 }
 
 void UIManager::UpdateTotalMoneyText() {
@@ -217,5 +217,5 @@ void UIManager::NextLevel() {
   if (home && _gameModel) home->UpdateLevelTexts(_gameModel->Level());
   CloseAllPanels();
   if (home) home->OpenHomeScreen();
-  zu::tarn::plugins::googleads::RequestInterstitial();
+  zu::tarn::plugins::googleads::RequestInterstitial(gameObject().world());
 }

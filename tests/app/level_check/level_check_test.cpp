@@ -54,7 +54,7 @@ class LevelCheck : public ::testing::Test {
     engine::RuntimeOptions options;
     options.assetsFolder = kAssets;
     runtime_ = std::make_unique<engine::Runtime>(options, nullptr, std::make_unique<engine::Preferences>());
-    templates_ = LoadWrapperContainerItem();
+    templates_ = LoadWrapperContainerItem(runtime_->resources());
   }
   std::vector<std::string> Lines(const std::string& levelFolder) const {
     std::vector<std::string> lines;

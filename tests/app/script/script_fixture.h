@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/autoplay.h"
 #include "app/script/script_runner.h"
 #include "game/support/game_harness.h"
 
@@ -29,7 +30,7 @@ class ScriptFixture : public Base {
   // The runner's exit code; its output gathers in `out` and `err`.
   int Run(const std::string& script) {
     std::istringstream in(script);
-    return blockfuze::app::script::RunScript(game.runtime(), in, out, err);
+    return blockfuze::app::script::RunScript(game.runtime(), in, out, err, &blockfuze::app::bot::Autoplay);
   }
   std::vector<nlohmann::json> States() const { return StateLines(out.str()); }
 

@@ -87,7 +87,7 @@ TEST_F(ScriptRunTest, ADragThatClearsShowsInTheStateLine) {
       {"prefab":2,"x":0,"y":0,"fuze":false,"items":[[0,0,1],[1,0,1]]},
       {"prefab":1,"x":3,"y":0,"fuze":false,"items":[[3,0,3]]}])"));
   EXPECT_EQ(s["panels"], json::parse(R"({"success":false,"moveFail":false,"boardFull":false,"thunder":false,
-                                        "home":false,"settings":false})"));
+                                        "home":false,"settings":false,"paused":false})"));
 
   // The feedback in order; the clicks while passing columns are left out.
   std::vector<json> log;
@@ -160,6 +160,15 @@ TEST_F(ScriptRunTest, AutoplayPlaysOnThroughTheLevelsForTheTimeAsked) {
   EXPECT_GE(game.runtime().time().unscaledTime, 40.0);
   EXPECT_EQ(s["dirtyMismatch"], 0);
   EXPECT_EQ(s["overlaps"], 0);
+}
+
+// The runner plays `autoplay` only with the player it was handed (the app
+// hands it the level bot); without one the script stops at that line.
+TEST_F(ScriptRunTest, AutoplayWithNoPlayerHandedInIsRefusedAtItsLine) {
+  std::istringstream in("state\nautoplay 5\n");
+  EXPECT_EQ(blockfuze::app::script::RunScript(game.runtime(), in, out, err), 1);
+  EXPECT_NE(err.str().find("script line 2: autoplay needs the level bot"), std::string::npos) << err.str();
+  EXPECT_EQ(States().size(), 1u);  // the line before it ran
 }
 
 TEST_F(ScriptRunTest, ADragFarPastAnEdgeStopsWhereThePieceCanGo) {
@@ -397,9 +406,9 @@ TEST(ScriptOption, AnExportedBoardPassesTheGamesLevelCheck) {
   ASSERT_TRUE(std::filesystem::exists(exported)) << run.err;
   engine::RuntimeOptions options;
   options.assetsFolder = BLOCKFUZE_DEFAULT_ASSETS;
-  const engine::Runtime runtime(options, nullptr, std::make_unique<engine::Preferences>());
+  engine::Runtime runtime(options, nullptr, std::make_unique<engine::Preferences>());
   zu::tarn::game::WrapperLevelData level;
-  EXPECT_EQ(CheckLevelFile(exported, *LoadWrapperContainerItem(), &level), "");
+  EXPECT_EQ(CheckLevelFile(exported, *LoadWrapperContainerItem(runtime.resources()), &level), "");
   EXPECT_EQ(level.TargetColorsCount, (std::vector<int>{10, 10, 10, 0, 0}));
   ASSERT_TRUE(level.LevelDataList);
   EXPECT_EQ(level.LevelDataList->size(), 3u);  // the blue line cleared: what is left of the five pieces

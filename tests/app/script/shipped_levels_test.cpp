@@ -60,7 +60,7 @@ class ShippedLevelBoards : public ::testing::Test {
 };
 
 TEST_F(ShippedLevelBoards, StandOnTheBoardAsTheFilesSay) {
-  const auto templates = LoadWrapperContainerItem();
+  const auto templates = LoadWrapperContainerItem(rt.resources());
   ASSERT_TRUE(templates && !templates->DraggableItemContainers.empty());
   for (const char* name : kFiles) {
     SCOPED_TRACE(name);

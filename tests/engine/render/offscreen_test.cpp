@@ -245,9 +245,7 @@ TEST_F(PainterTest, DrawsImagesFromTheAssetsFolder) {
   art.pixels = {255, 0, 0, 255, 0, 0, 255, 255};
   ASSERT_TRUE(engine::WritePng((dir / "two.png").string(), art));
 
-  engine::RuntimeOptions options;
-  options.assetsFolder = dir.string();
-  engine::Runtime rt(options, nullptr, nullptr);
+  canvas->SetAssetsFolder(dir.string());
   Sprite image = Sprite::Of(SpriteShape::Image);
   image.path = "two.png";
   painter().DrawSprite(image, {0, 0, 100, 50}, 0, Color::White());
@@ -258,6 +256,47 @@ TEST_F(PainterTest, DrawsImagesFromTheAssetsFolder) {
   ExpectPixel(img, 10, 25, {255, 0, 0, 255}, 3);
   ExpectPixel(img, 90, 25, {0, 0, 255, 255}, 3);
   EXPECT_EQ(Lit(img, 0, 50, 100, 100), 0);
+  fs::remove_all(dir);
+}
+
+// The runtime hands its assets folder to the backend it is given, so a frame
+// draws an image sprite named relatively from that folder: two folders with a
+// file of one name, each drawn by a runtime of its own.
+TEST(OffscreenFrame, ImagesComeFromTheAssetsFolderOfTheRuntimeThatDraws) {
+  const fs::path dir = TempFolder();
+  const struct {
+    const char* folder;
+    std::array<std::uint8_t, 4> rgba;
+  } cases[] = {{"red", {255, 0, 0, 255}}, {"blue", {0, 0, 255, 255}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    fs::create_directories(dir / c.folder);
+    RgbaImage art;
+    art.width = 1;
+    art.height = 1;
+    art.pixels.assign(c.rgba.begin(), c.rgba.end());
+    ASSERT_TRUE(engine::WritePng((dir / c.folder / "art.png").string(), art));
+
+    auto backend = engine::CreateHeadlessBackend(true, {60, 60});
+    ASSERT_NE(backend, nullptr);
+    engine::Backend* raw = backend.get();
+    engine::RuntimeOptions options;
+    options.assetsFolder = (dir / c.folder).string();
+    engine::Runtime rt(options, std::move(backend), nullptr);
+    rt.world().CreateObject("Camera").AddComponent<engine::Camera>().background = Color::Black();
+    Sprite image = Sprite::Of(SpriteShape::Image);
+    image.path = "art.png";
+    auto& artObject = rt.world().CreateObject("Art");
+    artObject.SetLocalScale({20, 20, 1});  // the whole screen
+    artObject.AddComponent<engine::SpriteRenderer>(image, Color::White());
+    rt.StepFrames(1);
+
+    const fs::path shot = dir / (std::string(c.folder) + ".png");
+    ASSERT_TRUE(raw->SaveScreenshot(shot.string()));
+    const auto drawn = engine::ReadPng(shot.string());
+    ASSERT_TRUE(drawn);
+    ExpectPixel(*drawn, 30, 30, c.rgba, 3);
+  }
   fs::remove_all(dir);
 }
 

@@ -4,6 +4,7 @@
 // and the banner loading once.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,7 +90,7 @@ InterstitialAdsItemModel Interstitial(int duration, bool autoShow) {
 }
 
 TEST_F(AdFormatsTest, AShowBeforeTheFirstLoadHasCompletedIsNotRequestedYetAndLoadsNothingMore) {
-  InterstitialAds ads(Interstitial(30, true));
+  InterstitialAds ads(Interstitial(30, true), rt.world().services());
   Listen(ads);
   ads.LoadAd();
   ads.ShowAd(AdsEvent(AdsType::Interstitial, "early", 3));
@@ -111,7 +112,7 @@ TEST_F(AdFormatsTest, AnInterstitialWaitsItsDurationAfterLoadingUnlessItShowsAtO
   for (const Case c : {Case{false, 129, false}, Case{false, 130, true}, Case{true, 101, true}}) {
     SCOPED_TRACE(std::to_string(c.askedAt) + (c.autoShow ? " auto" : ""));
     engine::Runtime run(Options(Simulation()), nullptr, Prefs());
-    InterstitialAds ads(Interstitial(30, c.autoShow));
+    InterstitialAds ads(Interstitial(30, c.autoShow), run.world().services());
     std::vector<AdsEventStatus> seen;
     ads.onResponseAdEvent.Add([&seen](AdsEvent, AdsEventStatus s) { seen.push_back(s); });
     ads.LoadAd();
@@ -130,7 +131,7 @@ TEST_F(AdFormatsTest, AnInterstitialWaitsItsDurationAfterLoadingUnlessItShowsAtO
 }
 
 TEST_F(AdFormatsTest, ClosingReportsTheCallersEventThenTheNextAdLoads) {
-  InterstitialAds ads(Interstitial(0, false));
+  InterstitialAds ads(Interstitial(0, false), rt.world().services());
   Listen(ads);
   ads.LoadAd();
   Loaded();
@@ -167,7 +168,7 @@ TEST(AdFormatFailures, AFailedLoadIsReportedOnceAndNotRetriedAFailedShowLoadsAga
     engine::RuntimeOptions options;
     options.ads = sim;
     engine::Runtime run(options, nullptr, std::make_unique<engine::Preferences>());
-    InterstitialAds ads(Interstitial(0, true));
+    InterstitialAds ads(Interstitial(0, true), run.world().services());
     std::vector<AdsEventStatus> seen;
     ads.onResponseAdEvent.Add([&seen](AdsEvent, AdsEventStatus s) { seen.push_back(s); });
     ads.LoadAd();
@@ -189,7 +190,7 @@ TEST_F(AdFormatsTest, ARewardedAdNamesItsPlacementAndMarksTheCallersEventEarned)
     AdsItemModel model;
     model.AdsType = AdsType::Rewarded;
     model.AdsId = "rewarded-unit";
-    RewardedAds ads(model);
+    RewardedAds ads(model, rt.world().services());
     Listen(ads);
     ads.LoadAd();
     Loaded();
@@ -211,7 +212,7 @@ TEST_F(AdFormatsTest, TwoBannerShowsLoadOneAdAndTheBannerAppearsOnceLoaded) {
   AdsItemModel model;
   model.AdsType = AdsType::Banner;
   model.AdsId = "banner-unit";
-  BannerAds banner(model);
+  BannerAds banner(model, rt.world().services());
   banner.RequestAd();
   EXPECT_NE(banner.AdsItem(), engine::kNoAd);
   banner.ShowAd();
@@ -226,6 +227,28 @@ TEST_F(AdFormatsTest, TwoBannerShowsLoadOneAdAndTheBannerAppearsOnceLoaded) {
   EXPECT_EQ(banner.AdsItem(), engine::kNoAd);
   banner.ShowAd();  // a new view, loaded again
   EXPECT_EQ(rt.simulatedAds().record().bannerLoads, 2);
+}
+
+// A wrapper kept past the runtime whose SDK held its ad (a bot's next game)
+// lets the ad go with that SDK: the running runtime's SDK numbers its ads
+// afresh, and its ad of the same number stays loaded.
+TEST_F(AdFormatsTest, AWrapperOutlivingItsRuntimeLeavesTheNextRuntimesAdsAlone) {
+  auto ended = std::make_unique<engine::Runtime>(Options(Simulation()), nullptr, Prefs());
+  auto kept = std::make_unique<InterstitialAds>(Interstitial(0, true), ended->world().services());
+  kept->LoadAd();
+  ended->StepSeconds(kLatency + 0.05);
+  ASSERT_TRUE(kept->IsLoaded());
+  const engine::AdId endedAd = kept->AdsItem();
+  ended.reset();
+
+  InterstitialAds current(Interstitial(0, true), rt.world().services());
+  current.LoadAd();
+  Loaded();
+  ASSERT_TRUE(current.IsLoaded());
+  ASSERT_EQ(current.AdsItem(), endedAd);  // the same number, in another SDK
+  kept.reset();
+  EXPECT_TRUE(current.IsLoaded());
+  EXPECT_EQ(Loads(), 1);
 }
 
 }  // namespace

@@ -119,8 +119,8 @@ TEST_F(AdsStartUpTest, EveryConsentPathEndsInOneInitialisationAndTheFormatsPrepa
     EXPECT_EQ(sdk.requestConfiguration.tagForUnderAgeOfConsent, -1);
     EXPECT_EQ(controller->InitializeResult(), TarnInitializeStatus::Success);
     EXPECT_TRUE(runtime->simulatedAds().bannerShown());
-    EXPECT_TRUE(TarnGoogleAdsController::IsInterstitialAdReady());
-    EXPECT_FALSE(TarnGoogleAdsController::IsRewardedAdReady());  // rewarded ads are off by default
+    EXPECT_TRUE(TarnGoogleAdsController::IsInterstitialAdReady(runtime->world()));
+    EXPECT_FALSE(TarnGoogleAdsController::IsRewardedAdReady(runtime->world()));  // rewarded ads are off by default
     EXPECT_EQ(sdk.fullScreenLoads, 1);
 
     const int initialising = log.IndexOf("##### Initializing Google Mobile Ads.");
@@ -175,7 +175,7 @@ TEST_F(AdsStartUpTest, AClosedRewardedAdRestartsTheInterstitialsWait) {
       ads._interstitialAutoShow = c.autoShow;
     });
     Run(31);  // both loaded, and the interstitial's 30 s are over
-    ASSERT_TRUE(TarnGoogleAdsController::IsRewardedAdReady());
+    ASSERT_TRUE(TarnGoogleAdsController::IsRewardedAdReady(runtime->world()));
     reports.clear();
     controller->ShowAds(AdsEvent(AdsType::Rewarded, "Continue", -1));
     Run(6, "AdClose");
@@ -207,16 +207,16 @@ TEST_F(AdsStartUpTest, ADestroyedControllerHearsNothingMoreFromTheSharedWrappers
 TEST_F(AdsStartUpTest, ANewRuntimeStartsWithWrappersOfItsOwn) {
   Start(Consent(engine::ConsentMode::NotRequired));
   Run(3);
-  ASSERT_TRUE(TarnGoogleAdsController::IsInterstitialAdReady());
+  ASSERT_TRUE(TarnGoogleAdsController::IsInterstitialAdReady(runtime->world()));
   controller->Dispose();
-  EXPECT_FALSE(TarnGoogleAdsController::IsInterstitialAdReady());
+  EXPECT_FALSE(TarnGoogleAdsController::IsInterstitialAdReady(runtime->world()));
 
   // The next game of a bot: the old SDK and its ads are gone.
   Start(Consent(engine::ConsentMode::NotRequired));
-  EXPECT_FALSE(TarnGoogleAdsController::IsInterstitialAdReady());
+  EXPECT_FALSE(TarnGoogleAdsController::IsInterstitialAdReady(runtime->world()));
   Run(3);
   EXPECT_EQ(controller->InitializeResult(), TarnInitializeStatus::Success);
-  EXPECT_TRUE(TarnGoogleAdsController::IsInterstitialAdReady());
+  EXPECT_TRUE(TarnGoogleAdsController::IsInterstitialAdReady(runtime->world()));
   EXPECT_TRUE(runtime->simulatedAds().bannerShown());
 }
 

@@ -39,7 +39,7 @@ class ConsentTest : public ::testing::Test {
   TarnConsentStatus Gather(engine::Runtime& rt, const char* choice = "ConsentAccept") {
     engine::GameObject& host = rt.world().CreateObject("host");
     auto& owner = host.AddComponent<Host>();
-    GoogleMobileAdsConsentController controller("");
+    GoogleMobileAdsConsentController controller(rt.consent(), "");
     const engine::RoutineHandle run = engine::StartRoutine(&owner, controller.GatherConsent());
     for (int frame = 0; frame < 120 && run.IsRunning(); ++frame) {
       rt.StepFrames(1);
@@ -99,7 +99,7 @@ TEST_F(ConsentTest, AChoiceMadeOnTheFirstRunIsRememberedSoTheNextLaunchShowsNoFo
   for (const char* choice : {"ConsentAccept", "ConsentReject"}) {
     SCOPED_TRACE(choice);
     auto first = Make(engine::ConsentMode::FirstRun);
-    GoogleMobileAdsConsentController controller("");
+    GoogleMobileAdsConsentController controller(first->consent(), "");
     EXPECT_FALSE(controller.CanRequestAds());
     EXPECT_EQ(Gather(*first, choice),
               TarnConsentStatus::ShowForm);  // whatever the player chose
@@ -107,7 +107,7 @@ TEST_F(ConsentTest, AChoiceMadeOnTheFirstRunIsRememberedSoTheNextLaunchShowsNoFo
 
     formShown = false;
     auto second = Make(engine::ConsentMode::FirstRun, &first->prefs());
-    EXPECT_TRUE(GoogleMobileAdsConsentController("").CanRequestAds());
+    EXPECT_TRUE(GoogleMobileAdsConsentController(second->consent(), "").CanRequestAds());
     EXPECT_EQ(Gather(*second), TarnConsentStatus::Obtained);
     EXPECT_FALSE(formShown);
   }

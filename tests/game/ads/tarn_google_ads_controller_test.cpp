@@ -30,11 +30,11 @@ class AdsControllerTest : public ::testing::Test {
 };
 
 TEST_F(AdsControllerTest, WithoutOneInTheSceneTheFirstLookupMakesAPersistentControllerWithTheDefaults) {
-  TarnGoogleAdsController* ads = TarnGoogleAdsController::Instance();
+  TarnGoogleAdsController* ads = TarnGoogleAdsController::Instance(world);
   ASSERT_NE(ads, nullptr);
   EXPECT_EQ(ads->gameObject().name(), kObjectName);
   EXPECT_TRUE(ads->gameObject().persistent());
-  EXPECT_EQ(TarnGoogleAdsController::Instance(), ads);
+  EXPECT_EQ(TarnGoogleAdsController::Instance(world), ads);
   EXPECT_EQ(world.FindObjectsOfType<TarnGoogleAdsController>().size(), 1u);
   const auto& lines = log.entries();
   ASSERT_FALSE(lines.empty());
@@ -55,7 +55,7 @@ TEST_F(AdsControllerTest, WithoutOneInTheSceneTheFirstLookupMakesAPersistentCont
 TEST_F(AdsControllerTest, AControllerPlacedInTheSceneServesAndIsKeptAcrossSceneLoads) {
   engine::GameObject& placed = world.CreateObject("Ads");
   TarnGoogleAdsController& controller = placed.AddComponent<TarnGoogleAdsController>();
-  EXPECT_EQ(TarnGoogleAdsController::Instance(), &controller);
+  EXPECT_EQ(TarnGoogleAdsController::Instance(world), &controller);
   EXPECT_TRUE(placed.persistent());
   EXPECT_TRUE(Logged(engine::LogLevel::Info, "[Singleton] Using instance already created: Ads"));
   EXPECT_EQ(world.Find(kObjectName), nullptr);
@@ -65,18 +65,18 @@ TEST_F(AdsControllerTest, WithTwoInTheSceneTheFirstServesAndTheFaultIsLogged) {
   engine::GameObject& a = world.CreateObject("a");
   TarnGoogleAdsController& first = a.AddComponent<TarnGoogleAdsController>();
   world.CreateObject("b").AddComponent<TarnGoogleAdsController>();
-  EXPECT_EQ(TarnGoogleAdsController::Instance(), &first);
+  EXPECT_EQ(TarnGoogleAdsController::Instance(world), &first);
   EXPECT_TRUE(Logged(engine::LogLevel::Error,
                      "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
                      "Reopenning the scene might fix it."));
 }
 
 TEST_F(AdsControllerTest, OnceItsObjectIsDestroyedThereIsNoControllerAnyMore) {
-  TarnGoogleAdsController* ads = TarnGoogleAdsController::Instance();
+  TarnGoogleAdsController* ads = TarnGoogleAdsController::Instance(world);
   ASSERT_NE(ads, nullptr);
   world.Destroy(&ads->gameObject());
   rt.StepFrames(1);
-  EXPECT_EQ(TarnGoogleAdsController::Instance(), nullptr);
+  EXPECT_EQ(TarnGoogleAdsController::Instance(world), nullptr);
   EXPECT_TRUE(world.FindObjectsOfType<TarnGoogleAdsController>().empty());  // none made again
   EXPECT_TRUE(Logged(engine::LogLevel::Warning,
                      "[Singleton] Instance 'zu.tarn.plugins.googleads.TarnGoogleAdsController' already destroyed on "
@@ -86,7 +86,7 @@ TEST_F(AdsControllerTest, OnceItsObjectIsDestroyedThereIsNoControllerAnyMore) {
 TEST_F(AdsControllerTest, RequestsBeforeAnyAdIsPreparedAreDroppedWithoutAReport) {
   int reports = 0;
   const auto id = TarnGoogleAdsController::onResponseAdEvent.Add([&reports](AdsEventStatus, AdsEvent) { ++reports; });
-  TarnGoogleAdsController* ads = TarnGoogleAdsController::Instance();
+  TarnGoogleAdsController* ads = TarnGoogleAdsController::Instance(world);
   ASSERT_NE(ads, nullptr);
   ads->_useRewarded = true;  // enabled or not, nothing is prepared yet
   for (const AdsType type : {AdsType::Banner, AdsType::Interstitial, AdsType::Rewarded})

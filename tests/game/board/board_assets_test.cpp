@@ -28,8 +28,8 @@ class BoardAssets : public ::testing::Test {
 };
 
 TEST_F(BoardAssets, ContainerTemplatesAreRigidPiecesOfOneOrTwoRows) {
-  const auto& templates = LoadWrapperContainerItem()->DraggableItemContainers;
-  const std::size_t colours = LoadWrapperColor()->Colors.size();
+  const auto& templates = LoadWrapperContainerItem(rt.resources())->DraggableItemContainers;
+  const std::size_t colours = LoadWrapperColor(rt.resources())->Colors.size();
   ASSERT_GT(templates.size(), 15u);
   for (std::size_t i = 0; i < templates.size(); ++i) {
     SCOPED_TRACE("template " + std::to_string(i));
@@ -79,7 +79,7 @@ TEST_F(BoardAssets, ContainerTemplatesAreRigidPiecesOfOneOrTwoRows) {
 }
 
 TEST_F(BoardAssets, TheFeedingFindsEveryWidthAndTheSplitFindsItsTemplate) {
-  const auto& templates = LoadWrapperContainerItem()->DraggableItemContainers;
+  const auto& templates = LoadWrapperContainerItem(rt.resources())->DraggableItemContainers;
   std::map<int, int> byWidth;
   for (const auto& t : templates) ++byWidth[t.Width];
   for (int width = 1; width <= 5; ++width) EXPECT_GE(byWidth[width], width == 1 ? 1 : 2) << "width " << width;
@@ -95,9 +95,9 @@ TEST_F(BoardAssets, TheFeedingFindsEveryWidthAndTheSplitFindsItsTemplate) {
 }
 
 TEST_F(BoardAssets, EveryColourHasItsTintSpritesAndBurst) {
-  const auto colours = LoadWrapperColor();
-  const auto sprites = LoadWrapperAllDragItemSprites();
-  const auto bursts = LoadWrapperDestroyParticles();
+  const auto colours = LoadWrapperColor(rt.resources());
+  const auto sprites = LoadWrapperAllDragItemSprites(rt.resources());
+  const auto bursts = LoadWrapperDestroyParticles(rt.resources());
   ASSERT_GE(colours->Colors.size(), 10u);
   ASSERT_EQ(sprites->WrapperDragItemSpritesList.size(), colours->Colors.size());
   ASSERT_EQ(bursts->ParticleSystems.size(), colours->Colors.size());
@@ -117,7 +117,7 @@ TEST_F(BoardAssets, EveryColourHasItsTintSpritesAndBurst) {
 
 // Colour-blind players tell the goal colours apart by their symbols...
 TEST_F(BoardAssets, EachGoalColourHasItsOwnSymbol) {
-  const auto& sets = LoadWrapperAllDragItemSprites()->WrapperDragItemSpritesList;
+  const auto& sets = LoadWrapperAllDragItemSprites(rt.resources())->WrapperDragItemSpritesList;
   std::set<engine::SpriteShape> symbols;
   for (int id = 0; id < kGoalColours; ++id) symbols.insert(sets.at(id).SpriteList.at(1).shape);
   EXPECT_EQ(symbols.size(), static_cast<std::size_t>(kGoalColours));
@@ -147,7 +147,7 @@ TEST_F(BoardAssets, GoalColoursStayApartForRedGreenColourBlindness) {
       {0.367322f, 0.860646f, -0.227968f}, {0.280085f, 0.672501f, 0.047413f}, {-0.011820f, 0.042940f, 0.968881f}};
   // A plain red and green pair comes to about 15 under deuteranopia.
   constexpr float kLeastDifference = 25;
-  const auto& colours = LoadWrapperColor()->Colors;
+  const auto& colours = LoadWrapperColor(rt.resources())->Colors;
   const std::pair<const char*, const float(*)[3]> visions[] = {
       {"normal", nullptr}, {"protanopia", kProtanopia}, {"deuteranopia", kDeuteranopia}};
   for (const auto& [name, matrix] : visions) {
@@ -209,9 +209,9 @@ TEST(BoardAssetFiles, AMalformedTableLoadsEmpty) {
   engine::RuntimeOptions options;
   options.assetsFolder = assets.path().string();
   engine::Runtime rt{options, nullptr, nullptr};
-  EXPECT_TRUE(LoadWrapperColor()->Colors.empty());
-  EXPECT_TRUE(LoadWrapperContainerItem()->DraggableItemContainers.empty());
-  EXPECT_TRUE(LoadWrapperDestroyParticles()->ParticleSystems.empty()) << "missing";
+  EXPECT_TRUE(LoadWrapperColor(rt.resources())->Colors.empty());
+  EXPECT_TRUE(LoadWrapperContainerItem(rt.resources())->DraggableItemContainers.empty());
+  EXPECT_TRUE(LoadWrapperDestroyParticles(rt.resources())->ParticleSystems.empty()) << "missing";
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(BoardContainerSetup, ItemsJoinTheBoardTwoFramesAfterTheStartEvenWhenPause
 }
 
 TEST_F(BoardContainerSetup, LevelColoursReplaceTheTemplatesFirstOnes) {
-  const auto& templates = LoadWrapperContainerItem()->DraggableItemContainers;
+  const auto& templates = LoadWrapperContainerItem(rt.resources())->DraggableItemContainers;
   ASSERT_GE(templates.size(), 1u);
   ASSERT_EQ(templates[0].Items.size(), 3u);
   const int thirdTemplateColour = templates[0].Items[2].ID;
@@ -52,8 +52,8 @@ TEST_F(BoardContainerSetup, LevelColoursReplaceTheTemplatesFirstOnes) {
   DraggableItemContainer& container = Container(0);
   const std::vector<int> expected = {4, 3, thirdTemplateColour};
   EXPECT_EQ(container.DraggableItemsIds(), expected);
-  const auto colors = LoadWrapperColor();
-  const auto sprites = LoadWrapperAllDragItemSprites();
+  const auto colors = LoadWrapperColor(rt.resources());
+  const auto sprites = LoadWrapperAllDragItemSprites(rt.resources());
   for (std::size_t k = 0; k < 3; ++k) {
     SCOPED_TRACE(k);
     const DraggableItem& item = *container.DraggableItems()[k].get();

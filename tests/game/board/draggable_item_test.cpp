@@ -58,8 +58,8 @@ TEST_F(BoardItem, ANewColourIdRecoloursTheWholeItem) {
   item.ID = 3;
   item.SetColor();
   item.SetSprites();
-  const auto& set = LoadWrapperAllDragItemSprites()->WrapperDragItemSpritesList.at(3).SpriteList;
-  EXPECT_EQ(item.OwnRenderer()->color, LoadWrapperColor()->Colors.at(3));
+  const auto& set = LoadWrapperAllDragItemSprites(rt.resources())->WrapperDragItemSpritesList.at(3).SpriteList;
+  EXPECT_EQ(item.OwnRenderer()->color, LoadWrapperColor(rt.resources())->Colors.at(3));
   for (std::size_t layer = 0; layer < 6; ++layer) EXPECT_EQ(item.SpriteRenderers[layer]->sprite, set[layer]);
   EXPECT_TRUE(item.SpriteRenderers[4]->enabled());
   EXPECT_FALSE(item.SpriteRenderers[5]->enabled());
@@ -113,7 +113,7 @@ TEST_F(BoardItem, DestroyParticlePlaysTheBurstsAtTheSquaresCentre) {
   EXPECT_FALSE(plain.scaleTween().IsActive());
   const auto bursts = Bursts();
   ASSERT_EQ(bursts.size(), 2u);
-  const auto& colourBurst = LoadWrapperDestroyParticles()->ParticleSystems.at(4);
+  const auto& colourBurst = LoadWrapperDestroyParticles(rt.resources())->ParticleSystems.at(4);
   EXPECT_EQ(bursts[0]->effect().startColor, colourBurst.startColor);
   EXPECT_EQ(bursts[1]->effect().count, plain._startExplodeParticle.count);
   for (const auto* burst : bursts) {

@@ -158,7 +158,8 @@ TEST_F(BoardLevelStart, TutorialValueAtLevelStart) {
   struct Case {
     int stored, after;
   };
-  // 0 opens the tutorial (step 1); a step under way is abandoned.
+  // 0 opens the tutorial (step 1), once the consent form of a fresh install
+  // has been answered; a step under way is abandoned.
   const Case cases[] = {{0, 1}, {2, 5}, {5, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE("Tutorial " + std::to_string(c.stored));
@@ -170,6 +171,18 @@ TEST_F(BoardLevelStart, TutorialValueAtLevelStart) {
     for (int i = 0; i < 8; ++i) pieces.push_back({1, i, 0});
     testing_support::WriteText(LevelPath(1, true), LevelJson(8, 6, pieces).dump());
     StartScene();
+    if (c.stored == 0) {
+      EXPECT_EQ(rt.prefs().GetInt("Tutorial"), 0) << "not begun under the consent form";
+      engine::GameObject* accept = nullptr;
+      for (int frame = 0; frame < 10 && !(accept && accept->activeInHierarchy()); ++frame) {
+        rt.StepFrames(1);
+        accept = rt.world().Find("ConsentAccept");
+      }
+      ASSERT_NE(accept, nullptr);
+      EXPECT_EQ(rt.prefs().GetInt("Tutorial"), 0);
+      accept->GetComponent<engine::Button>()->Press();
+      rt.StepFrames(3);
+    }
     EXPECT_EQ(rt.prefs().GetInt("Tutorial"), c.after);
   }
 }

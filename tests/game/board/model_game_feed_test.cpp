@@ -31,23 +31,23 @@ struct Single {
 // The shipped templates, read through a runtime on the source tree's assets.
 class ShippedTemplates {
  protected:
+  // The shipped templates on a 7 x 10 board (two entry rows more), every goal
+  // colour in play.
+  GameSetup SetupOf(const std::vector<Single>& pieces) {
+    std::vector<model_game_test::Placed> placed;
+    for (const Single& s : pieces) placed.push_back({kSingle, s.column, s.row, {s.colour}});
+    return model_game_test::SetupOf({.width = kWidth,
+                                     .height = kHeight,
+                                     .moves = 20,
+                                     .goals = {50, 50, 50, 50, 50},
+                                     .templates = *LoadWrapperContainerItem(rt.resources()),
+                                     .fuzePrefabs = {},
+                                     .storedLevel = 24},
+                                    placed);
+  }
+
   engine::Runtime rt{blockfuze::testing::ShippedAssets(), nullptr, nullptr};
 };
-
-// The shipped templates on a 7 x 10 board (two entry rows more), every goal
-// colour in play.
-GameSetup SetupOf(const std::vector<Single>& pieces) {
-  std::vector<model_game_test::Placed> placed;
-  for (const Single& s : pieces) placed.push_back({kSingle, s.column, s.row, {s.colour}});
-  return model_game_test::SetupOf({.width = kWidth,
-                                   .height = kHeight,
-                                   .moves = 20,
-                                   .goals = {50, 50, 50, 50, 50},
-                                   .templates = *LoadWrapperContainerItem(),
-                                   .fuzePrefabs = {},
-                                   .storedLevel = 24},
-                                  placed);
-}
 
 // The generator moved on until `draws` holds for its next draws.
 engine::Random Forced(std::uint64_t seed, const std::function<bool(engine::Random&)>& draws) {

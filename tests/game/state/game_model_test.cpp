@@ -28,7 +28,7 @@ const Values kFirstLaunch = {
 };
 
 TEST_F(GameModelTest, FirstLaunchWritesEveryKeyWithItsDefault) {
-  GameModel model;  // on the running runtime's store
+  GameModel model(rt.world().services());  // on the runtime's store
   EXPECT_EQ(prefs.values(), kFirstLaunch);
 }
 

@@ -46,7 +46,7 @@ class LevelFilesTest : public ::testing::Test {
  protected:
   TempFolder data;
   engine::Runtime rt{state_test::WithDataFolder(data.path().string()), nullptr, nullptr};
-  GameModel model{rt.prefs()};
+  GameModel model{rt.world().services()};
 
   std::string LevelFile(const std::string& name) const { return data / ("LevelDatas/" + name + ".json"); }
 };

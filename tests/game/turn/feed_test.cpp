@@ -58,7 +58,7 @@ TEST_F(FeedTest, FedColoursAreGoalColoursThatNeverRepeatSideBySideNorStartWithTh
 TEST_F(FeedTest, TheNextTemplateAvoidsTheLastThreeChoices) {
   PlayRowBoard();
   std::vector<int> widthFive;
-  const auto templates = LoadWrapperContainerItem();
+  const auto templates = LoadWrapperContainerItem(rt().resources());
   for (std::size_t i = 0; i < templates->DraggableItemContainers.size(); ++i)
     if (templates->DraggableItemContainers[i].Width == 5) widthFive.push_back(static_cast<int>(i));
   ASSERT_GE(widthFive.size(), 2u);
@@ -104,7 +104,7 @@ TEST_F(FeedTest, APieceLeftInTheTopRowLosesTheLevelOnceWithItsEvent) {
   // is 1, the class draw any, and the pick among the one-column templates one
   // of the two one-row ones, not the two-row upright last).
   std::vector<int> oneColumn;
-  const auto templates = LoadWrapperContainerItem();
+  const auto templates = LoadWrapperContainerItem(rt().resources());
   for (std::size_t i = 0; i < templates->DraggableItemContainers.size(); ++i)
     if (templates->DraggableItemContainers[i].Width == 1) oneColumn.push_back(static_cast<int>(i));
   ASSERT_EQ(oneColumn, (std::vector<int>{1, kSingle, kUpright2}));

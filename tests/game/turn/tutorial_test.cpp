@@ -2,6 +2,8 @@
 // drag, a second one that makes a fuze, the fuze tap, and the last drag.
 #include "engine/camera/camera.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/services/sdk_screen.h"
+#include "engine/ui/button.h"
 #include "game/turn/fuze.h"
 #include "game/turn/turn_fixture.h"
 #include "game/turn/tutorial_guide.h"
@@ -134,6 +136,55 @@ engine::Rect CellOnScreen(int c, int r) {
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   constexpr float kEdge = 1;  // pixels shared along a border do not count
   return a.x + kEdge < b.x + b.w && b.x + kEdge < a.x + a.w && a.y + kEdge < b.y + b.h && b.y + kEdge < a.y + a.h;
+}
+
+// The tutorial begins once no consent form can cover the board: on a fresh
+// install whose form is up, not before the player has chosen, and meanwhile
+// no piece can be taken; where no form comes, within the frames the
+// gathering takes.
+TEST_F(TutorialTest, BeginsOnlyOnceTheConsentFormCannotCoverTheBoard) {
+  struct Case {
+    const char* name;
+    engine::ConsentMode consent;
+    bool form;
+  };
+  const Case cases[] = {
+      {"a form to answer", engine::ConsentMode::FirstRun, true},
+      {"no form needed", engine::ConsentMode::NotRequired, false},
+      {"chosen on an earlier run", engine::ConsentMode::Obtained, false},
+      {"the update fails", engine::ConsentMode::UpdateError, false},
+      {"the form fails", engine::ConsentMode::FormError, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    blockfuze::testing::GameHarness harness;
+    harness.SetConsent(c.consent);
+    harness.WriteLevelFile("LevelData_0001_Tutorial", LevelJson(TutorialLevel()));
+    harness.SetPref("Level", 1);
+    harness.Start(6);
+    GridManager& g = harness.grid();
+    engine::Runtime& rt = harness.runtime();
+    if (c.form) {
+      // The form stays up for as long as the player lets it.
+      for (int second = 0; second < 3; ++second) {
+        harness.Seconds(1);
+        ASSERT_EQ(rt.sdkScreen(), engine::SdkScreen::ConsentForm);
+        EXPECT_EQ(g.gameModel().Tutorial(), 0);
+        EXPECT_FALSE(Shown(g._firstTutorialBG));
+        for (const auto& container : g.draggableItemContainers()) EXPECT_FALSE(Takeable(container));
+      }
+      engine::GameObject* accept = rt.world().Find("ConsentAccept");
+      ASSERT_NE(accept, nullptr);
+      harness.Press(accept->GetComponent<engine::Button>());
+    }
+    harness.Frames(3);
+    EXPECT_EQ(rt.sdkScreen(), engine::SdkScreen::None);
+    EXPECT_EQ(g.gameModel().Tutorial(), 1);
+    EXPECT_TRUE(Shown(g._firstTutorialBG));
+    const auto& containers = g.draggableItemContainers();
+    ASSERT_EQ(containers.size(), 22u);
+    for (std::size_t i = 0; i < containers.size(); ++i) EXPECT_EQ(Takeable(containers[i]), i == 0) << "container " << i;
+  }
 }
 
 class TutorialGuideTest : public TutorialTest {

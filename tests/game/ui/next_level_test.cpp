@@ -48,7 +48,7 @@ TEST(NextLevel, ReportsTheLevelOpensTheHomeScreenAndPlayBuildsTheNextOne) {
   const auto subscription = TarnGoogleAdsController::onResponseAdEvent.Add(
       [&adReports](AdsEventStatus status, AdsEvent) { adReports.push_back(status); });
   game.runtime().analytics().TakeEvents();
-  TarnGoogleAdsController::Instance()->TakeReceived();
+  TarnGoogleAdsController::Instance(game.runtime().world())->TakeReceived();
   game.Press(game.grid()._nextLevelButton.get());
 
   const auto events = game.runtime().analytics().TakeEvents();
@@ -68,7 +68,7 @@ TEST(NextLevel, ReportsTheLevelOpensTheHomeScreenAndPlayBuildsTheNextOne) {
   EXPECT_EQ(home.LevelTexts[1]->text, "8");
   EXPECT_EQ(game.grid().width(), 5);
   EXPECT_TRUE(game.grid().IsLevelEnd());
-  const auto requests = TarnGoogleAdsController::Instance()->TakeReceived();
+  const auto requests = TarnGoogleAdsController::Instance(game.runtime().world())->TakeReceived();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].request.AdsType, AdsType::Interstitial);
   EXPECT_EQ(requests[0].request.From, "");

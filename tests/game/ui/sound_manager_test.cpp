@@ -78,7 +78,7 @@ TEST_F(SoundTest, OverlappingPlaysAllCountAndAMutedSourceStillPlays) {
 }
 
 TEST_F(SoundTest, APresetReachesTheHapticsFacilityEvenWhenItIsSwitchedOff) {
-  HapticManager haptics;
+  HapticManager haptics(rt.haptics());
   rt.haptics().SetEnabled(false);
   haptics.Haptic(engine::HapticPreset::MediumImpact);
   const auto records = rt.haptics().TakeRecords();

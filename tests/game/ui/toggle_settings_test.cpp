@@ -64,7 +64,9 @@ class SettingsTest : public TurnTest {
   // Within the panel, whether it is open or not.
   static bool Shown(const Handle<Button>& button) { return button && button->gameObject().activeSelf(); }
   bool PanelOpen() { return settings().SettingsPanel->activeInHierarchy(); }
-  int InterstitialRequests() { return static_cast<int>(TarnGoogleAdsController::Instance()->TakeReceived().size()); }
+  int InterstitialRequests() {
+    return static_cast<int>(TarnGoogleAdsController::Instance(rt().world())->TakeReceived().size());
+  }
 };
 
 class SwitchTest : public SettingsTest, public ::testing::WithParamInterface<SwitchCase> {

@@ -49,7 +49,7 @@ class RefereeTest : public ::testing::Test {
     AssignInterface(screen, *ui);
     ui->_touchInput = touch;
     ui->Inject(model);
-    ui->Inject(std::make_shared<HapticManager>());
+    ui->Inject(std::make_shared<HapticManager>(rt.haptics()));
     rt.StepFrames(1);
     TakeFeedback();
   }

@@ -1,13 +1,15 @@
 #pragma once
-// Base of a component of which one instance serves the whole app. Instance()
-// finds the one active T of the loaded scenes, or makes an object
-// "(singleton) <full name>" for it, and keeps it across scene loads. T names
-// itself: `static constexpr const char* kFullName` (namespace-qualified).
+// Base of a component of which one instance serves the whole app.
+// Instance(world) finds the one active T of the world's loaded scenes, or makes
+// an object "(singleton) <full name>" for it there, and keeps it across scene
+// loads. The caller names the world (a component its own); an instance kept
+// from another world does not serve this one. T names itself:
+// `static constexpr const char* kFullName` (namespace-qualified).
 //
 // Once an instance's object has been destroyed (the app is quitting)
-// Instance() answers nullptr for good in that runtime, so a late caller cannot
-// bring a new one to life; a process that runs the app again in a new runtime
-// (a bot's next game) starts afresh. A derived class that overrides OnDestroy
+// Instance() answers nullptr for good in that world's runtime, so a late
+// caller cannot bring a new one to life; a process that runs the app again in
+// a new runtime (a bot's next game) starts afresh. A derived class that overrides OnDestroy
 // calls Singleton<T>::OnDestroy; one that updates each frame says so in
 // WantsUpdate.
 #include <concepts>
@@ -20,7 +22,6 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/runtime/runtime.h"
 
 namespace zu::tarn::framework::core {
 
@@ -32,7 +33,7 @@ concept HasFullName = requires {
 template <class T>
 class Singleton : public engine::Component {
  public:
-  static T* Instance();
+  static T* Instance(engine::World& world);
   virtual void Initialize() {}
 
  protected:
@@ -43,8 +44,8 @@ class Singleton : public engine::Component {
   bool WantsUpdate() const override { return false; }
 
  private:
-  static bool QuittingInThisRuntime() {
-    return applicationIsQuitting && _quitRuntime == engine::Runtime::Current().serial();
+  static bool QuittingIn(const engine::World& world) {
+    return applicationIsQuitting && _quitRuntime == world.services().serial;
   }
 
   static inline engine::Handle<T> _instance;
@@ -56,17 +57,17 @@ class Singleton : public engine::Component {
 };
 
 template <class T>
-T* Singleton<T>::Instance() {
+T* Singleton<T>::Instance(engine::World& world) {
   static_assert(HasFullName<T>, "a Singleton<T> declares static constexpr const char* kFullName");
   const std::string fullName = T::kFullName;
-  if (QuittingInThisRuntime()) {
+  if (QuittingIn(world)) {
     engine::Log::Warning("[Singleton] Instance '" + fullName +
                          "' already destroyed on application quit. Won't create again - returning null.");
     return nullptr;
   }
   const std::lock_guard guard(_lock);
+  if (_instance && &_instance->gameObject().world() != &world) _instance = {};
   if (!_instance) {
-    engine::World& world = engine::Runtime::Current().world();
     _instance = world.FindFirstObjectOfType<T>();
     // With two or more the first one serves, and none is made persistent.
     if (world.FindObjectsOfType<T>().size() >= 2) {
