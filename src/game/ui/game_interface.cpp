@@ -22,6 +22,7 @@
 #include "game/ui/press_answer.h"
 #include "game/ui/refusal_notice.h"
 #include "game/ui/save_problem_notice.h"
+#include "game/ui/side_columns.h"
 #include "game/ui/sound_clips.h"
 #include "game/ui/sound_manager.h"
 #include "game/ui/success_reward.h"
@@ -468,6 +469,31 @@ void BuildTutorialBackgrounds(GameObject& canvas, GameInterface& ui) {
     if (lock) covered.clickables.emplace_back(lock->GetComponent<engine::Button>());
 }
 
+GameObject* ChildNamed(GameObject& parent, const char* name) {
+  for (GameObject* child : parent.children())
+    if (child->name() == name) return child;
+  return nullptr;
+}
+
+// On a wide screen the top bar and the goal row stand left of the board, the
+// bottom row and everything placed over it right of it (SideColumns).
+void BuildSideColumns(GameObject& canvas, GameObject& aboveBanner, const GameInterface& ui) {
+  auto& columns = canvas.AddComponent<SideColumns>();
+  AddBannerBand(canvas, columns);
+  const auto add = [&columns](GameObject* element, SideColumns::Side side) {
+    if (element) columns.Add(*element, side);
+  };
+  add(ChildNamed(canvas, "HUD"), SideColumns::Side::Left);
+  add(ChildNamed(canvas, "Goals"), SideColumns::Side::Left);
+  add(ChildNamed(canvas, "RefusalNotice"), SideColumns::Side::Left);  // under the goal row, as in portrait
+  add(ChildNamed(aboveBanner, "BoosterBar"), SideColumns::Side::Right);
+  if (ui.SettingsButton) add(&ui.SettingsButton->gameObject(), SideColumns::Side::Right);
+  for (const auto& panel : ui._boosterTutorialPanelList) add(panel.get(), SideColumns::Side::Right);
+  for (const auto* banner : {&ui._firstTutorialBG, &ui._secondTutorialBG, &ui._thirdTutorialBG, &ui._fourthTutorialBG})
+    add(banner->get(), SideColumns::Side::Right);
+  add(ui.ThunderPanel.get(), SideColumns::Side::Right);
+}
+
 void BuildSound(engine::World& world, GameInterface& ui) {
   GameObject& root = world.CreateObject("Sound");
   ui.effectsSource = &world.CreateObject("SoundEffects", &root).AddComponent<engine::AudioSource>();
@@ -536,6 +562,7 @@ GameInterface BuildGameInterface(engine::World& world, const GameInterfaceSettin
   BuildSaveProblemNotice(canvas);  // over every panel
   // Why a press was refused: under the goal row, clear of every dialog's card.
   BuildRefusalNotice(canvas, {0, 400});
+  BuildSideColumns(canvas, aboveBanner, ui);
 
   BuildSound(world, ui);
   return ui;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -32,12 +33,38 @@ struct Screen {
   Vec2 size;
 };
 const Screen kScreens[] = {
-    {"reference", {1080, 1920}}, {"half", {540, 960}},     {"tall phone", {390, 844}},     {"taller phone", {360, 800}},
-    {"narrow", {450, 1000}},     {"narrower", {360, 900}}, {"720p portrait", {720, 1280}}, {"wide window", {1280, 720}},
+    {"reference", {1080, 1920}},      {"half", {540, 960}},
+    {"tall phone", {390, 844}},       {"taller phone", {360, 800}},
+    {"narrow", {450, 1000}},          {"narrower", {360, 900}},
+    {"720p portrait", {720, 1280}},   {"wide window", {1280, 720}},
+    {"full hd", {1920, 1080}},        {"4:3 window", {1024, 768}},
+    {"just wide enough", {900, 750}}, {"ultra-wide", {2560, 1080}},
+    {"nearly square", {880, 750}},
 };
+// The screens that take the landscape layout.
+const Screen kWideScreens[] = {{"wide window", {1280, 720}},
+                               {"full hd", {1920, 1080}},
+                               {"4:3 window", {1024, 768}},
+                               {"just wide enough", {900, 750}},
+                               {"ultra-wide", {2560, 1080}}};
 
-// The interface the board must keep clear of, by object name.
-const char* const kInterface[] = {"HUD", "Goals", "BoosterBar", "SettingsButton"};
+// The interface the board must keep clear of, by object name (the last: the
+// ad banner's band along the bottom).
+const char* const kInterface[] = {"HUD", "Goals", "BoosterBar", "SettingsButton", "BannerBand"};
+// On a wide screen: the column left of the board, and the one right of it
+// with what is shown over the bottom row there (tutorial banners, the
+// lightning's colour choice).
+const char* const kLeftColumn[] = {"HUD", "Goals", "RefusalNotice"};
+const char* const kRightColumn[] = {"BoosterBar",
+                                    "SettingsButton",
+                                    "_boosterTutorialPanelList[0]",
+                                    "_boosterTutorialPanelList[1]",
+                                    "_boosterTutorialPanelList[2]",
+                                    "_firstTutorialBG",
+                                    "_secondTutorialBG",
+                                    "_thirdTutorialBG",
+                                    "_fourthTutorialBG",
+                                    "ThunderPanel"};
 
 struct ShippedLevel {
   std::string name, text;
@@ -157,20 +184,91 @@ bool ExpectClear(GameHarness& game, Vec2 screen) {
   return clear;
 }
 
-// The room the interface leaves: the screen's width, from the lowest edge of
-// the elements in the screen's upper half to the highest of the lower half's.
+// From 6:5 on.
+bool Wide(Vec2 screen) { return screen.x * 5 >= screen.y * 6; }
+
+// The room the interface leaves: from the lowest edge of the elements in the
+// screen's upper half to the highest of the lower half's; the screen's width
+// on a tall screen. On a wide one the elements beside the screen's middle
+// line bound it at the sides instead, and it stays centred on the screen.
 Rect Room(GameHarness& game, Vec2 screen) {
-  float top = 0, bottom = screen.y;
+  float top = 0, bottom = screen.y, left = 0, right = screen.x;
+  const float middle = screen.x * 0.5f;
   for (const char* name : kInterface) {
     const engine::GameObject* element = Named(game.runtime().world(), name);
     if (!element) continue;  // reported by ExpectClear
     const Rect r = element->GetComponent<engine::UIRect>()->ScreenRect(screen);
-    if (r.y + r.h * 0.5f < screen.y * 0.5f)
+    if (Wide(screen) && (r.x + r.w <= middle || r.x >= middle)) {
+      if (r.x + r.w <= middle)
+        left = std::max(left, r.x + r.w);
+      else
+        right = std::min(right, r.x);
+    } else if (r.y + r.h * 0.5f < screen.y * 0.5f) {
       top = std::max(top, r.y + r.h);
-    else
+    } else {
       bottom = std::min(bottom, r.y);
+    }
   }
-  return {0, top, screen.x, bottom - top};
+  const float half = std::min(middle - left, right - middle);
+  return {middle - half, top, 2 * half, bottom - top};
+}
+
+// Everything of the element, shown now or not: the bounds of its rect and
+// of its parts' (a notice's card, a tutorial's hand).
+void Extend(const engine::GameObject& o, Vec2 screen, Rect& bounds) {
+  if (const auto* rect = o.GetComponent<engine::UIRect>()) {
+    const Rect r = rect->ScreenRect(screen);
+    if (r.w > 0 && r.h > 0) bounds = bounds.w > 0 ? Bounds(Bounds(bounds, {r.x, r.y}), {r.x + r.w, r.y + r.h}) : r;
+  }
+  for (const engine::GameObject* child : o.children()) Extend(*child, screen, bounds);
+}
+
+Rect PlacedRect(GameHarness& game, const char* name, Vec2 screen) {
+  const engine::GameObject* element = Named(game.runtime().world(), name);
+  if (!element) {
+    ADD_FAILURE() << "no " << name;
+    return {};
+  }
+  Rect bounds{};
+  Extend(*element, screen, bounds);
+  return bounds;
+}
+
+bool Inside(Rect r, Vec2 screen) {
+  constexpr float kSlack = 0.01f;
+  return r.x >= -kSlack && r.y >= -kSlack && r.x + r.w <= screen.x + kSlack && r.y + r.h <= screen.y + kSlack;
+}
+
+// A wide screen's layout: the left column wholly left of the board and the
+// right one wholly right of it, everything inside the screen, no two of the
+// interface's elements over each other and no column over the other.
+bool ExpectColumns(GameHarness& game, Vec2 screen) {
+  const Rect board = BoardOnScreen(game.grid());
+  const int failures = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+  for (const char* name : kLeftColumn) {
+    const Rect r = PlacedRect(game, name, screen);
+    EXPECT_LE(r.x + r.w, board.x) << name << " at " << Describe(r) << " reaches the board at " << Describe(board);
+    EXPECT_TRUE(Inside(r, screen)) << name << " at " << Describe(r) << " leaves the screen";
+    for (const char* other : kRightColumn)
+      EXPECT_FALSE(Overlap(r, PlacedRect(game, other, screen))) << name << " under " << other;
+  }
+  for (const char* name : kRightColumn) {
+    const Rect r = PlacedRect(game, name, screen);
+    EXPECT_GE(r.x, board.x + board.w) << name << " at " << Describe(r) << " reaches the board at " << Describe(board);
+    EXPECT_TRUE(Inside(r, screen)) << name << " at " << Describe(r) << " leaves the screen";
+  }
+  for (std::size_t i = 0; i < std::size(kInterface); ++i)
+    for (std::size_t j = i + 1; j < std::size(kInterface); ++j) {
+      const Rect a = PlacedRect(game, kInterface[i], screen), b = PlacedRect(game, kInterface[j], screen);
+      EXPECT_FALSE(Overlap(a, b)) << kInterface[i] << " at " << Describe(a) << " over " << kInterface[j] << " at "
+                                  << Describe(b);
+    }
+  EXPECT_NEAR(board.x + board.w * 0.5f, screen.x * 0.5f, 1) << "the board at " << Describe(board) << " is off centre";
+  const int banner = game.runtime().ads().AnchoredAdaptiveBannerSize().height;
+  EXPECT_GT(banner, 0);
+  EXPECT_LE(board.y + board.h, screen.y - static_cast<float>(banner))
+      << "the board at " << Describe(board) << " reaches under the ad banner";
+  return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() == failures;
 }
 
 // Plays every shipped level in turn on each screen and runs `check` on it;
@@ -215,6 +313,70 @@ TEST(BoardFit, TheBoardIsAsLargeAsTheRoomAllowsAndCentredInIt) {
     EXPECT_NEAR(board.y + board.h * 0.5f, room.y + room.h * 0.5f, 1);
     return true;
   });
+}
+
+TEST(BoardFit, OnAWideScreenTheInterfaceStandsInColumnsBesideTheCentredBoard) {
+  const std::vector<ShippedLevel> levels = ShippedLevels();
+  ASSERT_FALSE(levels.empty());
+  for (const Screen& s : kWideScreens) {
+    SCOPED_TRACE(s.name);
+    GameHarness game;
+    StartOn(game, s.size, levels.front());
+    for (const ShippedLevel& level : levels) {
+      SCOPED_TRACE(level.name);
+      Play(game, level);
+      if (!ExpectColumns(game, s.size)) break;
+    }
+  }
+}
+
+TEST(BoardFit, OnA720pWindowEveryBoardIsAtLeastFourFifthsOfItsHeight) {
+  const std::vector<ShippedLevel> levels = ShippedLevels();
+  ASSERT_FALSE(levels.empty());
+  const Vec2 screen{1280, 720};
+  GameHarness game;
+  StartOn(game, screen, levels.front());
+  for (const ShippedLevel& level : levels) {
+    SCOPED_TRACE(level.name);
+    Play(game, level);
+    EXPECT_GE(BoardOnScreen(game.grid()).h, 0.8f * screen.y);
+  }
+}
+
+// A desktop window dragged from tall to wide and back: the interface is laid
+// out again each time, and back on the tall shape exactly as it first was.
+TEST(BoardFit, TurningTheWindowLaysTheInterfaceOutAgain) {
+  const std::vector<ShippedLevel> levels = ShippedLevels();
+  ASSERT_FALSE(levels.empty());
+  const ShippedLevel tallest = Tallest(levels);
+  const Vec2 tall{390, 844}, wide{1280, 720};
+  GameHarness game;
+  StartOn(game, tall, tallest);
+  std::vector<Rect> first;
+  for (const char* name : kRightColumn) first.push_back(PlacedRect(game, name, tall));
+  for (const char* name : kLeftColumn) first.push_back(PlacedRect(game, name, tall));
+  const Rect firstBoard = BoardOnScreen(game.grid());
+
+  game.runtime().input().SetScreenSize(wide);
+  game.Frames(1);
+  EXPECT_TRUE(ExpectColumns(game, wide));
+  EXPECT_TRUE(ExpectClear(game, wide));
+
+  game.runtime().input().SetScreenSize(tall);
+  game.Frames(1);
+  std::vector<Rect> again;
+  for (const char* name : kRightColumn) again.push_back(PlacedRect(game, name, tall));
+  for (const char* name : kLeftColumn) again.push_back(PlacedRect(game, name, tall));
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_NEAR(again[i].x, first[i].x, 0.01f) << i;
+    EXPECT_NEAR(again[i].y, first[i].y, 0.01f) << i;
+    EXPECT_NEAR(again[i].w, first[i].w, 0.01f) << i;
+    EXPECT_NEAR(again[i].h, first[i].h, 0.01f) << i;
+  }
+  const Rect board = BoardOnScreen(game.grid());
+  EXPECT_NEAR(board.y, firstBoard.y, 0.01f);
+  EXPECT_NEAR(board.h, firstBoard.h, 0.01f);
+  EXPECT_TRUE(ExpectClear(game, tall));
 }
 
 // The interface may be hidden while a level is built (behind another screen);

@@ -28,7 +28,8 @@ struct Screen {
   Vec2 size;
 };
 const Screen kScreens[] = {{"1080x1920", {1080, 1920}}, {"540x960", {540, 960}},   {"390x844", {390, 844}},
-                           {"360x800", {360, 800}},     {"720x1280", {720, 1280}}, {"1280x720", {1280, 720}}};
+                           {"360x800", {360, 800}},     {"720x1280", {720, 1280}}, {"1280x720", {1280, 720}},
+                           {"1920x1080", {1920, 1080}}, {"1024x768", {1024, 768}}};
 
 constexpr float kMarginOfHeight = 0.1f;
 
@@ -94,8 +95,11 @@ TEST(ButtonMargins, EveryButtonsTextKeepsATenthOfItsHeightClearOnEverySide) {
         if (text->text.empty()) continue;
         const engine::GameObject& ground = *Ground(text->gameObject(), *o);
         const Rect g = ground.GetComponent<engine::UIRect>()->ScreenRect(screen.size);
+        // The words are drawn at the scale of their place: the screen's, times
+        // the elements' own (a wide window's columns are scaled down whole).
+        const float drawn = scale * text->gameObject().lossyScale().y;
         const Rect ink =
-            Ink(*text, text->gameObject().GetComponent<engine::UIRect>()->ScreenRect(screen.size), scale, painter);
+            Ink(*text, text->gameObject().GetComponent<engine::UIRect>()->ScreenRect(screen.size), drawn, painter);
         const float margin = kMarginOfHeight * g.h;
         ++checked;
         EXPECT_TRUE(ink.x >= g.x + margin - 0.5f && ink.x + ink.w <= g.x + g.w - margin + 0.5f &&
