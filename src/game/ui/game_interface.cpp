@@ -475,8 +475,9 @@ GameObject* ChildNamed(GameObject& parent, const char* name) {
   return nullptr;
 }
 
-// On a wide screen the top bar and the goal row stand left of the board, the
-// bottom row and everything placed over it right of it (SideColumns).
+// On a wide screen the top bar, the goal row and what stands in the top bar's
+// place stand left of the board, the bottom row and everything placed over it
+// right of it (SideColumns).
 void BuildSideColumns(GameObject& canvas, GameObject& aboveBanner, const GameInterface& ui) {
   auto& columns = canvas.AddComponent<SideColumns>();
   AddBannerBand(canvas, columns);
@@ -488,9 +489,16 @@ void BuildSideColumns(GameObject& canvas, GameObject& aboveBanner, const GameInt
   add(ChildNamed(canvas, "RefusalNotice"), SideColumns::Side::Left);  // under the goal row, as in portrait
   add(ChildNamed(aboveBanner, "BoosterBar"), SideColumns::Side::Right);
   if (ui.SettingsButton) add(&ui.SettingsButton->gameObject(), SideColumns::Side::Right);
-  for (const auto& panel : ui._boosterTutorialPanelList) add(panel.get(), SideColumns::Side::Right);
+  // A booster's introduction spans the screen: its words stand in the top
+  // bar's place and its hand over the bar, so each goes with what it covers.
+  for (const auto& panel : ui._boosterTutorialPanelList)
+    if (GameObject* holder = panel.get()) {
+      add(ChildNamed(*holder, "Bubble"), SideColumns::Side::Left);
+      add(ChildNamed(*holder, "HandRow"), SideColumns::Side::Right);
+    }
+  // The first level's banners stand in the top bar's place too.
   for (const auto* banner : {&ui._firstTutorialBG, &ui._secondTutorialBG, &ui._thirdTutorialBG, &ui._fourthTutorialBG})
-    add(banner->get(), SideColumns::Side::Right);
+    add(banner->get(), SideColumns::Side::Left);
   add(ui.ThunderPanel.get(), SideColumns::Side::Right);
 }
 

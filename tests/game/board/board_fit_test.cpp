@@ -51,19 +51,25 @@ const Screen kWideScreens[] = {{"wide window", {1280, 720}},
 // The interface the board must keep clear of, by object name (the last: the
 // ad banner's band along the bottom).
 const char* const kInterface[] = {"HUD", "Goals", "BoosterBar", "SettingsButton", "BannerBand"};
-// On a wide screen: the column left of the board, and the one right of it
-// with what is shown over the bottom row there (tutorial banners, the
-// lightning's colour choice).
-const char* const kLeftColumn[] = {"HUD", "Goals", "RefusalNotice"};
+// On a wide screen: the column left of the board with what stands in the top
+// bar's place (the tutorials' words), and the one right of it with what is
+// shown over the bottom row there (the booster introductions' hands, the
+// lightning's colour choice). "A/B" names B among A's children.
+const char* const kLeftColumn[] = {"HUD",
+                                   "Goals",
+                                   "RefusalNotice",
+                                   "_boosterTutorialPanelList[0]/Bubble",
+                                   "_boosterTutorialPanelList[1]/Bubble",
+                                   "_boosterTutorialPanelList[2]/Bubble",
+                                   "_firstTutorialBG",
+                                   "_secondTutorialBG",
+                                   "_thirdTutorialBG",
+                                   "_fourthTutorialBG"};
 const char* const kRightColumn[] = {"BoosterBar",
                                     "SettingsButton",
-                                    "_boosterTutorialPanelList[0]",
-                                    "_boosterTutorialPanelList[1]",
-                                    "_boosterTutorialPanelList[2]",
-                                    "_firstTutorialBG",
-                                    "_secondTutorialBG",
-                                    "_thirdTutorialBG",
-                                    "_fourthTutorialBG",
+                                    "_boosterTutorialPanelList[0]/HandRow",
+                                    "_boosterTutorialPanelList[1]/HandRow",
+                                    "_boosterTutorialPanelList[2]/HandRow",
                                     "ThunderPanel"};
 
 struct ShippedLevel {
@@ -224,7 +230,15 @@ void Extend(const engine::GameObject& o, Vec2 screen, Rect& bounds) {
 }
 
 Rect PlacedRect(GameHarness& game, const char* name, Vec2 screen) {
-  const engine::GameObject* element = Named(game.runtime().world(), name);
+  const std::string path = name;
+  const std::size_t slash = path.find('/');
+  const engine::GameObject* element = Named(game.runtime().world(), path.substr(0, slash).c_str());
+  if (element && slash != std::string::npos) {
+    const engine::GameObject* parent = element;
+    element = nullptr;
+    for (const engine::GameObject* child : parent->children())
+      if (child->name() == path.substr(slash + 1)) element = child;
+  }
   if (!element) {
     ADD_FAILURE() << "no " << name;
     return {};
