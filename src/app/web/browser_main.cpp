@@ -49,10 +49,24 @@ void Tick() {
   const double now = emscripten_get_now();
   const double dt = std::clamp((now - session.lastFrameMs) / 1000.0, 0.0, kLongestFrameSeconds);
   session.lastFrameMs = now;
+  // The last frame's second half, held back so that the browser could show
+  // its picture before a scene load built the next scene.
+  if (session.finishPending) {
+    session.finishPending = false;
+    runtime.FinishFrame();
+    if (runtime.quitRequested()) {
+      emscripten_cancel_main_loop();
+      return;
+    }
+  }
   session.backend->PumpEvents(runtime.input());
   // Sound starts with the player's first press: the clips are made from then on.
   if (!runtime.audio().hasOutput() && session.backend->Audio()) runtime.audio().SetOutput(session.backend->Audio());
-  runtime.Frame(static_cast<float>(dt));
+  runtime.FrameThroughDraw(static_cast<float>(dt));
+  if (runtime.scenes().loadPending())
+    session.finishPending = true;
+  else
+    runtime.FinishFrame();
   session.frameWork.push_back(emscripten_get_now() - now);
   session.frameSubmit.push_back(session.backend->TakeSubmitMs());
   if (session.frameWork.size() > kFrameWorkKept) {

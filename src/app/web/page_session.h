@@ -16,6 +16,7 @@ struct PageSession {
   engine::WebBackend* backend = nullptr;  // owned by the runtime
   std::unique_ptr<script::AdReportRecorder> adReports;
   double lastFrameMs = 0;
+  bool finishPending = false;  // the last frame's second half waits for this callback
   long frames = 0;
   // Milliseconds each recent frame's work took (the runtime's frame, not the
   // browser's compositing), newest last.

@@ -72,6 +72,11 @@ Runtime& Runtime::Current() {
 bool Runtime::HasCurrent() { return current != nullptr; }
 
 void Runtime::Frame(float unscaledDelta) {
+  FrameThroughDraw(unscaledDelta);
+  FinishFrame();
+}
+
+void Runtime::FrameThroughDraw(float unscaledDelta) {
   if (frameObserver_) frameObserver_(unscaledDelta);
   if (backend_) input_.SetScreenSize(backend_->ScreenSize());
   time_.Advance(unscaledDelta);
@@ -86,6 +91,9 @@ void Runtime::Frame(float unscaledDelta) {
   routines_.ResumeAfterUpdate(time_);
   Render();
   routines_.ResumeEndOfFrame(time_);
+}
+
+void Runtime::FinishFrame() {
   world_.FlushDestroyed();
   scenes_.ApplyPendingLoad();
   world_.FlushDestroyed();

@@ -63,6 +63,14 @@ class Runtime {
   std::uint64_t serial() const { return serial_; }
 
   void Frame(float unscaledDelta);
+  // The same frame in two halves, for a page whose picture shows only once
+  // its frame callback returns: through the draw and the end-of-frame
+  // routines (steps 1 to 7), then the rest (steps 8 and 9: teardown, a
+  // requested scene load, the preferences). Between them the page lets the
+  // browser show the frame, so a splash is on screen while the next scene
+  // builds, as in a window. Nothing may run between the halves but that.
+  void FrameThroughDraw(float unscaledDelta);
+  void FinishFrame();
   // Hears each frame's delta as the frame begins, before anything reads the
   // input delivered for it (a session recorder).
   void SetFrameObserver(std::function<void(float unscaledDelta)> observer) { frameObserver_ = std::move(observer); }

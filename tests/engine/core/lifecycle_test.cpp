@@ -210,4 +210,26 @@ TEST_F(Lifecycle, SceneLoadReplacesAllButPersistentObjects) {
   EXPECT_FALSE(rt.scenes().LoadScene(7));
 }
 
+// A page shows its frame only once its callback returns, so it runs a frame
+// in two halves: the draw, then the scene load the frame asked for.
+TEST_F(Lifecycle, ASceneLoadWaitsForTheSecondHalfOfItsFrame) {
+  rt.scenes().Register(0, [](engine::World& w) { w.CreateObject("launch"); });
+  rt.scenes().Register(1, [](engine::World& w) { w.CreateObject("game"); });
+  ASSERT_TRUE(rt.scenes().LoadSceneImmediate(0));
+  auto& doomed = world.CreateObject("doomed");
+  EXPECT_TRUE(rt.scenes().LoadScene(1));
+  world.Destroy(&doomed);
+  const auto frame = rt.time().frameCount;
+  rt.FrameThroughDraw(engine::Runtime::kFixedStep);
+  EXPECT_EQ(rt.time().frameCount, frame + 1);
+  EXPECT_NE(world.Find("launch"), nullptr) << "the frame was drawn with the launch scene";
+  EXPECT_NE(world.Find("doomed"), nullptr) << "teardown belongs to the second half";
+  EXPECT_TRUE(rt.scenes().loadPending());
+  rt.FinishFrame();
+  EXPECT_EQ(world.Find("launch"), nullptr);
+  EXPECT_EQ(world.Find("doomed"), nullptr);
+  EXPECT_NE(world.Find("game"), nullptr);
+  EXPECT_EQ(rt.time().frameCount, frame + 1);
+}
+
 }  // namespace
