@@ -96,6 +96,14 @@ int FinishPreferences(engine::Runtime& runtime, int exitCode) {
   return exitCode ? exitCode : kUnsavedExitStatus;
 }
 
+// The screenshot asked for (none: nothing to do); a failure is told in words.
+bool WroteScreenshot(engine::Runtime& runtime, const std::string& path) {
+  if (path.empty()) return true;
+  const engine::Status saved = runtime.backend()->SaveScreenshot(path);
+  if (!saved.ok) engine::ReportToUser("could not write the screenshot " + saved.error);
+  return saved.ok;
+}
+
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -255,10 +263,7 @@ int Main(int argc, char** argv) {
     int code = script::RunScript(runtime, *scriptReader, std::cout, std::cerr, recorder.get(), &bot::Autoplay);
     if (recorder) recorder->Stop(/*finalState=*/false);
     if (const int captured = FinishCapture(runtime, capture.get(), o.captureAudio); captured && !code) code = captured;
-    if (!o.screenshot.empty() && !runtime.backend()->SaveScreenshot(o.screenshot)) {
-      engine::ReportToUser("could not write the screenshot " + o.screenshot);
-      code = code ? code : 1;
-    }
+    if (!WroteScreenshot(runtime, o.screenshot)) code = code ? code : 1;
     return FinishPreferences(runtime, code);
   }
 
@@ -287,10 +292,7 @@ int Main(int argc, char** argv) {
         runtime.Frame(engine::Runtime::kFixedStep);
       }
     }
-    if (!o.screenshot.empty() && !runtime.backend()->SaveScreenshot(o.screenshot)) {
-      engine::ReportToUser("could not write the screenshot " + o.screenshot);
-      exitCode = 1;
-    }
+    if (!WroteScreenshot(runtime, o.screenshot)) exitCode = 1;
   } else if (o.headless) {
     // Nothing drives a headless game but its own clock: run it in real time
     // until interrupted.

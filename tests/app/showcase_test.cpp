@@ -42,7 +42,7 @@ TEST(Showcase, ButtonClickUpdatesTheTextAndTheFrameIsARealPicture) {
   EXPECT_EQ(counter->text, "Clicked 1 time");
 
   const auto path = std::filesystem::temp_directory_path() / "blockfuze_showcase_test.png";
-  ASSERT_TRUE(rt.backend()->SaveScreenshot(path.string()));
+  ASSERT_TRUE(rt.backend()->SaveScreenshot(path.string()).ok);
   auto read = engine::ReadPng(path.string());
   std::filesystem::remove(path);
   ASSERT_TRUE(read.value.has_value()) << read.error;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/status.h"
 
 namespace engine {
 
@@ -26,8 +27,9 @@ class Backend {
   virtual AudioOutput* Audio() { return nullptr; }
   virtual bool SupportsVibration() const { return false; }
   virtual void Vibrate(int /*milliseconds*/) {}
-  // Writes the last drawn frame as PNG. False when nothing was drawn.
-  virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
+  // Writes the last drawn frame as PNG; refused when nothing was drawn or
+  // the backend draws no picture.
+  virtual Status SaveScreenshot(const std::string& path) { return Status::Failed(path + ": nothing is drawn here"); }
   // Wall clock for pacing the real-time loop only; game logic never reads it.
   virtual double PacingClockSeconds() = 0;
   virtual void SleepSeconds(double /*seconds*/) {}

@@ -41,11 +41,8 @@ OffscreenCanvas& OffscreenBackend::canvas() {
   return *canvas_;
 }
 
-bool OffscreenBackend::SaveScreenshot(const std::string& path) {
-  if (!drawn_) {
-    Log::Error("cannot save the screenshot " + path + ": no frame has been drawn yet");
-    return false;
-  }
+Status OffscreenBackend::SaveScreenshot(const std::string& path) {
+  if (!drawn_) return Status::Failed(path + ": no frame has been drawn yet");
   Develop();
   return canvas_->SaveScreenshot(path);
 }

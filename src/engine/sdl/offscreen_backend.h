@@ -20,7 +20,7 @@ class OffscreenBackend : public HeadlessBackend {
   Painter* BeginFrame() override;
   void EndFrame() override;
   // The last frame the runtime drew; false before the first one.
-  bool SaveScreenshot(const std::string& path) override;
+  Status SaveScreenshot(const std::string& path) override;
   void SetAssetsFolder(const std::string& folder) override { canvas_->SetAssetsFolder(folder); }
 
   // The canvas with the last frame drawn on it.

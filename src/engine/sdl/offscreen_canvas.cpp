@@ -64,7 +64,7 @@ RgbaImage OffscreenCanvas::Pixels() const {
   return ReadRendererPixels(renderer_, static_cast<int>(size_.x), static_cast<int>(size_.y));
 }
 
-bool OffscreenCanvas::SaveScreenshot(const std::string& path) const {
+Status OffscreenCanvas::SaveScreenshot(const std::string& path) const {
   return SaveRendererPixels(renderer_, static_cast<int>(size_.x), static_cast<int>(size_.y), path);
 }
 

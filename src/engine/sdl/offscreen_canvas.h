@@ -32,7 +32,7 @@ class OffscreenCanvas {
 
   // What has been drawn so far, opaque.
   RgbaImage Pixels() const;
-  bool SaveScreenshot(const std::string& path) const;
+  Status SaveScreenshot(const std::string& path) const;
 
  private:
   OffscreenCanvas() = default;

@@ -22,12 +22,8 @@ RgbaImage ReadRendererPixels(SDL_Renderer* renderer, int width, int height) {
   return image;
 }
 
-bool SaveRendererPixels(SDL_Renderer* renderer, int width, int height, const std::string& path) {
-  if (const Status written = WritePng(path, ReadRendererPixels(renderer, width, height)); !written.ok) {
-    Log::Error("cannot save the screenshot " + written.error);
-    return false;
-  }
-  return true;
+Status SaveRendererPixels(SDL_Renderer* renderer, int width, int height, const std::string& path) {
+  return WritePng(path, ReadRendererPixels(renderer, width, height));
 }
 
 }  // namespace engine

@@ -13,6 +13,6 @@ RgbaImage ReadRendererPixels(SDL_Renderer* renderer, int width, int height);
 
 // Writes what the current target holds as a PNG screenshot at `path`; false,
 // with one error line, when it cannot.
-bool SaveRendererPixels(SDL_Renderer* renderer, int width, int height, const std::string& path);
+Status SaveRendererPixels(SDL_Renderer* renderer, int width, int height, const std::string& path);
 
 }  // namespace engine

@@ -253,13 +253,10 @@ void SdlBackend::EndFrame() {
   audio_->BeginOpening();
 }
 
-bool SdlBackend::SaveScreenshot(const std::string& path) {
-  if (!drawn_) {
-    Log::Error("cannot save the screenshot " + path + ": no frame has been drawn yet");
-    return false;
-  }
+Status SdlBackend::SaveScreenshot(const std::string& path) {
+  if (!drawn_) return Status::Failed(path + ": no frame has been drawn yet");
   SDL_SetRenderTarget(renderer_, frame_);
-  const bool saved = SaveRendererPixels(renderer_, frameW_, frameH_, path);
+  Status saved = SaveRendererPixels(renderer_, frameW_, frameH_, path);
   SDL_SetRenderTarget(renderer_, nullptr);
   return saved;
 }

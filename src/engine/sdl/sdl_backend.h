@@ -43,7 +43,7 @@ class SdlBackend : public Backend {
   // first question.
   bool SupportsVibration() const override { return rumble_->Available(); }
   void Vibrate(int milliseconds) override { rumble_->Play(milliseconds); }
-  bool SaveScreenshot(const std::string& path) override;
+  Status SaveScreenshot(const std::string& path) override;
   double PacingClockSeconds() override;
   void SleepSeconds(double seconds) override;
   std::string UserDataFolder() const override { return userFolder_; }

@@ -48,7 +48,9 @@ TEST(OffscreenFrame, SavesTheDrawnFrameAsPng) {
   ASSERT_NE(backend, nullptr);
   engine::Backend* raw = backend.get();
   engine::Runtime rt({}, std::move(backend), nullptr);
-  EXPECT_FALSE(raw->SaveScreenshot((dir / "early.png").string()));  // nothing drawn yet
+  const engine::Status early = raw->SaveScreenshot((dir / "early.png").string());
+  EXPECT_FALSE(early.ok);
+  EXPECT_NE(early.error.find("no frame has been drawn yet"), std::string::npos) << early.error;
 
   // Half-height 5 on 300 px: 30 px per unit; a 1-unit red square in the middle.
   auto& cam = rt.world().CreateObject("Camera");
@@ -59,7 +61,7 @@ TEST(OffscreenFrame, SavesTheDrawnFrameAsPng) {
   rt.StepFrames(1);
 
   const fs::path shot = dir / "frame.png";
-  ASSERT_TRUE(raw->SaveScreenshot(shot.string()));
+  ASSERT_TRUE(raw->SaveScreenshot(shot.string()).ok);
   const auto read = engine::ReadPng(shot.string());
   ASSERT_TRUE(read.value) << read.error;
   const auto& image = read.value;
@@ -74,7 +76,7 @@ TEST(OffscreenFrame, SavesTheDrawnFrameAsPng) {
   // The canvas follows a new screen size from the next frame on.
   static_cast<engine::HeadlessBackend*>(raw)->SetScreenSize({120, 90});
   rt.StepFrames(1);
-  ASSERT_TRUE(raw->SaveScreenshot(shot.string()));
+  ASSERT_TRUE(raw->SaveScreenshot(shot.string()).ok);
   const auto readAgain = engine::ReadPng(shot.string());
   ASSERT_TRUE(readAgain.value) << readAgain.error;
   const auto& resized = readAgain.value;
@@ -101,7 +103,7 @@ TEST(OffscreenFrame, TheSavedFrameIsTheLastOneAlone) {
       rt.StepFrames(1);
     }
     const fs::path path = dir / name;
-    EXPECT_TRUE(raw->SaveScreenshot(path.string()));
+    EXPECT_TRUE(raw->SaveScreenshot(path.string()).ok);
     return engine::ReadPng(path.string()).value;
   };
   const auto many = shoot(6, "many.png"), one = shoot(1, "one.png");
@@ -116,7 +118,10 @@ TEST(OffscreenFrame, WithoutRenderingNothingIsDrawn) {
   auto backend = engine::CreateHeadlessBackend(false, {200, 300});
   ASSERT_NE(backend, nullptr);
   EXPECT_EQ(backend->BeginFrame(), nullptr);
-  EXPECT_FALSE(backend->SaveScreenshot("/nonexistent/never.png"));
+  const engine::Status saved = backend->SaveScreenshot("/nonexistent/never.png");
+  EXPECT_FALSE(saved.ok);
+  EXPECT_NE(saved.error.find("/nonexistent/never.png"), std::string::npos)
+      << "the refusal names the file: " << saved.error;
 }
 
 class PainterTest : public ::testing::Test {
@@ -294,7 +299,7 @@ TEST(OffscreenFrame, ImagesComeFromTheAssetsFolderOfTheRuntimeThatDraws) {
     rt.StepFrames(1);
 
     const fs::path shot = dir / (std::string(c.folder) + ".png");
-    ASSERT_TRUE(raw->SaveScreenshot(shot.string()));
+    ASSERT_TRUE(raw->SaveScreenshot(shot.string()).ok);
     const auto drawn = engine::ReadPng(shot.string());
     ASSERT_TRUE(drawn.ok && drawn.value);
     ExpectPixel(*drawn.value, 30, 30, c.rgba, 3);

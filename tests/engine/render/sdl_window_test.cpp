@@ -240,13 +240,13 @@ TEST_F(WindowBackendTest, SavesTheLastPresentedFrame) {
   const std::string path = (std::filesystem::temp_directory_path() /
                             ("blockfuze_window_" + std::to_string(static_cast<long>(::getpid())) + ".png"))
                                .string();
-  EXPECT_FALSE(backend->SaveScreenshot(path));
+  EXPECT_FALSE(backend->SaveScreenshot(path).ok);
   engine::Painter* painter = backend->BeginFrame();
   ASSERT_NE(painter, nullptr);
   painter->Clear(engine::Color::Hex(0x336699));
   painter->FillRect({0, 0, 10, 10}, engine::Color::Hex(0xff8800));
   backend->EndFrame();
-  ASSERT_TRUE(backend->SaveScreenshot(path));
+  ASSERT_TRUE(backend->SaveScreenshot(path).ok);
   const auto read = engine::ReadPng(path);
   ASSERT_TRUE(read.value) << read.error;
   const auto& image = read.value;
