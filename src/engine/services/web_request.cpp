@@ -43,7 +43,7 @@ std::optional<std::string> PercentDecode(std::string_view text) {
   return out;
 }
 
-WebResponse Fail(std::string error) { return {false, {}, std::move(error)}; }
+WebResponse Fail(std::string error) { return WebResponse::Failed(std::move(error)); }
 
 }  // namespace
 
@@ -67,11 +67,10 @@ WebResponse WebRequest::Get(const std::string& url) {
   if (!path) return Fail("cannot fetch '" + url + "': malformed percent escape");
   if (path->find('\0') != std::string::npos) return Fail("cannot fetch '" + url + "': the path holds a NUL byte");
 
-  WebResponse response;
-  if (const Status read = DiskFileLayer()->Read(*path, response.bytes, kMaxFileUrlBytes); !read.ok)
-    return Fail("cannot fetch '" + url + "': " + read.error);
-  response.ok = true;
-  return response;
+  std::string bytes;
+  if (const Status read = DiskFileLayer()->Read(*path, bytes, kMaxFileUrlBytes); !read.ok)
+    return WebResponse::Failed("cannot fetch '" + url + "': " + read.error, read.kind);
+  return WebResponse::Done(std::move(bytes));
 }
 
 }  // namespace engine

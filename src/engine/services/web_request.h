@@ -5,13 +5,12 @@
 // network access, so every other scheme fails with a clear message.
 #include <string>
 
+#include "engine/core/status.h"
+
 namespace engine {
 
-struct WebResponse {
-  bool ok = false;
-  std::string bytes;  // the whole resource, unchanged
-  std::string error;  // empty when ok
-};
+// The whole resource, unchanged, or why it could not be had.
+using WebResponse = Result<std::string>;
 
 class WebRequest {
  public:

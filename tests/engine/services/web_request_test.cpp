@@ -43,7 +43,7 @@ TEST(WebRequest, FileUrlsReturnEveryByteOfTheFile) {
   for (const auto& url : cases) {
     const auto response = WebRequest::Get(url);
     EXPECT_TRUE(response.ok) << url << ": " << response.error;
-    EXPECT_EQ(response.bytes, bytes) << url;
+    EXPECT_EQ(response.value.value_or(""), bytes) << url;
   }
 }
 
@@ -72,7 +72,7 @@ TEST(WebRequest, AnythingElseFailsWithAMessageAndNoBytes) {
     SCOPED_TRACE(c.url);
     const auto response = WebRequest::Get(c.url);
     EXPECT_FALSE(response.ok);
-    EXPECT_TRUE(response.bytes.empty());
+    EXPECT_FALSE(response.value.has_value());
     EXPECT_NE(response.error.find(c.mentions), std::string::npos) << response.error;
   }
 }

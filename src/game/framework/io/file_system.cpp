@@ -23,13 +23,14 @@ engine::Result<std::string> FileSystem::ReadAllTextOnAndroid(const std::string& 
   if (filePath.find("://") != std::string::npos) {
     // The fetched bytes are the text as they are: UTF-8, every byte kept.
     auto response = engine::WebRequest::Get(filePath);
-    if (!response.ok) return Text::Failed(std::move(response.error));
-    if (response.bytes.size() > maxBytes) {
+    if (!response.ok) return Text::Failed(std::move(response.error), response.kind);
+    const std::string& fetched = *response.value;
+    if (fetched.size() > maxBytes) {
       const auto tooLarge = engine::Status::Failed("", engine::Status::Kind::TooLarge);
       return Text::Failed("'" + filePath + "' cannot be read: " + engine::ReadErrorWords(tooLarge, maxBytes),
                           tooLarge.kind);
     }
-    return Text::Done(std::move(response.bytes));
+    return Text::Done(std::move(*response.value));
   }
   std::string bytes;
   if (const engine::Status read = engine::DiskFileLayer()->Read(filePath, bytes, maxBytes); !read.ok)
