@@ -13,27 +13,27 @@ std::string Resources::PathOf(const std::string& relative) const { return JoinPa
 
 std::string Resources::FileOf(const std::string& name) const { return PathOf(name + ".json"); }
 
-std::optional<nlohmann::json> Resources::LoadJson(const std::string& name) {
+Result<nlohmann::json> Resources::LoadJson(const std::string& name) {
   if (auto it = cache_.find(name); it != cache_.end()) return it->second;
   auto& slot = cache_[name];
   const std::string file = FileOf(name);
   std::string text;
   if (const Status read = DiskFileLayer()->Read(file, text, kMaxAssetTableBytes); !read.ok) {
-    problems_[name] = "cannot be read: " + ReadErrorWords(read, kMaxAssetTableBytes);
+    slot = Result<nlohmann::json>::Failed("cannot be read: " + ReadErrorWords(read, kMaxAssetTableBytes), read.kind);
   } else {
     try {
-      slot = nlohmann::json::parse(text);
+      slot = Result<nlohmann::json>::Done(nlohmann::json::parse(text));
     } catch (const nlohmann::json::parse_error& e) {
-      problems_[name] = "is not valid JSON: " + JsonParseErrorWords(e, text);
+      slot = Result<nlohmann::json>::Failed("is not valid JSON: " + JsonParseErrorWords(e, text));
     }
   }
-  if (!slot) Log::Warning("asset '" + name + "' (" + file + ") " + problems_[name]);
+  if (!slot.ok) Log::Warning("asset '" + name + "' (" + file + ") " + slot.error);
   return slot;
 }
 
 std::string Resources::ProblemOf(const std::string& name) const {
-  const auto it = problems_.find(name);
-  return it == problems_.end() ? std::string() : it->second;
+  const auto it = cache_.find(name);
+  return it == cache_.end() ? std::string() : it->second.error;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/status.h"
 #include "engine/resources/json_words.h"
 
 namespace engine {
@@ -21,9 +22,10 @@ class Resources {
   // Any other asset file (images, fonts, sounds), relative to the assets folder.
   std::string PathOf(const std::string& relative) const;
 
-  std::optional<nlohmann::json> LoadJson(const std::string& name);
-  // Why LoadJson gave nothing for `name`, in words ("is not valid JSON: at
-  // line 3, column 7: unexpected '}'"); empty when it gave a value or was not asked.
+  // The asset's JSON, or why it could not be had, in words ("is not valid
+  // JSON: at line 3, column 7: unexpected '}'").
+  Result<nlohmann::json> LoadJson(const std::string& name);
+  // The same words for `name`; empty when it gave a value or was not asked.
   std::string ProblemOf(const std::string& name) const;
 
   // A table made once per runtime from a JSON asset and shared: `make` gets the
@@ -32,7 +34,7 @@ class Resources {
   template <class T, class Make>
   std::shared_ptr<const T> Table(const std::string& name, Make make) {
     auto& slot = tables_[name];
-    if (!slot) slot = std::shared_ptr<const T>(make(LoadJson(name)));
+    if (!slot) slot = std::shared_ptr<const T>(make(LoadJson(name).value));
     return std::static_pointer_cast<const T>(slot);
   }
 
@@ -40,10 +42,10 @@ class Resources {
   // when the JSON does not fit T.
   template <class T>
   std::optional<T> Load(const std::string& name) {
-    auto json = LoadJson(name);
-    if (!json) return std::nullopt;
+    const auto json = LoadJson(name);
+    if (!json.ok) return std::nullopt;
     try {
-      return json->get<T>();
+      return json.value->template get<T>();
     } catch (const nlohmann::json::exception& e) {
       Log::Warning("asset '" + FileOf(name) + "' does not fit the expected record: " + JsonErrorWords(e));
       return std::nullopt;
@@ -54,8 +56,7 @@ class Resources {
   std::string FileOf(const std::string& name) const;
 
   std::string assetsFolder_;
-  std::map<std::string, std::optional<nlohmann::json>> cache_;  // failures too: reported once
-  std::map<std::string, std::string> problems_;                 // why a failure failed
+  std::map<std::string, Result<nlohmann::json>> cache_;  // failures too: reported once
   std::map<std::string, std::shared_ptr<const void>> tables_;
 };
 

@@ -46,8 +46,11 @@ TEST_F(ResourcesByName, MissingOrInvalidAssetsGiveNothingAndOneLineNamingTheFile
     const std::string file = folder / (std::string(c.name) + ".json");
     if (c.text) WriteText(file, *c.text);
 
-    EXPECT_FALSE(resources.LoadJson(c.name));
-    EXPECT_FALSE(resources.LoadJson(c.name)) << "asked again";
+    const auto read = resources.LoadJson(c.name);
+    EXPECT_FALSE(read.ok);
+    EXPECT_FALSE(read.error.empty()) << "a refusal says why";
+    EXPECT_EQ(resources.ProblemOf(c.name), read.error);
+    EXPECT_FALSE(resources.LoadJson(c.name).ok) << "asked again";
     ExpectOneLineNaming(file);
   }
 }
@@ -55,11 +58,11 @@ TEST_F(ResourcesByName, MissingOrInvalidAssetsGiveNothingAndOneLineNamingTheFile
 TEST_F(ResourcesByName, AnAssetIsReadOnceAndKeptUnderItsName) {
   WriteText(folder / "WrapperColor.json", R"({"Colors": [1, 2, 3]})");
   const auto first = resources.LoadJson("WrapperColor");
-  ASSERT_TRUE(first);
-  EXPECT_EQ((*first)["Colors"], nlohmann::json({1, 2, 3}));
+  ASSERT_TRUE(first.ok && first.value);
+  EXPECT_EQ((*first.value)["Colors"], nlohmann::json({1, 2, 3}));
 
   WriteText(folder / "WrapperColor.json", R"({"Colors": []})");
-  EXPECT_EQ(resources.LoadJson("WrapperColor"), first);
+  EXPECT_EQ(resources.LoadJson("WrapperColor").value, first.value);
   EXPECT_TRUE(log.lines().empty());
 }
 
