@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,17 +22,16 @@
 #include "game/board/tile.h"
 #include "game/state/level_names.h"
 #include "game/support/game_harness.h"
+#include "game/support/screen_shapes.h"
 
 namespace {
 
+using blockfuze::testing::Describe;
 using blockfuze::testing::GameHarness;
+using blockfuze::testing::Screen;
 using engine::Rect;
 using engine::Vec2;
 
-struct Screen {
-  const char* name;
-  Vec2 size;
-};
 const Screen kScreens[] = {
     {"reference", {1080, 1920}},      {"half", {540, 960}},
     {"tall phone", {390, 844}},       {"taller phone", {360, 800}},
@@ -95,19 +95,6 @@ Rect Bounds(Rect a, Vec2 p) {
 }
 
 bool Overlap(Rect a, Rect b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
-
-std::string Describe(Rect r) {
-  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "(" + string at -O3.
-  std::string text = "(";
-  text += std::to_string(r.x);
-  text += ", ";
-  text += std::to_string(r.y);
-  text += ") ";
-  text += std::to_string(r.w);
-  text += " x ";
-  text += std::to_string(r.h);
-  return text;
-}
 
 // Where every cell of the board, entry rows included, lands on the screen:
 // the squares the tiles cover, seen through the main camera.
@@ -285,13 +272,13 @@ bool ExpectColumns(GameHarness& game, Vec2 screen) {
   return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() == failures;
 }
 
-// Plays every shipped level in turn on each screen and runs `check` on it;
-// a check that answers false ends that screen's levels.
+// Plays every shipped level in turn on each of `screens` and runs `check`
+// on it; a check that answers false ends that screen's levels.
 template <class F>
-void OnEveryScreenAndLevel(F check) {
+void OnEveryScreenAndLevel(std::span<const Screen> screens, F check) {
   const std::vector<ShippedLevel> levels = ShippedLevels();
   ASSERT_FALSE(levels.empty());
-  for (const Screen& s : kScreens) {
+  for (const Screen& s : screens) {
     SCOPED_TRACE(s.name);
     GameHarness game;
     StartOn(game, s.size, levels.front());
@@ -309,7 +296,7 @@ ShippedLevel Tallest(const std::vector<ShippedLevel>& levels) {
 }
 
 TEST(BoardFit, EveryShippedLevelFitsWholeClearOfTheInterfaceOnEveryScreen) {
-  OnEveryScreenAndLevel([](GameHarness& game, Vec2 screen) {
+  OnEveryScreenAndLevel(kScreens, [](GameHarness& game, Vec2 screen) {
     EXPECT_GT(game.grid().width(), 0);
     // The first level that fails tells enough of this screen.
     return game.grid().width() > 0 && ExpectClear(game, screen);
@@ -317,7 +304,7 @@ TEST(BoardFit, EveryShippedLevelFitsWholeClearOfTheInterfaceOnEveryScreen) {
 }
 
 TEST(BoardFit, TheBoardIsAsLargeAsTheRoomAllowsAndCentredInIt) {
-  OnEveryScreenAndLevel([](GameHarness& game, Vec2 screen) {
+  OnEveryScreenAndLevel(kScreens, [](GameHarness& game, Vec2 screen) {
     const Rect board = BoardOnScreen(game.grid()), room = Room(game, screen);
     // Within a margin of under half a cell on each side, one way fills the room.
     const float cell = board.w / static_cast<float>(game.grid().width());
@@ -330,18 +317,7 @@ TEST(BoardFit, TheBoardIsAsLargeAsTheRoomAllowsAndCentredInIt) {
 }
 
 TEST(BoardFit, OnAWideScreenTheInterfaceStandsInColumnsBesideTheCentredBoard) {
-  const std::vector<ShippedLevel> levels = ShippedLevels();
-  ASSERT_FALSE(levels.empty());
-  for (const Screen& s : kWideScreens) {
-    SCOPED_TRACE(s.name);
-    GameHarness game;
-    StartOn(game, s.size, levels.front());
-    for (const ShippedLevel& level : levels) {
-      SCOPED_TRACE(level.name);
-      Play(game, level);
-      if (!ExpectColumns(game, s.size)) break;
-    }
-  }
+  OnEveryScreenAndLevel(kWideScreens, [](GameHarness& game, Vec2 screen) { return ExpectColumns(game, screen); });
 }
 
 TEST(BoardFit, OnA720pWindowEveryBoardIsAtLeastFourFifthsOfItsHeight) {

@@ -17,19 +17,14 @@
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"
 #include "game/support/game_harness.h"
+#include "game/support/screen_shapes.h"
 
 namespace {
 
+using blockfuze::testing::kShotScreens;
+using blockfuze::testing::Screen;
 using engine::Rect;
 using engine::Vec2;
-
-struct Screen {
-  const char* name;
-  Vec2 size;
-};
-const Screen kScreens[] = {{"1080x1920", {1080, 1920}}, {"540x960", {540, 960}},   {"390x844", {390, 844}},
-                           {"360x800", {360, 800}},     {"720x1280", {720, 1280}}, {"1280x720", {1280, 720}},
-                           {"1920x1080", {1920, 1080}}, {"1024x768", {1024, 768}}};
 
 constexpr float kMarginOfHeight = 0.1f;
 
@@ -77,7 +72,7 @@ TEST(ButtonMargins, EveryButtonsTextKeepsATenthOfItsHeightClearOnEverySide) {
   auto canvas = engine::OffscreenCanvas::Create({64, 64});
   ASSERT_NE(canvas, nullptr);
   engine::Painter& painter = canvas->painter();
-  for (const Screen& screen : kScreens) {
+  for (const Screen& screen : kShotScreens) {
     SCOPED_TRACE(screen.name);
     blockfuze::testing::GameHarness game;
     game.SetScreenSize(screen.size);

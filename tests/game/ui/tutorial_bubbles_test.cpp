@@ -20,21 +20,18 @@
 #include "game/board/item_look.h"
 #include "game/board/tile.h"
 #include "game/support/game_harness.h"
+#include "game/support/screen_shapes.h"
 #include "game/ui/pointing_hand.h"
 
 namespace {
 
+using blockfuze::testing::Describe;
 using blockfuze::testing::GameHarness;
+using blockfuze::testing::kShotScreens;
+using blockfuze::testing::Screen;
 using engine::GameObject;
 using engine::Rect;
 using engine::Vec2;
-
-struct Screen {
-  const char* name;
-  Vec2 size;
-};
-const Screen kScreens[] = {{"1080x1920", {1080, 1920}}, {"540x960", {540, 960}},   {"390x844", {390, 844}},
-                           {"360x800", {360, 800}},     {"720x1280", {720, 1280}}, {"1280x720", {1280, 720}}};
 
 // A part of the screen the tutorial must leave in sight, and what it is.
 struct Kept {
@@ -52,18 +49,6 @@ void WriteShippedLevels(GameHarness& game) {
 bool Overlap(const Rect& a, const Rect& b) {
   constexpr float kEdge = 0.5f;  // pixels shared along a border do not count
   return a.x + kEdge < b.x + b.w && b.x + kEdge < a.x + a.w && a.y + kEdge < b.y + b.h && b.y + kEdge < a.y + a.h;
-}
-
-std::string Describe(const Rect& r) {
-  std::string text = "(";
-  text += std::to_string(r.x);
-  text += ", ";
-  text += std::to_string(r.y);
-  text += ") ";
-  text += std::to_string(r.w);
-  text += " x ";
-  text += std::to_string(r.h);
-  return text;
 }
 
 // Every cell of the board, entry rows included, through the main camera.
@@ -127,7 +112,7 @@ bool ExpectClear(const std::vector<Kept>& tutorial, const std::vector<Kept>& kep
 }
 
 TEST(TutorialBubbles, TheFirstLevelsBannersLeaveTheBoardAndTheBoosterBarInSight) {
-  for (const Screen& screen : kScreens) {
+  for (const Screen& screen : kShotScreens) {
     SCOPED_TRACE(screen.name);
     GameHarness game;  // a fresh install: straight into the first level's tutorial
     game.SetScreenSize(screen.size);
@@ -159,7 +144,7 @@ TEST(TutorialBubbles, EachBoostersFirstUseCardAndHandLeaveTheBoardAndTheTagsInSi
     int booster;  // whose first use it introduces
   };
   const Case cases[] = {{2, 0}, {3, 1}, {4, 2}};
-  for (const Screen& screen : kScreens)
+  for (const Screen& screen : kShotScreens)
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(screen.name) + ", level " + std::to_string(c.level));
       GameHarness game;
