@@ -28,7 +28,7 @@ file(COPY ${NLOHMANN_JSON_INCLUDE}/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/host
 include(cmake/rules.cmake)
 
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
-list(FILTER ENGINE_SOURCES EXCLUDE REGEX "src/engine/(sdl|headless|web)/")
+list(FILTER ENGINE_SOURCES EXCLUDE REGEX "src/engine/(sdl|sdl_loader|headless|web)/")
 list(REMOVE_ITEM ENGINE_SOURCES ${PLAIN_ENGINE_SOURCES})
 # Clips are made between frames here, not on a thread.
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "src/engine/audio/clip_maker.cpp$")

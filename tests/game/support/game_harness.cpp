@@ -67,7 +67,7 @@ void GameHarness::Start(int frames) {
   options.consent.mode = consent_;
   auto prefs = givenPrefs_ ? std::move(givenPrefs_) : std::make_unique<engine::Preferences>();
   for (const auto& [k, v] : prefs_) prefs->SetInt(k, v);
-  runtime_ = std::make_unique<engine::Runtime>(options, nullptr, std::move(prefs));
+  runtime_ = std::make_unique<engine::Runtime>(options, std::move(givenBackend_), std::move(prefs));
   if (screenSize_) runtime_->input().SetScreenSize(*screenSize_);
   runtime_->scenes().Register(
       1, [this](engine::World& w) { zu::tarn::game::BuildGameScene(w, {.levelMakerMode = levelMaker_}); });

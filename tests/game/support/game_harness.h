@@ -47,6 +47,8 @@ class GameHarness {
   // The store the game runs on (default: a fresh one in memory); SetPref
   // values are put into it at Start.
   void UsePreferences(std::unique_ptr<engine::Preferences> prefs) { givenPrefs_ = std::move(prefs); }
+  // The backend the runtime draws through (default: none, nothing is drawn).
+  void UseBackend(std::unique_ptr<engine::Backend> backend) { givenBackend_ = std::move(backend); }
   const std::string& dataFolder() const { return dataFolder_; }
 
   // Makes the runtime and loads the game scene; runs `frames` frames so the
@@ -96,6 +98,7 @@ class GameHarness {
   std::optional<engine::Vec2> screenSize_;
   engine::ConsentMode consent_ = engine::ConsentMode::NotRequired;
   std::unique_ptr<engine::Preferences> givenPrefs_;
+  std::unique_ptr<engine::Backend> givenBackend_;
   std::unique_ptr<engine::Runtime> runtime_;
   std::unique_ptr<blockfuze::app::script::ScriptRunner> runner_;  // on runtime_
 };
