@@ -29,17 +29,19 @@ void Analytics::Record(const std::string& id, std::optional<double> value) {
 
 void Analytics::Append(const AnalyticsEvent& event) {
   if (logPath_.empty() || logFailed_) return;
-  if (!log_.is_open()) {
+  if (!log_) {
     std::error_code ignored;  // a failure shows when the file is opened
     std::filesystem::create_directories(std::filesystem::path(logPath_).parent_path(), ignored);
-    log_.open(logPath_, std::ios::out | std::ios::app);
+    log_.reset(std::fopen(logPath_.c_str(), "a"));
   }
   nlohmann::ordered_json line;
   line["event"] = event.id;
   line["value"] = event.value ? nlohmann::ordered_json(*event.value) : nlohmann::ordered_json(nullptr);
-  log_ << line.dump() << '\n';
-  log_.flush();
-  if (!log_) {
+  const std::string text = line.dump() + '\n';
+  // Written and flushed whole, so a line is never left half in the buffer.
+  const bool written =
+      log_ && std::fwrite(text.data(), 1, text.size(), log_.get()) == text.size() && std::fflush(log_.get()) == 0;
+  if (!written) {
     logFailed_ = true;
     Log::Warning("could not append analytics events to '" + logPath_ + "'; they stay in memory only");
   }

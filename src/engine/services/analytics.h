@@ -3,7 +3,8 @@
 // user folder is given, appended as one JSON line to
 // "<userFolder>/analytics.jsonl": {"event": id, "value": number or null}.
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,8 +39,14 @@ class Analytics {
   void Record(const std::string& id, std::optional<double> value);
   void Append(const AnalyticsEvent& event);
 
+  // Closes the log with the service. A C file rather than a stream: no
+  // stream or locale code is linked for it into the browser's program.
+  struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+
   std::string logPath_;
-  std::ofstream log_;
+  std::unique_ptr<std::FILE, FileCloser> log_;
   bool logFailed_ = false;  // reported once, then events stay in memory
   bool initialized_ = false;
   std::vector<AnalyticsEvent> events_;

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 void VisitNode(GameObject& object, Canvas& canvas, const UIFrame& frame, Vec2 screenSize,
-               const std::function<void(const UIElement&)>& visit) {
+               FunctionRef<void(const UIElement&)> visit) {
   visit(UIElement{&object, &canvas, frame, frame.screenRect(), std::fabs(frame.scale.y)});
   for (GameObject* child : object.children()) {
     if (!child->activeSelf() || child->GetComponent<Canvas>()) continue;
@@ -29,7 +29,7 @@ std::vector<Canvas*> CanvasesInDrawOrder(World& world) {
   return canvases;
 }
 
-void VisitInterface(World& world, Vec2 screenSize, const std::function<void(const UIElement&)>& visit) {
+void VisitInterface(World& world, Vec2 screenSize, FunctionRef<void(const UIElement&)> visit) {
   for (Canvas* canvas : CanvasesInDrawOrder(world))
     VisitNode(canvas->gameObject(), *canvas, CanvasFrame(screenSize, canvas->scaling), screenSize, visit);
 }

@@ -3,9 +3,9 @@
 // creation order), and within a canvas parents before children and earlier
 // siblings before later ones. Drawing and hit testing share this walk, so the
 // element a finger hits is the one drawn on top.
-#include <functional>
 #include <vector>
 
+#include "engine/core/function_ref.h"
 #include "engine/core/math.h"
 #include "engine/ui/ui_layout.h"
 
@@ -24,6 +24,6 @@ struct UIElement {
 };
 
 std::vector<Canvas*> CanvasesInDrawOrder(World& world);
-void VisitInterface(World& world, Vec2 screenSize, const std::function<void(const UIElement&)>& visit);
+void VisitInterface(World& world, Vec2 screenSize, FunctionRef<void(const UIElement&)> visit);
 
 }  // namespace engine
