@@ -1,6 +1,7 @@
 #include "game/ui/coin_flights.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -146,7 +147,13 @@ void CoinFlights::ShowGain(int landed) {
     AddText(o, "", 44, kCoinColor, true).alignment = engine::TextAlign::Left;
     _gainObject = &o;
   }
-  if (auto* text = _gainObject->GetComponent<engine::Text>()) text->text = "+" + std::to_string(_gain);
+  // Written into a buffer: GCC 12 warns falsely (-Wrestrict) on "+" and a
+  // string joined at -O3.
+  if (auto* text = _gainObject->GetComponent<engine::Text>()) {
+    char words[16] = {'+'};
+    const auto written = std::to_chars(words + 1, words + sizeof words, _gain);
+    text->text.assign(words, written.ptr);
+  }
 }
 
 void CoinFlights::PlaceGain(float k) {
