@@ -23,13 +23,13 @@ bool ActiveSelf(const engine::Handle<engine::GameObject>& object) {
 bool PauseVeil::shown() const { return ActiveSelf(veil); }
 
 void PauseVeil::Update() {
-  const AppPause* pause = gameObject().world().FindFirstObjectOfType<AppPause>(true);
-  const bool paused = pause && pause->paused();
+  const AppPause* app = pause.get();
+  const bool paused = app && app->paused();
   if (paused != shown()) zu::tarn::framework::extensions::SetShown(veil, paused);
 }
 
 void PauseVeil::Resume() {
-  if (AppPause* pause = gameObject().world().FindFirstObjectOfType<AppPause>(true)) pause->Resume();
+  if (AppPause* app = pause.get()) app->Resume();
   if (ActiveSelf(settingsPanel)) services().time->timeScale = 0;
   zu::tarn::framework::extensions::SetShown(veil, false);
 }
@@ -44,6 +44,7 @@ PauseVeil& BuildPauseVeil(engine::GameObject& canvas) {
   // The watcher stays awake while the veil is hidden.
   auto& watcher = canvas.AddComponent<PauseVeil>();
   watcher.veil = dialog.panel;
+  watcher.pause = &AppPause::Ensure(canvas.world());
   BindClick(engine::Handle<engine::Button>(&button), &watcher, &PauseVeil::Resume);
   return watcher;
 }

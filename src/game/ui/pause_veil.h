@@ -7,10 +7,13 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 
+class AppPause;
+
 class PauseVeil : public engine::Component {
  public:
   engine::Handle<engine::GameObject> veil;           // the full-screen panel, shown while paused
   engine::Handle<engine::GameObject> settingsPanel;  // its own pause outlasts this one
+  engine::Handle<AppPause> pause;                    // the pause it shows, handed in at its build
 
   bool shown() const;
   // The player pressed the veil.
