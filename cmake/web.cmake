@@ -79,12 +79,23 @@ target_link_options(blockfuze_web PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=web -
   # the library's code for either is sent.
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0
   -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_EMULATE_GLES_VERSION_STRING_FORMAT=0 -sGL_TRACK_ERRORS=0
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,addRunDependency,removeRunDependency
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,lengthBytesUTF8,stringToUTF8,addRunDependency,removeRunDependency
   -sEXPORTED_FUNCTIONS=_main,_blockfuze_state,_blockfuze_cell_point,_blockfuze_button_point,_blockfuze_frame_work,_blockfuze_mix_audio,_malloc,_free
   # Only what the shell hands the program, and a browser's own text decoder: a smaller script.
   "-sINCOMING_MODULE_JS_API=[canvas,preRun,print,printErr,onAbort]" -sTEXTDECODER=2
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  # The script through the Closure Compiler: about 12 KB less (brotli). What
+  # the shell reads of the program it reads as Module's exports, and the
+  # page's code names the browser's properties that Closure does not know in
+  # quotes, so renaming leaves them alone.
+  "SHELL:--closure 1")
 set_target_properties(blockfuze_web PROPERTIES OUTPUT_NAME blockfuze SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BUNDLE})
+set(CLOSURE_COMPILER ${CMAKE_SOURCE_DIR}/cmake/closure/closure-compiler)
+if(NOT EXISTS ${CMAKE_SOURCE_DIR}/cmake/closure/node_modules/google-closure-compiler-java/compiler.jar)
+  message(FATAL_ERROR "The Closure Compiler is not installed (scripts/setup --web installs it)")
+endif()
+set_target_properties(blockfuze_web PROPERTIES CXX_LINKER_LAUNCHER
+                                               "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${CLOSURE_COMPILER}")
 
 # The shell, its manifest, icon and service worker, and the font subsets.
 # Debian's fonttools (python3-fonttools, with python3-brotli for WOFF2) on
