@@ -101,16 +101,16 @@ set_target_properties(blockfuze_web PROPERTIES CXX_LINKER_LAUNCHER
 # Debian's fonttools (python3-fonttools, with python3-brotli for WOFF2) on
 # Debian's own Python, whatever python3 comes first on the path.
 find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(FONT_UNICODES "U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201D,U+2022,U+2026,U+20AC")
 set(WEB_FONTS)
-# FFTM (FontForge's timestamps) is named in the tables to drop, as the
-# subsetter drops it anyway but warns when it has to decide that itself.
+# Cut to the characters the game can draw, read from its sources and assets
+# (cmake/web_font_subset.py); the build fails when the face lacks one.
+file(GLOB_RECURSE FONT_TEXT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h
+     ${CMAKE_SOURCE_DIR}/assets/*.json)
 foreach(face DejaVuSans DejaVuSans-Bold)
   add_custom_command(OUTPUT ${BUNDLE}/${face}.woff2
-    COMMAND ${DEBIAN_PYTHON} -m fontTools.subset /usr/share/fonts/truetype/dejavu/${face}.ttf --unicodes=${FONT_UNICODES}
-            --flavor=woff2 --layout-features=kern,liga --no-hinting --desubroutinize --drop-tables+=FFTM
-            --output-file=${BUNDLE}/${face}.woff2
-    DEPENDS /usr/share/fonts/truetype/dejavu/${face}.ttf
+    COMMAND ${DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/cmake/web_font_subset.py /usr/share/fonts/truetype/dejavu/${face}.ttf
+            ${BUNDLE}/${face}.woff2 ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/assets
+    DEPENDS /usr/share/fonts/truetype/dejavu/${face}.ttf ${CMAKE_SOURCE_DIR}/cmake/web_font_subset.py ${FONT_TEXT_FILES}
     COMMENT "Font subset ${face}.woff2")
   list(APPEND WEB_FONTS ${BUNDLE}/${face}.woff2)
 endforeach()
