@@ -17,14 +17,6 @@ add_compile_definitions(BLOCKFUZE_SINGLE_THREAD)
 add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions)
 
-# nlohmann-json is header-only: Debian's copy, seen through a folder of its
-# own so no other host header comes with it.
-find_path(NLOHMANN_JSON_INCLUDE nlohmann/json.hpp PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-if(NOT NLOHMANN_JSON_INCLUDE)
-  message(FATAL_ERROR "nlohmann/json.hpp not found (Debian package nlohmann-json3-dev)")
-endif()
-file(COPY ${NLOHMANN_JSON_INCLUDE}/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/host-include)
-
 include(cmake/rules.cmake)
 
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
@@ -34,7 +26,7 @@ list(REMOVE_ITEM ENGINE_SOURCES ${PLAIN_ENGINE_SOURCES})
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "src/engine/audio/clip_maker.cpp$")
 add_library(blockfuze_engine STATIC ${ENGINE_SOURCES} src/engine/web/clip_maker_between_frames.cpp
                                     src/engine/headless/headless_backend.cpp)
-target_include_directories(blockfuze_engine PUBLIC src ${CMAKE_BINARY_DIR}/host-include)
+target_include_directories(blockfuze_engine PUBLIC src)
 target_link_libraries(blockfuze_engine PUBLIC blockfuze_engine_plain)
 target_compile_definitions(blockfuze_engine PUBLIC BLOCKFUZE_VERSION="${PROJECT_VERSION}"
                                                    BLOCKFUZE_DEFAULT_ASSETS="${CMAKE_SOURCE_DIR}/assets")

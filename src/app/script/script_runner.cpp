@@ -211,9 +211,9 @@ bool ScriptRunner::Click(const Command& c, std::string& error) {
 
 void ScriptRunner::PrintState() {
   const GridManager* board = Board();
-  nlohmann::ordered_json state = board ? GameState(runtime_, *board) : nlohmann::ordered_json::object();
+  engine::Json state = board ? GameState(runtime_, *board) : engine::Json::MakeObject();
   state["log"] = TakeFeedbackLog(runtime_, adReports_);
-  out_ << state.dump() << '\n' << std::flush;
+  out_ << state.Dump() << '\n' << std::flush;
   if (recorder_) recorder_->State();
 }
 

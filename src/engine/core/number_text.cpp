@@ -24,11 +24,7 @@ T ReadBack(const char* text) {
     return std::strtod(text, nullptr);
 }
 
-// Digits (no leading or trailing zeros) and the power of ten of the first.
-struct Decimal {
-  std::string digits;
-  int exponent = 0;
-};
+using Decimal = ShortestDecimal;
 
 // "d.ddde+XX" as printf writes it.
 Decimal FromExponentText(const char* text) {
@@ -85,13 +81,9 @@ bool ReadsBackAs(std::uint64_t digits, int power, T value) {
   return ReadBack<T>(buffer) == value;
 }
 
+// The shortest digits of a finite `magnitude` > 0 that read back as it.
 template <class T>
-std::string PortableShortest(T value) {
-  if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
-  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
-  if (value == 0) return std::signbit(value) ? "-0" : "0";
-  const std::string sign = value < 0 ? "-" : "";
-  const T magnitude = std::fabs(value);
+Decimal PortableDigits(T magnitude) {
   char buffer[64];
   for (int precision = 1; precision <= std::numeric_limits<T>::max_digits10; ++precision) {
     // printf rounds the exact binary value to the nearest decimal of this many digits.
@@ -116,13 +108,24 @@ std::string PortableShortest(T value) {
         break;
       }
     }
-    if (!found) continue;
-    const std::string fixed = FixedText(d, magnitude);
-    const std::string exponent = ExponentText(d);
-    return sign + (fixed.size() <= exponent.size() ? fixed : exponent);
+    if (found) return d;
   }
-  std::snprintf(buffer, sizeof buffer, "%.*g", std::numeric_limits<T>::max_digits10, static_cast<double>(value));
-  return buffer;
+  std::snprintf(buffer, sizeof buffer, "%.*e", std::numeric_limits<T>::max_digits10 - 1,
+                static_cast<double>(magnitude));
+  return FromExponentText(buffer);
+}
+
+template <class T>
+std::string PortableShortest(T value) {
+  if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  if (value == 0) return std::signbit(value) ? "-0" : "0";
+  const std::string sign = value < 0 ? "-" : "";
+  const T magnitude = std::fabs(value);
+  const Decimal d = PortableDigits(magnitude);
+  const std::string fixed = FixedText(d, magnitude);
+  const std::string exponent = ExponentText(d);
+  return sign + (fixed.size() <= exponent.size() ? fixed : exponent);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -200,12 +203,25 @@ bool Read(std::string_view text, T& out) {
 
 }  // namespace
 
+ShortestDecimal ShortestDigits(double value) {
+#ifdef BLOCKFUZE_LIBRARY_FLOAT_CHARS
+  char buffer[64];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific);
+  if (ec == std::errc()) {
+    *end = '\0';
+    return FromExponentText(buffer);
+  }
+#endif
+  return PortableDigits(value);
+}
+
 std::string ShortestText(double value) { return Shortest(value); }
 std::string ShortestText(float value) { return Shortest(value); }
 bool ReadNumber(std::string_view text, double& out) { return Read(text, out); }
 bool ReadNumber(std::string_view text, float& out) { return Read(text, out); }
 
 namespace portable {
+engine::ShortestDecimal ShortestDigits(double value) { return PortableDigits(value); }
 std::string ShortestText(double value) { return PortableShortest(value); }
 std::string ShortestText(float value) { return PortableShortest(value); }
 bool ReadNumber(std::string_view text, double& out) { return PortableRead(text, out); }

@@ -1,8 +1,8 @@
 #include "engine/services/analytics.h"
 
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/services/app_info.h"
 #include "engine/services/feedback_sequence.h"
@@ -34,10 +34,10 @@ void Analytics::Append(const AnalyticsEvent& event) {
     std::filesystem::create_directories(std::filesystem::path(logPath_).parent_path(), ignored);
     log_.reset(std::fopen(logPath_.c_str(), "a"));
   }
-  nlohmann::ordered_json line;
+  Json line;
   line["event"] = event.id;
-  line["value"] = event.value ? nlohmann::ordered_json(*event.value) : nlohmann::ordered_json(nullptr);
-  const std::string text = line.dump() + '\n';
+  line["value"] = event.value ? Json(*event.value) : Json(nullptr);
+  const std::string text = line.Dump() + '\n';
   // Written and flushed whole, so a line is never left half in the buffer.
   const bool written =
       log_ && std::fwrite(text.data(), 1, text.size(), log_.get()) == text.size() && std::fflush(log_.get()) == 0;
