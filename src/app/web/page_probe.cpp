@@ -83,8 +83,8 @@ EMSCRIPTEN_KEEPALIVE const char* blockfuze_frame_work() {
   const engine::Json out = engine::Json::MakeObject({{"frames", s->frames},
                                                      {"mixedAudioFrames", s->runtime->audio().mixedFrames()},
                                                      {"painter", s->backend->painterName()},
-                                                     {"submitMs", s->frameSubmit},
-                                                     {"workMs", s->frameWork}});
+                                                     {"submitMs", engine::Json::ListOf(s->frameSubmit)},
+                                                     {"workMs", engine::Json::ListOf(s->frameWork)}});
   return Answer(out.Dump());
 }
 

@@ -57,11 +57,12 @@ class Json {
 
   static Json MakeArray(std::initializer_list<Json> items = {}) { return Json(Array(items)); }
   static Json MakeObject(std::initializer_list<Member> members = {});
-  template <class T>
-  static Json ListOf(const std::vector<T>& values) {
+  // A list of plain values, from any container of them.
+  template <class List>
+  static Json ListOf(const List& values) {
     Json list = MakeArray();
     list.items_.reserve(values.size());
-    for (const T& v : values) list.items_.emplace_back(v);
+    for (const auto& v : values) list.items_.emplace_back(v);
     return list;
   }
 
