@@ -19,8 +19,8 @@ using namespace interface_parts;
 
 constexpr float kCardHeight = 1640;
 constexpr float kColumnWidth = 760;
-constexpr float kModeTop[] = {330, 830};  // each mode's block on the card
-constexpr float kChartTop = 250;          // in the mode's block
+constexpr float kModeTop[] = {300, 850};  // each mode's block on the card
+constexpr float kChartTop = 262;          // in the mode's block
 constexpr Color kBarColors[] = {Color::Hex(0x2f7fe0), Color::Hex(0xf0a020)};
 constexpr Color kTrackColor = Color::Hex(0xe6e1d6);
 constexpr const char* kModeNames[] = {"Without boosters", "With boosters"};
@@ -127,10 +127,8 @@ void MeasurePanel::Measure(board_rules::GameSetup setup, const bot::MeasureSetti
 #endif
   gameObject().SetActive(true);
   if (GameObject* shown = results.get()) shown->SetActive(false);
-  if (engine::Image* bar = progress.get()) {
-    bar->fillAmount = 0;
-    bar->gameObject().SetActive(true);
-  }
+  if (GameObject* track = progressTrack.get()) track->SetActive(true);
+  if (engine::Image* bar = progress.get()) bar->fillAmount = 0;
   if (engine::Text* text = message.get())
     text->text = "Measuring: 0 of " + std::to_string(2 * settings.games) + " games";
 }
@@ -176,7 +174,7 @@ void MeasurePanel::Update() {
 
 void MeasurePanel::Show(const bot::LevelMeasure& measure) {
   result_ = measure;
-  if (engine::Image* bar = progress.get()) bar->gameObject().SetActive(false);
+  if (GameObject* track = progressTrack.get()) track->SetActive(false);
   if (engine::Text* text = message.get()) text->text = std::to_string(measure.plain.games) + " games in each mode";
   if (GameObject* shown = results.get()) shown->SetActive(true);
   ShowMode(modes[0], measure.plain);
@@ -195,6 +193,7 @@ MeasurePanel& BuildMeasurePanel(GameObject& canvas) {
   engine::Image& bar = AddImage(fill, engine::Sprite{}, kGoColor);
   bar.fillAmount = 0;
   panel.progress = &bar;
+  panel.progressTrack = &track;
   GameObject& results = Element(card, "Results", {.anchor = {0, 0}, .pivot = {0, 0}, .size = {860, kCardHeight}});
   panel.results = &results;
   for (int m = 0; m < 2; ++m) panel.modes[static_cast<std::size_t>(m)] = BuildMode(results, m);

@@ -40,10 +40,11 @@ class MeasurePanel : public engine::Component {
     std::array<engine::Handle<engine::GameObject>, kBars> bars;
     engine::Handle<engine::Text> lastBar;  // "24+"
   };
-  engine::Handle<engine::Text> message;  // the progress, then what was measured
-  engine::Handle<engine::Image> progress;
-  engine::Handle<engine::GameObject> results;  // both modes' views
-  std::array<ModeView, 2> modes;               // without boosters, with them
+  engine::Handle<engine::Text> message;              // the progress, then what was measured
+  engine::Handle<engine::GameObject> progressTrack;  // shown while the games run
+  engine::Handle<engine::Image> progress;            // its fill
+  engine::Handle<engine::GameObject> results;        // both modes' views
+  std::array<ModeView, 2> modes;                     // without boosters, with them
   engine::Handle<engine::Button> close;
 
   ~MeasurePanel() override { Stop(); }

@@ -64,7 +64,8 @@ TEST_F(MeasurePanelScene, ShowsTheNumbersTheMeasureReturns) {
   EXPECT_TRUE(panel->gameObject().activeSelf());
   EXPECT_TRUE(panel->measuring());
   EXPECT_FALSE(panel->results->activeSelf()) << "no numbers before the games are played";
-  EXPECT_TRUE(panel->progress->gameObject().activeSelf());
+  EXPECT_TRUE(panel->progressTrack->activeSelf());
+  EXPECT_EQ(panel->progress->fillAmount, 0.0f);
   EXPECT_EQ(panel->message->text, "Measuring: 0 of 20 games");
 
   FramesUntilMeasured(1'000'000);
@@ -72,7 +73,7 @@ TEST_F(MeasurePanelScene, ShowsTheNumbersTheMeasureReturns) {
   ASSERT_TRUE(panel->result().has_value());
   EXPECT_EQ(*panel->result(), expected);
   EXPECT_TRUE(panel->results->activeSelf());
-  EXPECT_FALSE(panel->progress->gameObject().activeSelf());
+  EXPECT_FALSE(panel->progressTrack->activeSelf()) << "the bar is gone with the games";
   EXPECT_EQ(panel->message->text, "10 games in each mode");
 
   for (int m = 0; m < 2; ++m) {
