@@ -129,4 +129,23 @@ TEST_F(MeasurePanelScene, CloseStopsAMeasureUnderWayAndAnotherStartsAfresh) {
   EXPECT_EQ(*panel->result(), bot::MeasureLevel(setup, few));
 }
 
+// The studio asks while its own runtime runs: the stored level's setup is
+// read on a runtime of its own meanwhile, and the record measured is the
+// one put into it.
+TEST_F(MeasurePanelScene, MeasuresARecordPutIntoASetupReadWhileTheRuntimeRuns) {
+  runtime->StepFrames(3);
+  board_rules::GameSetup other = StoredLevelSetup(5);
+  EXPECT_EQ(&engine::Runtime::Current(), runtime.get()) << "the reading runtime hands back the running one";
+  other.level = setup.level;
+  bot::MeasureSettings settings;
+  settings.games = 4;
+  settings.threads = 2;
+  panel->Measure(other, settings);
+  FramesUntilMeasured(1'000'000);
+  ASSERT_TRUE(panel->result().has_value());
+  board_rules::GameSetup same = setup;
+  same.storedLevel = other.storedLevel;  // the boosters a level unlocks come with its number
+  EXPECT_EQ(*panel->result(), bot::MeasureLevel(same, settings));
+}
+
 }  // namespace
