@@ -123,7 +123,8 @@ TEST_F(InstalledGame, PlaysAScriptFromAnotherFolderWithWhatWasInstalled) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.err.find("the data assets are read from " + Under("share/blockfuze")), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("file=" + Under("lib/blockfuze/libblockfuze_sdl.so")), std::string::npos) << run.err;
-  const auto state = nlohmann::json::parse(run.out.substr(run.out.rfind('{')), nullptr, false);
+  // The state line is the script's one line of output.
+  const auto state = nlohmann::json::parse(run.out, nullptr, false);
   ASSERT_FALSE(state.is_discarded()) << run.out;
   EXPECT_EQ(state["scene"], 1);
   EXPECT_EQ(state["level"], 1);
