@@ -13,6 +13,7 @@
 #include "app/bot/bot_report.h"
 #include "app/bot/level_bot.h"
 #include "app/bot/measure_command.h"
+#include "app/install/install_layout.h"
 #include "app/level_check/level_check.h"
 #include "app/options.h"
 #include "app/record/record_target.h"
@@ -160,6 +161,10 @@ int Main(int argc, char** argv) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
   }
+  if (o.version) {
+    std::printf("blockfuze %s\n", BLOCKFUZE_VERSION);
+    return 0;
+  }
   // A pipe or a device would block the first read, and no save can be
   // renamed onto it: only a regular file (or none yet) will do.
   if (std::error_code ec; !o.prefsFile.empty() && std::filesystem::exists(o.prefsFile, ec) &&
@@ -180,9 +185,11 @@ int Main(int argc, char** argv) {
   const bool replay = scriptReader && scriptReader->launched();
   if (replay && !o.prefsFile.empty())
     std::fprintf(stderr, "blockfuze: the replay uses its own preferences and leaves %s alone\n", o.prefsFile.c_str());
-  // The data assets of the source tree unless told otherwise; the level files
-  // sit with them unless a data folder is given.
-  const std::string assetsFolder = o.assetsFolder.empty() ? BLOCKFUZE_DEFAULT_ASSETS : o.assetsFolder;
+  // The data assets installed with the binary, or those of the source tree it
+  // was built from, unless told otherwise; the level files sit with them
+  // unless a data folder is given.
+  const std::string assetsFolder = o.assetsFolder.empty() ? DefaultAssetsFolder() : o.assetsFolder;
+  engine::Log::Info("the data assets are read from " + assetsFolder);
   const std::string dataFolder = o.dataFolder.empty() ? assetsFolder : o.dataFolder;
   if (!o.checkLevels.empty()) return level_check::RunLevelCheck(o.checkLevels, assetsFolder, std::cout, std::cerr);
   if (o.bot || !o.botReport.empty()) {

@@ -132,6 +132,7 @@ std::string UsageText() {
          "                       update-error or form-error\n"
          "  --vibration yes|no   whether the device can vibrate (headless default yes; a window asks the devices)\n"
          "  --verbose            also print the log's info lines (the launch's reports) on standard error\n"
+         "  --version            print the game's version, then exit\n"
          "  --help               show this text\n";
 }
 
@@ -155,6 +156,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--memory-prefs") {
       o.memoryPrefs = true;
     } else if (a == "--frames") {

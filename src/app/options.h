@@ -44,6 +44,7 @@ struct Options {
   int height = 960;
   bool verbose = false;  // --verbose: the log's info lines on standard error too
   bool help = false;
+  bool version = false;  // --version: print the game's version, then exit
 };
 
 struct ParseResult {
