@@ -82,7 +82,7 @@ target_link_options(blockfuze_web PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=web -
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,addRunDependency,removeRunDependency
   -sEXPORTED_FUNCTIONS=_main,_blockfuze_state,_blockfuze_cell_point,_blockfuze_button_point,_blockfuze_frame_work,_blockfuze_mix_audio,_malloc,_free
   # Only what the shell hands the program, and a browser's own text decoder: a smaller script.
-  "-sINCOMING_MODULE_JS_API=[canvas,preRun,print,printErr,onAbort]" -sTEXTDECODER=2
+  "-sINCOMING_MODULE_JS_API=[canvas,instantiateWasm,preRun,print,printErr,onAbort]" -sTEXTDECODER=2
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
 set_target_properties(blockfuze_web PROPERTIES OUTPUT_NAME blockfuze SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BUNDLE})
 
