@@ -79,27 +79,40 @@ target_link_options(blockfuze_web PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=web -
   # the library's code for either is sent.
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0
   -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_EMULATE_GLES_VERSION_STRING_FORMAT=0 -sGL_TRACK_ERRORS=0
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,addRunDependency,removeRunDependency
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,lengthBytesUTF8,stringToUTF8,addRunDependency,removeRunDependency
   -sEXPORTED_FUNCTIONS=_main,_blockfuze_state,_blockfuze_cell_point,_blockfuze_button_point,_blockfuze_frame_work,_blockfuze_mix_audio,_malloc,_free
   # Only what the shell hands the program, and a browser's own text decoder: a smaller script.
   "-sINCOMING_MODULE_JS_API=[canvas,instantiateWasm,preRun,print,printErr,onAbort]" -sTEXTDECODER=2
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  # The script through the Closure Compiler: about 12 KB less (brotli). What
+  # the shell reads of the program it reads as Module's exports, and the
+  # page's code names the browser's properties that Closure does not know in
+  # quotes, so renaming leaves them alone.
+  "SHELL:--closure 1"
+  # The optimiser's passes again until they shrink the program no more: 1.5 KB less.
+  -sBINARYEN_EXTRA_PASSES=--converge)
 set_target_properties(blockfuze_web PROPERTIES OUTPUT_NAME blockfuze SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BUNDLE})
+set(CLOSURE_COMPILER ${CMAKE_SOURCE_DIR}/cmake/closure/closure-compiler)
+if(NOT EXISTS ${CMAKE_SOURCE_DIR}/cmake/closure/node_modules/google-closure-compiler-java/compiler.jar)
+  message(FATAL_ERROR "The Closure Compiler is not installed (scripts/setup --web installs it)")
+endif()
+set_target_properties(blockfuze_web PROPERTIES CXX_LINKER_LAUNCHER
+                                               "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${CLOSURE_COMPILER}")
 
 # The shell, its manifest, icon and service worker, and the font subsets.
 # Debian's fonttools (python3-fonttools, with python3-brotli for WOFF2) on
 # Debian's own Python, whatever python3 comes first on the path.
 find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(FONT_UNICODES "U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201D,U+2022,U+2026,U+20AC")
 set(WEB_FONTS)
-# FFTM (FontForge's timestamps) is named in the tables to drop, as the
-# subsetter drops it anyway but warns when it has to decide that itself.
+# Cut to the characters the game can draw, read from its sources and assets
+# (cmake/web_font_subset.py); the build fails when the face lacks one.
+file(GLOB_RECURSE FONT_TEXT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h
+     ${CMAKE_SOURCE_DIR}/assets/*.json)
 foreach(face DejaVuSans DejaVuSans-Bold)
   add_custom_command(OUTPUT ${BUNDLE}/${face}.woff2
-    COMMAND ${DEBIAN_PYTHON} -m fontTools.subset /usr/share/fonts/truetype/dejavu/${face}.ttf --unicodes=${FONT_UNICODES}
-            --flavor=woff2 --layout-features=kern,liga --no-hinting --desubroutinize --drop-tables+=FFTM
-            --output-file=${BUNDLE}/${face}.woff2
-    DEPENDS /usr/share/fonts/truetype/dejavu/${face}.ttf
+    COMMAND ${DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/cmake/web_font_subset.py /usr/share/fonts/truetype/dejavu/${face}.ttf
+            ${BUNDLE}/${face}.woff2 ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/assets
+    DEPENDS /usr/share/fonts/truetype/dejavu/${face}.ttf ${CMAKE_SOURCE_DIR}/cmake/web_font_subset.py ${FONT_TEXT_FILES}
     COMMENT "Font subset ${face}.woff2")
   list(APPEND WEB_FONTS ${BUNDLE}/${face}.woff2)
 endforeach()

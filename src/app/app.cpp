@@ -18,6 +18,7 @@
 #include "app/script/script_input.h"
 #include "app/script/script_runner.h"
 #include "app/script/session_recorder.h"
+#include "app/studio/studio_session.h"
 #include "engine/audio/capture_output.h"
 #include "engine/core/log.h"
 #include "engine/core/startup_clock.h"
@@ -36,7 +37,9 @@ std::unique_ptr<engine::Preferences> OpenPreferences(const Options& o, const std
   // Headless runs are for tests and tools: they never touch a player's saves
   // unless a file is named. A replay plays on the preferences its launch
   // lines give, never on a save.
-  if (replay || o.memoryPrefs || (o.headless && o.prefsFile.empty()) || (o.prefsFile.empty() && userFolder.empty()))
+  // The studio's plays move levels and coins that are not the player's.
+  if (replay || o.memoryPrefs || o.studio || (o.headless && o.prefsFile.empty()) ||
+      (o.prefsFile.empty() && userFolder.empty()))
     return std::make_unique<engine::Preferences>();
   return engine::Preferences::OpenFile(o.prefsFile.empty() ? engine::JoinPath(userFolder, "prefs.json") : o.prefsFile);
 }
@@ -209,6 +212,9 @@ int Main(int argc, char** argv) {
   runtimeOptions.social = o.social;
   runtimeOptions.ads = o.ads;
   runtimeOptions.consent = o.consent;
+  // The studio's plays start as a returning player's, with no consent form.
+  if (o.studio && o.consent.mode == engine::ConsentMode::FirstRun)
+    runtimeOptions.consent.mode = engine::ConsentMode::Obtained;
   if (!o.headless) runtimeOptions.vibration = o.vibration;  // headless, the backend answers
 
   auto prefs = OpenPreferences(o, runtimeOptions.userFolder, replay);
@@ -255,12 +261,17 @@ int Main(int argc, char** argv) {
     return 1;
   }
   engine::startup::Mark("runtime");
-  RegisterScenes(runtime.scenes(), {.levelMaker = o.levelMaker, .showcase = o.showcase});
-  runtime.scenes().LoadSceneImmediate(0);
+  std::unique_ptr<studio::StudioSession> studioSession;
+  if (o.studio)
+    studioSession =
+        std::make_unique<studio::StudioSession>(runtime, LoadWrapperContainerItem(runtime.resources()), *o.studio);
+  RegisterScenes(runtime.scenes(), {.levelMaker = o.levelMaker, .showcase = o.showcase, .studio = studioSession.get()});
+  runtime.scenes().LoadSceneImmediate(studioSession ? studio::kStudioScene : 0);
   engine::startup::Mark("scene");
 
   if (scriptReader) {
-    int code = script::RunScript(runtime, *scriptReader, std::cout, std::cerr, recorder.get(), &bot::Autoplay);
+    int code = script::RunScript(runtime, *scriptReader, std::cout, std::cerr, recorder.get(), &bot::Autoplay,
+                                 studioSession.get());
     if (recorder) recorder->Stop(/*finalState=*/false);
     if (const int captured = FinishCapture(runtime, capture.get(), o.captureAudio); captured && !code) code = captured;
     if (!WroteScreenshot(runtime, o.screenshot)) code = code ? code : 1;

@@ -114,6 +114,7 @@ std::string UsageText() {
          "                       level and clipped samples on standard error\n"
          "  --level-maker        show the level-export button\n"
          "  --showcase           show the platform showcase instead of the game\n"
+         "  --studio [FILE]      design a level in the level studio (FILE: the level file to open and save)\n"
          "  --check-levels DIR   check the level files of data folder DIR, then exit\n"
          "  --bot LEVEL          play stored level LEVEL with the level bot headless, then exit\n"
          "  --games N            how many games the bot plays (default 100; game i uses seed + i)\n"
@@ -180,6 +181,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--level-maker") {
       o.levelMaker = true;
+    } else if (a == "--studio") {
+      // The file is optional: the next word when it is not an option.
+      o.studio.emplace();
+      if (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.studio = args[++i];
     } else if (a == "--check-levels") {
       if (!value(o.checkLevels) || o.checkLevels.empty()) return fail("--check-levels needs a data folder");
     } else if (a == "--bot") {

@@ -27,6 +27,7 @@ struct Options {
   std::string captureAudio;                        // --capture-audio FILE: the run's sound as WAV (headless)
   bool levelMaker = false;                         // shows the level-export button
   bool showcase = false;                           // scene 1 shows the platform showcase
+  std::optional<std::string> studio;               // --studio [FILE]: the level studio (FILE may be empty)
   std::string checkLevels;                         // --check-levels DIR: check the level files, then exit
   std::optional<int> bot;                          // --bot LEVEL: play the stored level with the level bot, then exit
   int games = 100;                                 // --games N: how many games the bot plays

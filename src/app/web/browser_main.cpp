@@ -40,7 +40,7 @@ EM_JS(int, bf_verbose_parameter, (), {
 
 // clang-format off
 EM_JS(void, bf_first_frame_drawn, (), {
-  if (Module.onFirstFrame) Module.onFirstFrame();
+  if (Module["onFirstFrame"]) Module["onFirstFrame"]();
 });
 // clang-format on
 

@@ -14,11 +14,11 @@ namespace {
 // font library gives it, so layouts measure alike.
 // clang-format off
 EM_JS(void, bf_text_measure, (const char* text, int pixels, int bold, float* out), {
-  var g = Module.bfText || (Module.bfText = document.createElement("canvas").getContext("2d", {willReadFrequently: true}));
+  var g = Module.bfText || (Module.bfText = document.createElement("canvas").getContext("2d", {"willReadFrequently": true}));
   g.font = (bold ? "bold " : "") + pixels + "px BlockfuzeSans, sans-serif";
   var m = g.measureText(UTF8ToString(text));
-  var ascent = m.fontBoundingBoxAscent || pixels * 0.928;
-  var descent = m.fontBoundingBoxDescent || pixels * 0.236;
+  var ascent = m["fontBoundingBoxAscent"] || pixels * 0.928;
+  var descent = m["fontBoundingBoxDescent"] || pixels * 0.236;
   HEAPF32[out >> 2] = m.width;
   HEAPF32[(out >> 2) + 1] = ascent + descent;
 });
@@ -28,14 +28,14 @@ EM_JS(void, bf_text_measure, (const char* text, int pixels, int bold, float* out
 // the rim of its image stays clear, and answers its size without them.
 // clang-format off
 EM_JS(void, bf_text_draw, (const char* text, int pixels, int bold, int* size), {
-  var g = Module.bfText || (Module.bfText = document.createElement("canvas").getContext("2d", {willReadFrequently: true}));
+  var g = Module.bfText || (Module.bfText = document.createElement("canvas").getContext("2d", {"willReadFrequently": true}));
   var c = g.canvas;
   var font = (bold ? "bold " : "") + pixels + "px BlockfuzeSans, sans-serif";
   var s = UTF8ToString(text);
   g.font = font;
   var m = g.measureText(s);
-  var ascent = m.fontBoundingBoxAscent || pixels * 0.928;
-  var descent = m.fontBoundingBoxDescent || pixels * 0.236;
+  var ascent = m["fontBoundingBoxAscent"] || pixels * 0.928;
+  var descent = m["fontBoundingBoxDescent"] || pixels * 0.236;
   var w = Math.max(1, Math.ceil(m.width)), h = Math.max(1, Math.ceil(ascent + descent));
   c.width = w + 2;
   c.height = h + 2;

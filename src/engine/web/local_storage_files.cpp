@@ -52,7 +52,7 @@ EM_JS(int, bf_storage_set, (const char* key, const char* data, int length), {
   var text;
   try {
     // ignoreBOM keeps a leading byte order mark as the bytes it was.
-    text = new TextDecoder("utf-8", {fatal: true, ignoreBOM: true}).decode(HEAPU8.subarray(data, data + length));
+    text = new TextDecoder("utf-8", {"fatal": true, "ignoreBOM": true}).decode(HEAPU8.subarray(data, data + length));
   } catch (e) {
     return -2;
   }

@@ -18,15 +18,15 @@ constexpr int kFramesPerPull = 2048;  // about 46 ms at 44.1 kHz: no gaps on a b
 
 // clang-format off
 EM_JS(int, bf_audio_open, (int sampleRate, int frames), {
-  var AC = window.AudioContext || window.webkitAudioContext;
+  var AC = window["AudioContext"] || window["webkitAudioContext"];
   if (!AC) return 0;
   try {
-    var ctx = new AC({sampleRate : sampleRate});
+    var ctx = new AC({"sampleRate" : sampleRate});
     // clang-format on
     var node = ctx.createScriptProcessor(frames, 0, 2);
     node.onaudioprocess = function(e) {
       var out = e.outputBuffer, n = out.length;
-      var ptr = Module._blockfuze_mix_audio(n);
+      var ptr = Module["_blockfuze_mix_audio"](n);
       var left = out.getChannelData(0), right = out.getChannelData(1);
       if (!ptr) {
         left.fill(0);

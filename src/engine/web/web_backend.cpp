@@ -40,7 +40,7 @@ EM_JS(int, bf_canvas2d_asked, (), { return new URLSearchParams(window.location.s
 // clang-format off
 EM_JS(int, bf_open_canvas2d, (const char* canvas), {
   try {
-    var g = document.querySelector(UTF8ToString(canvas)).getContext("2d", {alpha: false});
+    var g = document.querySelector(UTF8ToString(canvas)).getContext("2d", {"alpha": false});
     if (!g) return 0;
     Module.bfScreen2d = g;
     return 1;
@@ -53,7 +53,7 @@ EM_JS(int, bf_open_canvas2d, (const char* canvas), {
 // The page's shell puts the words in place of its loading ring.
 // clang-format off
 EM_JS(void, bf_say_on_page, (const char* text), {
-  if (Module.onCannotDraw) Module.onCannotDraw(UTF8ToString(text));
+  if (Module["onCannotDraw"]) Module["onCannotDraw"](UTF8ToString(text));
 });
 // clang-format on
 
