@@ -10,7 +10,7 @@ namespace blockfuze::app {
 void RegisterScenes(engine::SceneManager& scenes, const SceneOptions& options) {
   scenes.Register(0, zu::tarn::game::BuildLaunchScene);
   if (options.showcase) {
-    scenes.Register(1, [](engine::World& world) { BuildShowcaseScene(world); });
+    scenes.Register(1, BuildShowcaseScene);
   } else {
     scenes.Register(1, [levelMaker = options.levelMaker](engine::World& world) {
       zu::tarn::game::BuildGameScene(world, {.levelMakerMode = levelMaker});

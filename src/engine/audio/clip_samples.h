@@ -9,11 +9,11 @@
 // (MakeUnless) so that no reader waits.
 #include <atomic>
 #include <cstddef>
-#include <functional>
 #include <mutex>
 #include <vector>
 
 #include "engine/audio/stop_token.h"
+#include "engine/core/callback.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ class ClipSamples {
  public:
   // Makes the samples; may give up (the result is then dropped) once `stop`
   // is requested. Called on any thread, possibly on two at once.
-  using Maker = std::function<std::vector<float>(StopToken stop)>;
+  using Maker = Callback<std::vector<float>(StopToken stop)>;
   using const_iterator = std::vector<float>::const_iterator;
   using iterator = const_iterator;
 
