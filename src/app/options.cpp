@@ -114,6 +114,7 @@ std::string UsageText() {
          "                       level and clipped samples on standard error\n"
          "  --level-maker        show the level-export button\n"
          "  --showcase           show the platform showcase instead of the game\n"
+         "  --studio [FILE]      design a level in the level studio (FILE: the level file to open and save)\n"
          "  --check-levels DIR   check the level files of data folder DIR, then exit\n"
          "  --bot LEVEL          play stored level LEVEL with the level bot headless, then exit\n"
          "  --games N            how many games the bot plays (default 100; game i uses seed + i)\n"
@@ -128,6 +129,7 @@ std::string UsageText() {
          "                       update-error or form-error\n"
          "  --vibration yes|no   whether the device can vibrate (headless default yes; a window asks the devices)\n"
          "  --verbose            also print the log's info lines (the launch's reports) on standard error\n"
+         "  --version            print the game's version, then exit\n"
          "  --help               show this text\n";
 }
 
@@ -151,6 +153,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--memory-prefs") {
       o.memoryPrefs = true;
     } else if (a == "--frames") {
@@ -180,6 +184,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--level-maker") {
       o.levelMaker = true;
+    } else if (a == "--studio") {
+      // The file is optional: the next word when it is not an option.
+      o.studio.emplace();
+      if (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.studio = args[++i];
     } else if (a == "--check-levels") {
       if (!value(o.checkLevels) || o.checkLevels.empty()) return fail("--check-levels needs a data folder");
     } else if (a == "--bot") {

@@ -27,6 +27,7 @@ struct Options {
   std::string captureAudio;                        // --capture-audio FILE: the run's sound as WAV (headless)
   bool levelMaker = false;                         // shows the level-export button
   bool showcase = false;                           // scene 1 shows the platform showcase
+  std::optional<std::string> studio;               // --studio [FILE]: the level studio (FILE may be empty)
   std::string checkLevels;                         // --check-levels DIR: check the level files, then exit
   std::optional<int> bot;                          // --bot LEVEL: play the stored level with the level bot, then exit
   int games = 100;                                 // --games N: how many games the bot plays
@@ -41,6 +42,7 @@ struct Options {
   int height = 960;
   bool verbose = false;  // --verbose: the log's info lines on standard error too
   bool help = false;
+  bool version = false;  // --version: print the game's version, then exit
 };
 
 struct ParseResult {

@@ -174,6 +174,17 @@ try {
   check("the first frame is drawn soon after navigation", firstFrameMs < GROSS_FIRST_FRAME_MS,
     `${firstFrameMs.toFixed(0)} ms`);
   const silentBefore = (await page.evaluate(() => window.blockfuze.frameWork())).mixedAudioFrames === 0;
+  // The page reports the game's one version, and links the notices of what it carries.
+  const projectVersion = readFileSync(new URL("../../CMakeLists.txt", import.meta.url), "utf8")
+    .match(/project\(blockfuze VERSION ([0-9.]+)/)[1];
+  const pageVersion = await page.evaluate(() => window.blockfuze.version());
+  check("the page reports the game's version", pageVersion === projectVersion, `${pageVersion} vs ${projectVersion}`);
+  const notices = await page.evaluate(async () => {
+    const link = document.getElementById("notices");
+    const response = link ? await fetch(link.href) : null;
+    return response && response.ok ? (await response.text()).includes("DejaVu") : false;
+  });
+  check("the page links the notices of what it carries", notices);
   await main.acceptConsent();
 
   // The tutorial's first step by touch.
