@@ -110,7 +110,7 @@ TEST(PackedFiles, ReadsAndRefusesAsTheDiskHoldingTheSameFiles) {
     EXPECT_EQ(packRead.kind, diskRead.kind);
     EXPECT_EQ(packRead.ok, diskRead.ok);
     EXPECT_EQ(packRead.error, diskRead.error);
-    if (!packRead.ok) EXPECT_EQ(engine::ReadErrorWords(packRead, kLimit), engine::ReadErrorWords(diskRead, kLimit));
+    EXPECT_EQ(engine::ReadErrorWords(packRead, kLimit), engine::ReadErrorWords(diskRead, kLimit));
     EXPECT_EQ(fromPack, fromDisk);
     EXPECT_EQ(packed->Exists("/assets/" + c.relative), engine::DiskFileLayer()->Exists(disk / c.relative));
   }
