@@ -10,7 +10,9 @@
 
 #include "app/audio_report.h"
 #include "app/bot/autoplay.h"
+#include "app/bot/bot_report.h"
 #include "app/bot/level_bot.h"
+#include "app/bot/measure_command.h"
 #include "app/install/install_layout.h"
 #include "app/level_check/level_check.h"
 #include "app/options.h"
@@ -190,10 +192,10 @@ int Main(int argc, char** argv) {
   engine::Log::Info("the data assets are read from " + assetsFolder);
   const std::string dataFolder = o.dataFolder.empty() ? assetsFolder : o.dataFolder;
   if (!o.checkLevels.empty()) return level_check::RunLevelCheck(o.checkLevels, assetsFolder, std::cout, std::cerr);
-  if (o.bot) {
+  if (o.bot || !o.botReport.empty()) {
     // Headless on its own runtimes, one per game: no backend is made.
     bot::BotSettings settings;
-    settings.storedLevel = *o.bot;
+    settings.storedLevel = o.bot.value_or(1);
     settings.games = o.games;
     settings.seed = o.seed.value_or(1);
     settings.jobs = o.jobs.value_or(bot::DefaultJobs());
@@ -201,6 +203,8 @@ int Main(int argc, char** argv) {
     settings.boosters = o.boosters;
     settings.assetsFolder = assetsFolder;
     settings.dataFolder = dataFolder;
+    if (!o.botReport.empty()) return bot::RunBotReport(settings, o.botReport, std::cout, std::cerr);
+    if (o.measure) return bot::RunMeasure(settings, std::cout, std::cerr);
     return bot::RunBot(settings, std::cout, std::cerr);
   }
 
