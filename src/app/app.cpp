@@ -10,7 +10,10 @@
 
 #include "app/audio_report.h"
 #include "app/bot/autoplay.h"
+#include "app/bot/bot_report.h"
 #include "app/bot/level_bot.h"
+#include "app/bot/measure_command.h"
+#include "app/install/install_layout.h"
 #include "app/level_check/level_check.h"
 #include "app/options.h"
 #include "app/record/record_target.h"
@@ -18,6 +21,7 @@
 #include "app/script/script_input.h"
 #include "app/script/script_runner.h"
 #include "app/script/session_recorder.h"
+#include "app/studio/studio_session.h"
 #include "engine/audio/capture_output.h"
 #include "engine/core/log.h"
 #include "engine/core/startup_clock.h"
@@ -36,7 +40,9 @@ std::unique_ptr<engine::Preferences> OpenPreferences(const Options& o, const std
   // Headless runs are for tests and tools: they never touch a player's saves
   // unless a file is named. A replay plays on the preferences its launch
   // lines give, never on a save.
-  if (replay || o.memoryPrefs || (o.headless && o.prefsFile.empty()) || (o.prefsFile.empty() && userFolder.empty()))
+  // The studio's plays move levels and coins that are not the player's.
+  if (replay || o.memoryPrefs || o.studio || (o.headless && o.prefsFile.empty()) ||
+      (o.prefsFile.empty() && userFolder.empty()))
     return std::make_unique<engine::Preferences>();
   return engine::Preferences::OpenFile(o.prefsFile.empty() ? engine::JoinPath(userFolder, "prefs.json") : o.prefsFile);
 }
@@ -155,6 +161,10 @@ int Main(int argc, char** argv) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
   }
+  if (o.version) {
+    std::printf("blockfuze %s\n", BLOCKFUZE_VERSION);
+    return 0;
+  }
   // A pipe or a device would block the first read, and no save can be
   // renamed onto it: only a regular file (or none yet) will do.
   if (std::error_code ec; !o.prefsFile.empty() && std::filesystem::exists(o.prefsFile, ec) &&
@@ -175,15 +185,17 @@ int Main(int argc, char** argv) {
   const bool replay = scriptReader && scriptReader->launched();
   if (replay && !o.prefsFile.empty())
     std::fprintf(stderr, "blockfuze: the replay uses its own preferences and leaves %s alone\n", o.prefsFile.c_str());
-  // The data assets of the source tree unless told otherwise; the level files
-  // sit with them unless a data folder is given.
-  const std::string assetsFolder = o.assetsFolder.empty() ? BLOCKFUZE_DEFAULT_ASSETS : o.assetsFolder;
+  // The data assets installed with the binary, or those of the source tree it
+  // was built from, unless told otherwise; the level files sit with them
+  // unless a data folder is given.
+  const std::string assetsFolder = o.assetsFolder.empty() ? DefaultAssetsFolder() : o.assetsFolder;
+  engine::Log::Info("the data assets are read from " + assetsFolder);
   const std::string dataFolder = o.dataFolder.empty() ? assetsFolder : o.dataFolder;
   if (!o.checkLevels.empty()) return level_check::RunLevelCheck(o.checkLevels, assetsFolder, std::cout, std::cerr);
-  if (o.bot) {
+  if (o.bot || !o.botReport.empty()) {
     // Headless on its own runtimes, one per game: no backend is made.
     bot::BotSettings settings;
-    settings.storedLevel = *o.bot;
+    settings.storedLevel = o.bot.value_or(1);
     settings.games = o.games;
     settings.seed = o.seed.value_or(1);
     settings.jobs = o.jobs.value_or(bot::DefaultJobs());
@@ -191,6 +203,8 @@ int Main(int argc, char** argv) {
     settings.boosters = o.boosters;
     settings.assetsFolder = assetsFolder;
     settings.dataFolder = dataFolder;
+    if (!o.botReport.empty()) return bot::RunBotReport(settings, o.botReport, std::cout, std::cerr);
+    if (o.measure) return bot::RunMeasure(settings, std::cout, std::cerr);
     return bot::RunBot(settings, std::cout, std::cerr);
   }
 
@@ -209,6 +223,9 @@ int Main(int argc, char** argv) {
   runtimeOptions.social = o.social;
   runtimeOptions.ads = o.ads;
   runtimeOptions.consent = o.consent;
+  // The studio's plays start as a returning player's, with no consent form.
+  if (o.studio && o.consent.mode == engine::ConsentMode::FirstRun)
+    runtimeOptions.consent.mode = engine::ConsentMode::Obtained;
   if (!o.headless) runtimeOptions.vibration = o.vibration;  // headless, the backend answers
 
   auto prefs = OpenPreferences(o, runtimeOptions.userFolder, replay);
@@ -255,12 +272,17 @@ int Main(int argc, char** argv) {
     return 1;
   }
   engine::startup::Mark("runtime");
-  RegisterScenes(runtime.scenes(), {.levelMaker = o.levelMaker, .showcase = o.showcase});
-  runtime.scenes().LoadSceneImmediate(0);
+  std::unique_ptr<studio::StudioSession> studioSession;
+  if (o.studio)
+    studioSession =
+        std::make_unique<studio::StudioSession>(runtime, LoadWrapperContainerItem(runtime.resources()), *o.studio);
+  RegisterScenes(runtime.scenes(), {.levelMaker = o.levelMaker, .showcase = o.showcase, .studio = studioSession.get()});
+  runtime.scenes().LoadSceneImmediate(studioSession ? studio::kStudioScene : 0);
   engine::startup::Mark("scene");
 
   if (scriptReader) {
-    int code = script::RunScript(runtime, *scriptReader, std::cout, std::cerr, recorder.get(), &bot::Autoplay);
+    int code = script::RunScript(runtime, *scriptReader, std::cout, std::cerr, recorder.get(), &bot::Autoplay,
+                                 studioSession.get());
     if (recorder) recorder->Stop(/*finalState=*/false);
     if (const int captured = FinishCapture(runtime, capture.get(), o.captureAudio); captured && !code) code = captured;
     if (!WroteScreenshot(runtime, o.screenshot)) code = code ? code : 1;

@@ -27,9 +27,7 @@ engine::GameObject& Inactive(engine::World& world, const char* name) {
   return o;
 }
 
-}  // namespace
-
-void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
+void Build(engine::World& world, const GameSceneSettings& settings, const WrapperLevelData* givenLevel) {
   engine::GameObject& cameraObject = Inactive(world, "Main Camera");
   cameraObject.SetPosition({0, 0, -1});
   auto& camera = cameraObject.AddComponent<engine::Camera>();
@@ -61,6 +59,7 @@ void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
   auto& home = homeObject.AddComponent<HomeScreenManager>();
   AssignInterface(ui.home, home);
   home._gridManager = &grid;
+  home._openAtStart = givenLevel == nullptr;
 
   engine::GameObject& settingsObject = Inactive(world, "ToggleSettings");
   auto& settingsPanel = settingsObject.AddComponent<ToggleSettings>();
@@ -81,6 +80,7 @@ void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
   grid._tilePrefab = MakeTilePrefab();
   grid._fuzePrefabs = DefaultFuzePrefabs();
   grid._delayTime = 0.01f;
+  if (givenLevel) grid._givenLevel = *givenLevel;
 
   touch.onFingerDown.Add(&grid, &GridManager::FingerDown);
   touch.onFingerTap.Add(&grid, &GridManager::FingerTap);
@@ -97,5 +97,11 @@ void BuildGameScene(engine::World& world, const GameSceneSettings& settings) {
   homeObject.SetActive(true);
   settingsObject.SetActive(true);
 }
+
+}  // namespace
+
+void BuildGameScene(engine::World& world, const GameSceneSettings& settings) { Build(world, settings, nullptr); }
+
+void BuildGameSceneOn(engine::World& world, const WrapperLevelData& level) { Build(world, {}, &level); }
 
 }  // namespace zu::tarn::game

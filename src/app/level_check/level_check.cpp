@@ -25,20 +25,11 @@ using zu::tarn::game::WrapperLevelData;
 
 const std::string kTutorialFile = zu::tarn::game::LevelFileName(1, true);
 constexpr int kLastLevelFile = 23;
-// The tutorial teaches with entries 0, 7 and 5 of its list.
-constexpr std::size_t kTutorialContainers = 8;
 
 std::vector<std::string> RequiredFiles() {
   std::vector<std::string> names{kTutorialFile};
   for (int n = 1; n <= kLastLevelFile; ++n) names.push_back(zu::tarn::game::LevelFileName(n));
   return names;
-}
-
-// The colour of each item of an entry: its ColorID where given, else the
-// template's own colour (the board keeps the template's colours past the list).
-int ItemColour(const LevelData& entry, const ContainerTemplate& t, std::size_t k) {
-  if (entry.ColorID && k < entry.ColorID->size()) return (*entry.ColorID)[k];
-  return t.Items[k].ID;
 }
 
 void CheckLevel(const std::string& file, const WrapperLevelData& level, const WrapperContainerItem& templates,
@@ -49,26 +40,8 @@ void CheckLevel(const std::string& file, const WrapperLevelData& level, const Wr
   if (level.Width <= 0 || level.Height <= 0) return;
 
   // What the game builds but a designer did not mean.
-  const std::vector<LevelData> none;
-  const auto& entries = level.LevelDataList ? *level.LevelDataList : none;
-  std::set<int> colours;
-  for (const LevelData& e : entries) {
-    if (e.PrefabID < 0 || static_cast<std::size_t>(e.PrefabID) >= templates.DraggableItemContainers.size()) continue;
-    const ContainerTemplate& t = templates.DraggableItemContainers[static_cast<std::size_t>(e.PrefabID)];
-    for (std::size_t k = 0; k < t.Items.size(); ++k) colours.insert(ItemColour(e, t, k));
-  }
-  if (file == kTutorialFile && entries.size() < kTutorialContainers)
-    faults.push_back({file, -1,
-                      std::to_string(entries.size()) + " containers; the tutorial needs at least " +
-                          std::to_string(kTutorialContainers)});
-  if (level.TargetColorsCount)
-    for (std::size_t i = 0; i < level.TargetColorsCount->size(); ++i) {
-      const int goal = (*level.TargetColorsCount)[i];
-      if (goal > 0 && !colours.contains(static_cast<int>(i)))
-        faults.push_back({file, -1,
-                          "goal colour " + std::to_string(i) + " (TargetColorsCount " + std::to_string(goal) +
-                              ") is on no container of the board"});
-    }
+  for (const LevelRuleFault& f : LevelDesignFaults(level, templates, file == kTutorialFile))
+    faults.push_back({file, f.entry, f.text});
 }
 
 }  // namespace

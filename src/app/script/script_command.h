@@ -15,6 +15,8 @@
 //   autoplay S    the level bot plays on for at least S seconds of game time
 //                 (at most kMaxWaitSeconds; see app/bot/autoplay.h, which the
 //                 app hands the runner)
+//   studio VERB ARGS...  an operation of the level studio (script_studio.h),
+//                 its words read by the studio itself
 // The lines a session recording is made of replay the raw input frame by
 // frame, with nothing waited for in between:
 //   launch OPTION...      before any other command: launch options of the
@@ -74,7 +76,8 @@ enum class CommandKind {
   Key,
   Shown,
   Screen,
-  Autoplay
+  Autoplay,
+  Studio
 };
 enum class TouchPhase { Down, Move, Up };
 
@@ -88,7 +91,7 @@ struct Command {
   int targetColumn = 0;                 // drag
   std::string name;                     // click
   std::optional<int> index;             // click NAME[i]
-  std::vector<std::string> launchArgs;  // launch
+  std::vector<std::string> launchArgs;  // launch; studio: the words after "studio"
   int frames = 0;                       // frames N
   double frameSeconds = 0;              // frames N DT
   TouchPhase phase = TouchPhase::Down;  // touch

@@ -72,6 +72,7 @@ constexpr Spec kSpecs[] = {
     {"shown", CommandKind::Shown, "shown 0|1"},
     {"screen", CommandKind::Screen, "screen WIDTH HEIGHT"},
     {"autoplay", CommandKind::Autoplay, "autoplay SECONDS"},
+    {"studio", CommandKind::Studio, "studio VERB ARGS..."},
 };
 
 bool ReadTouchPixel(std::string_view s, double& out) { return ReadNumber(s, out) && std::fabs(out) <= kMaxTouchPixels; }
@@ -169,6 +170,7 @@ ParsedLine ParseScriptLine(std::string_view text, int line) {
       ok = t.size() == 2 && ReadButtonName(t[1], c.name, c.index);
       break;
     case CommandKind::Launch:
+    case CommandKind::Studio:
       ok = t.size() >= 2;
       for (std::size_t i = 1; i < t.size(); ++i) c.launchArgs.emplace_back(t[i]);
       break;
@@ -235,6 +237,7 @@ std::string FormatCommand(const Command& c) {
       add(c.index ? c.name + "[" + std::to_string(*c.index) + "]" : c.name);
       break;
     case CommandKind::Launch:
+    case CommandKind::Studio:
       for (const std::string& arg : c.launchArgs) add(arg);
       break;
     case CommandKind::Frames:

@@ -197,7 +197,9 @@ bool ScriptRunner::Drag(const Command& c, std::string& error) {
 
 bool ScriptRunner::Click(const Command& c, std::string& error) {
   const std::string name = ButtonName(c);
-  engine::Clickable* button = Board() ? ClickableNamed(runtime_.world(), name) : nullptr;
+  // The studio's buttons are pressed without a board.
+  const bool studio = studio_ && studio_->Showing();
+  engine::Clickable* button = Board() || studio ? ClickableNamed(runtime_.world(), name) : nullptr;
   if (!button) {
     error = "no button named '" + name + "'";
     return false;
@@ -212,6 +214,10 @@ bool ScriptRunner::Click(const Command& c, std::string& error) {
 void ScriptRunner::PrintState() {
   const GridManager* board = Board();
   engine::Json state = board ? GameState(runtime_, *board) : engine::Json::MakeObject();
+  if (studio_) {
+    state["scene"] = runtime_.scenes().activeScene();
+    state["studio"] = studio_->State();
+  }
   state["log"] = TakeFeedbackLog(runtime_, adReports_);
   out_ << state.Dump() << '\n' << std::flush;
   if (recorder_) recorder_->State();
@@ -291,6 +297,12 @@ bool ScriptRunner::Run(const Command& c, std::string& error) {
         return false;
       }
       return autoplay_(runtime_, *this, c.seconds, error);
+    case CommandKind::Studio:
+      if (!studio_) {
+        error = "studio commands need the level studio (--studio)";
+        return false;
+      }
+      return studio_->Run(*this, c.launchArgs, error);
     case CommandKind::Launch:
       error = "launch lines come first, before any other command";
       return false;
@@ -349,10 +361,10 @@ bool ScriptReader::NextLine(std::string& text, int& line, std::string& error) {
 }
 
 int RunScript(engine::Runtime& runtime, ScriptReader& script, std::ostream& out, std::ostream& err,
-              record::SessionRecorder* recorder, AutoplayPlayer autoplay) {
-  ScriptRunner runner(runtime, out, recorder, autoplay);
+              record::SessionRecorder* recorder, AutoplayPlayer autoplay, ScriptStudio* studio) {
+  ScriptRunner runner(runtime, out, recorder, autoplay, studio);
   // A recording holds every frame from the first: nothing may be waited for.
-  if (!script.launched()) {
+  if (!script.launched() && !(studio && studio->Showing())) {
     if (!runner.WaitForGameScene()) {
       err << "blockfuze: the game scene did not come up; the script was not run\n";
       return 1;

@@ -11,6 +11,7 @@
 
 #include "app/script/feedback_log.h"
 #include "app/script/script_command.h"
+#include "app/script/script_studio.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/status.h"
@@ -39,9 +40,10 @@ class ScriptRunner {
   // A recorder, when given, hears the commands that act on the game
   // directly (the finger and the frames it hears from the runtime). Without
   // an autoplay player the `autoplay` command is refused.
+  // Without a studio the `studio` command is refused.
   ScriptRunner(engine::Runtime& runtime, std::ostream& out, record::SessionRecorder* recorder = nullptr,
-               AutoplayPlayer autoplay = nullptr)
-      : runtime_(runtime), out_(out), recorder_(recorder), autoplay_(autoplay) {}
+               AutoplayPlayer autoplay = nullptr, ScriptStudio* studio = nullptr)
+      : runtime_(runtime), out_(out), recorder_(recorder), autoplay_(autoplay), studio_(studio) {}
 
   // Steps frames until the game scene's board has been built (at most
   // `seconds`), then settles. False when no board came up.
@@ -83,6 +85,7 @@ class ScriptRunner {
   std::ostream& out_;
   record::SessionRecorder* recorder_ = nullptr;
   AutoplayPlayer autoplay_ = nullptr;
+  ScriptStudio* studio_ = nullptr;
   engine::Vec2 finger_{};  // the finger's world point
   bool fingerDown_ = false;
   mutable engine::Handle<GridManager> board_;
@@ -122,9 +125,11 @@ class ScriptReader {
 // cannot run stops it with a message naming the line on `err`: answers 1; 0
 // once the script has run to its end. Launch lines must all come first; the
 // caller has applied them when it made the game. `autoplay` plays the
-// `autoplay` command (none: the command is refused).
+// `autoplay` command (none: the command is refused); `studio` the `studio`
+// commands, and a script on the studio's scene waits for no board.
 int RunScript(engine::Runtime& runtime, ScriptReader& script, std::ostream& out, std::ostream& err,
-              record::SessionRecorder* recorder = nullptr, AutoplayPlayer autoplay = nullptr);
+              record::SessionRecorder* recorder = nullptr, AutoplayPlayer autoplay = nullptr,
+              ScriptStudio* studio = nullptr);
 // The same for a script without launch lines (a game already running cannot
 // take them).
 int RunScript(engine::Runtime& runtime, std::istream& in, std::ostream& out, std::ostream& err,

@@ -21,6 +21,9 @@ void Audio::SetOutput(AudioOutput* output) {
     return;
   }
   output_ = output;
+  // An output that keeps game time makes each clip, as floats, before its
+  // first play; a device's plays 16-bit clips made ahead on their own thread.
+  if (output->KeepsGameTime()) return;
   maker_ = std::make_unique<ClipMaker>();
   clips_.ForEach([this](const AudioClipPtr& clip) { maker_->Make(clip); });
 }
@@ -38,8 +41,10 @@ void Audio::AfterFrame(double seconds) {
 Audio::VoiceId Audio::StartVoice(SourceId source, AudioClipPtr clip, float gain, bool loop) {
   const VoiceId id = nextVoice_++;
   if (!output_ || !clip) return id;
-  if (clip->lengthSeconds() <= kLongClipSeconds || output_->KeepsGameTime())
-    clip->samples.get();  // made here unless the maker got there first
+  if (output_->KeepsGameTime())
+    clip->samples.get();  // exactly as made, before the play
+  else if (clip->lengthSeconds() <= kLongClipSeconds)
+    clip->samples.MakeForPlaying();  // made here unless the maker got there first
   else
     maker_->Make(clip);  // a clip that did not come from the library
   mixer_.Start({.id = id, .source = source, .clip = std::move(clip), .gain = gain, .loop = loop});

@@ -8,10 +8,14 @@
 // Nor is any clip's sound made then: a clip's length is known without its
 // samples, and nothing else of it is read.
 //
-// With an output, the samples of every clip handed out are made on a thread of
-// their own, shortest first (ClipMaker). A voice of a short clip that is not
-// made yet makes it on the spot, so effects are never late; a long clip's
-// voice (the music) waits silently in the mixer until its samples are there.
+// With a device's output, the samples of every clip handed out are made on a
+// thread of their own, shortest first (ClipMaker), as 16-bit PCM where the
+// clip's recipe can make it (half the memory; the device plays no finer). A
+// voice of a short clip that is not made yet makes it on the spot, so effects
+// are never late; a long clip's voice (the music) waits silently in the mixer
+// until its samples are there. An output that keeps game time (a capture)
+// makes each clip as floats, exactly as its recipe draws it, before its first
+// play.
 // Game logic never sees the difference: plays, records and isPlaying() go by
 // game time alone.
 #include <cstddef>

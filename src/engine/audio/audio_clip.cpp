@@ -10,8 +10,9 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
       samples(std::move(samples)),
       frames_(channels > 0 ? this->samples.get().size() / static_cast<std::size_t>(channels) : 0) {}
 
-AudioClip::AudioClip(std::string name, int channels, std::size_t frames, ClipSamples::Maker make)
-    : name(std::move(name)), channels(channels), samples(std::move(make)), frames_(frames) {}
+AudioClip::AudioClip(std::string name, int channels, std::size_t frames, ClipSamples::Maker make,
+                     ClipSamples::Pcm16Maker makePcm16)
+    : name(std::move(name)), channels(channels), samples(std::move(make), std::move(makePcm16)), frames_(frames) {}
 
 AudioClipPtr MakeAudioClip(std::string name, int channels, std::vector<float> samples) {
   if (channels != 1 && channels != 2) {

@@ -1,5 +1,6 @@
 #pragma once
-// A sound: float PCM at the mixer's rate, mono or interleaved stereo. Its
+// A sound: PCM at the mixer's rate (float, or 16-bit where it is only played),
+// mono or interleaved stereo. Its
 // length is known as soon as it exists; its samples may be made later (see
 // ClipSamples). A clip never changes once made, so the game thread and the
 // audio thread share it by pointer without locks.
@@ -18,8 +19,10 @@ struct AudioClip {
   // A clip of these samples.
   AudioClip(std::string name, int channels, std::vector<float> samples);
   // A clip `frames` long whose samples `make` makes when first read; it must
-  // make frames x channels values.
-  AudioClip(std::string name, int channels, std::size_t frames, ClipSamples::Maker make);
+  // make frames x channels values, and so must `makePcm16`, the same sound
+  // as 16-bit PCM for a device that only plays it (none: floats are played).
+  AudioClip(std::string name, int channels, std::size_t frames, ClipSamples::Maker make,
+            ClipSamples::Pcm16Maker makePcm16 = {});
 
   const std::string name;
   const int channels;         // 1 mono, 2 stereo (interleaved left, right)

@@ -28,7 +28,7 @@ void ClipMaker::Run(std::stop_token stop) {
       next = std::move(*shortest);
       queue_.erase(shortest);
     }
-    next->samples.MakeUnless(stop);
+    next->samples.MakeForPlayingUnless(stop);
   }
 }
 

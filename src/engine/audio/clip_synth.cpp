@@ -1,5 +1,6 @@
 #include "engine/audio/clip_synth.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -484,10 +485,35 @@ constexpr std::array<Recipe, 15> kRecipes{{
     {"music", kMusicBars* kBar, 2, true, 0.2f, Music},
 }};
 
-std::vector<float> Make(const Recipe& r, StopToken stop) {
-  Canvas c(r.seconds, r.channels, r.loop, std::move(stop));
-  r.draw(c);
-  return c.Finish(r.peak);
+// Frames drawn at a time: 5.9 s, 4 MB of doubles for a stereo clip. A longer
+// clip is drawn twice, stretch by stretch, once to find its loudest sample and
+// once to write it, so the whole of it is never held as doubles.
+constexpr std::size_t kStretchFrames = std::size_t{1} << 18;
+
+template <class Sample>
+std::vector<Sample> Make(const Recipe& r, const StopToken& stop) {
+  const std::size_t frames = Canvas::FramesFor(r.seconds);
+  std::vector<Sample> samples;
+  if (frames <= kStretchFrames) {
+    Canvas c(r.seconds, r.channels, r.loop, stop);
+    r.draw(c);
+    const double loudest = c.Loudest();
+    c.Write(loudest > 0 ? r.peak / loudest : 0.0, samples);
+    return samples;
+  }
+  double loudest = 0;
+  for (std::size_t first = 0; first < frames && !stop.stop_requested(); first += kStretchFrames) {
+    Canvas c(r.seconds, r.channels, r.loop, stop, first, kStretchFrames);
+    r.draw(c);
+    loudest = std::max(loudest, c.Loudest());
+  }
+  const double scale = loudest > 0 ? r.peak / loudest : 0.0;
+  for (std::size_t first = 0; first < frames && !stop.stop_requested(); first += kStretchFrames) {
+    Canvas c(r.seconds, r.channels, r.loop, stop, first, kStretchFrames);
+    r.draw(c);
+    c.Write(scale, samples);
+  }
+  return samples;
 }
 
 constexpr auto kNames = [] {
@@ -507,8 +533,10 @@ AudioClipPtr SynthesizeClip(std::string_view name) {
   if (auto it = clips.find(name); it != clips.end()) return it->second;
   for (const Recipe& r : kRecipes) {
     if (r.name != name) continue;
-    auto clip = std::make_shared<const AudioClip>(std::string(name), r.channels, Canvas::FramesFor(r.seconds),
-                                                  [&r](StopToken stop) { return Make(r, std::move(stop)); });
+    auto clip = std::make_shared<const AudioClip>(
+        std::string(name), r.channels, Canvas::FramesFor(r.seconds),
+        [&r](StopToken stop) { return Make<float>(r, stop); },
+        [&r](StopToken stop) { return Make<std::int16_t>(r, stop); });
     return clips.emplace(std::string(name), std::move(clip)).first->second;
   }
   return nullptr;

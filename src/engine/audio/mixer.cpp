@@ -122,14 +122,14 @@ void Mixer::Mix(float* stereo, std::size_t frames) {
   for (Voice& v : voices_) {
     // A clip still being made on its own thread holds its voice at the start
     // until the samples are there; reading them here must never make them.
-    const std::vector<float>* samples = v.start.clip->samples.ready();
+    const ClipSamples::Playable* samples = v.start.clip->samples.ready();
     if (!samples) continue;
     const auto it = sources_.find(v.start.source);
     const SourceState state = it != sources_.end() ? it->second : SourceState{};
     const float gain = state.mute ? 0.0f : v.start.gain * state.volume * v.share;
     v.sounded = true;
     const auto ch = static_cast<std::size_t>(v.start.clip->channels);
-    const std::size_t length = samples->size() / ch;
+    const std::size_t length = samples->size / ch;
     if (length == 0) {
       v.ended = true;  // nothing to play, and nothing to loop
       continue;
@@ -139,9 +139,9 @@ void Mixer::Mix(float* stereo, std::size_t frames) {
         if (!v.start.loop) break;
         v.frame = 0;
       }
-      const float* s = &(*samples)[v.frame * ch];
-      stereo[2 * i] += gain * s[0];
-      stereo[2 * i + 1] += gain * s[ch - 1];
+      const std::size_t at = v.frame * ch;
+      stereo[2 * i] += gain * (*samples)[at];
+      stereo[2 * i + 1] += gain * (*samples)[at + ch - 1];
       ++v.frame;
     }
     v.ended = !v.start.loop && v.frame >= length;

@@ -25,11 +25,16 @@ double Sweep(double a, double b, double x) { return b > 0 ? a * std::pow(b / a, 
 }  // namespace
 
 Canvas::Canvas(double seconds, int channels, bool loop, StopToken stop)
+    : Canvas(seconds, channels, loop, std::move(stop), 0, FramesFor(seconds)) {}
+
+Canvas::Canvas(double seconds, int channels, bool loop, StopToken stop, std::size_t first, std::size_t count)
     : stop_(std::move(stop)),
       channels_(channels == 2 ? 2 : 1),
       loop_(loop),
       frames_(FramesFor(seconds)),
-      data_(frames_ * static_cast<std::size_t>(channels_), 0.0) {}
+      first_(std::min(first, frames_)),
+      end_(first_ + std::min(count, frames_ - first_)),
+      data_((end_ - first_) * static_cast<std::size_t>(channels_), 0.0) {}
 
 std::size_t Canvas::FramesFor(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kRate)); }
 
@@ -49,7 +54,8 @@ std::size_t Canvas::Wrap(long long frame) const {
 }
 
 void Canvas::Put(std::size_t frame, double value, PanGains pan) {
-  if (frame >= frames_) return;  // outside a one-shot
+  if (frame < first_ || frame >= end_) return;  // outside a one-shot, or the stretch held
+  frame -= first_;
   if (channels_ == 1) {
     data_[frame] += value;
     return;
@@ -58,11 +64,33 @@ void Canvas::Put(std::size_t frame, double value, PanGains pan) {
   data_[2 * frame + 1] += value * pan.right;
 }
 
+long long Canvas::Reach(long long first, long long count) const {
+  const auto begin = static_cast<long long>(first_), end = static_cast<long long>(end_);
+  if (count <= 0 || begin >= end) return 0;
+  // The stretch seen from sample 0 of the sound: once, or once a turn of a loop.
+  const auto reachIn = [&](long long lo, long long hi) {
+    lo = std::max(lo, first);
+    hi = std::min(hi, first + count);
+    return hi > lo ? hi - first : 0;
+  };
+  if (!loop_) return reachIn(begin, end);
+  const auto n = static_cast<long long>(frames_);
+  const auto turn = [n](long long v) { return v >= 0 ? v / n : -((-v + n - 1) / n); };
+  long long reach = 0;
+  for (long long k = turn(first - end); k <= turn(first + count - begin) + 1; ++k)
+    reach = std::max(reach, reachIn(begin + k * n, end + k * n));
+  return reach;
+}
+
 void Canvas::Add(const Tone& tone) {
   if (stop_.stop_requested() || frames_ == 0) return;
   const auto first = std::lround(tone.start * kRate);
   const auto count = std::lround(tone.length * kRate);
   const PanGains pan = GainsFor(tone.pan);
+  // Samples past the last one that lands in the stretch held need not be
+  // worked out; those before it must, as each follows from the one before.
+  const long long reach = Reach(first, count);
+  if (reach == 0) return;
   // Where sample i goes, kept up as i counts.
   long long at = first;
   std::size_t frame = Wrap(at);
@@ -93,7 +121,7 @@ void Canvas::Add(const Tone& tone) {
     // A glide: the phase of every sample from the sweep.
     double phase = 0;
     bool decaying = false;
-    for (long i = 0; i < count; ++i, advance()) {
+    for (long i = 0; i < reach; ++i, advance()) {
       const double t = static_cast<double>(i) / kRate;
       if (!decaying && tone.decay > 0 && t > tone.attack) {
         decaying = true;
@@ -123,7 +151,7 @@ void Canvas::Add(const Tone& tone) {
       phasors.push_back({.stepCos = std::cos(w), .stepSin = std::sin(w), .level = p.level});
   }
   bool decaying = false;
-  for (long i = 0; i < count; ++i, advance()) {
+  for (long i = 0; i < reach; ++i, advance()) {
     const double t = static_cast<double>(i) / kRate;
     if (!decaying && tone.decay > 0 && t > tone.attack) {
       decaying = true;
@@ -155,9 +183,10 @@ void Canvas::Add(const Noise& noise) {
   const PanGains pan = GainsFor(noise.pan);
   const bool sweeps = noise.cutoffEnd > 0 && noise.cutoffEnd != noise.cutoff;
   const double heldCoefficient = 1.0 - std::exp(-2 * kPi * noise.cutoff / kRate);
+  const long long reach = Reach(first, count);
   std::uint32_t state = noise.seed ? noise.seed : 1;
   double low = 0;
-  for (long i = 0; i < count; ++i) {
+  for (long i = 0; i < reach; ++i) {
     const double t = static_cast<double>(i) / kRate;
     state ^= state << 13;  // xorshift32
     state ^= state >> 17;
@@ -171,29 +200,51 @@ void Canvas::Add(const Noise& noise) {
   }
 }
 
-std::vector<float> Canvas::Finish(float peak) const {
-  const auto ch = static_cast<std::size_t>(channels_);
+double Canvas::Fade(std::size_t f) const {
   // One-shots fade in and out over a few milliseconds; the fades are worked
-  // out on the way, so the canvas is never copied (the music's is large).
+  // out on the way, so the canvas is never copied.
   const std::size_t fadeIn = loop_ ? 0 : std::min<std::size_t>(frames_ / 4, static_cast<std::size_t>(0.003 * kRate));
   const std::size_t fadeOut = loop_ ? 0 : std::min<std::size_t>(frames_ / 4, static_cast<std::size_t>(0.005 * kRate));
-  const auto fade = [&](std::size_t f) {
-    if (f < fadeIn) return RaisedCosine(static_cast<double>(f) / static_cast<double>(fadeIn));
-    if (frames_ - 1 - f < fadeOut)
-      return RaisedCosine(static_cast<double>(frames_ - 1 - f) / static_cast<double>(fadeOut));
-    return 1.0;
-  };
+  if (f < fadeIn) return RaisedCosine(static_cast<double>(f) / static_cast<double>(fadeIn));
+  if (frames_ - 1 - f < fadeOut)
+    return RaisedCosine(static_cast<double>(frames_ - 1 - f) / static_cast<double>(fadeOut));
+  return 1.0;
+}
+
+double Canvas::Loudest() const {
+  const auto ch = static_cast<std::size_t>(channels_);
   double loudest = 0;
-  for (std::size_t f = 0; f < frames_; ++f) {
-    const double g = fade(f);
-    for (std::size_t c = 0; c < ch; ++c) loudest = std::max(loudest, std::abs(data_[f * ch + c] * g));
+  for (std::size_t f = first_; f < end_; ++f) {
+    const double g = Fade(f);
+    for (std::size_t c = 0; c < ch; ++c) loudest = std::max(loudest, std::abs(data_[(f - first_) * ch + c] * g));
   }
+  return loudest;
+}
+
+template <class Sample, class Convert>
+void Canvas::WriteAs(double scale, std::vector<Sample>& out, Convert convert) const {
+  const auto ch = static_cast<std::size_t>(channels_);
+  out.resize(frames_ * ch);
+  for (std::size_t f = first_; f < end_; ++f) {
+    const double g = Fade(f) * scale;
+    for (std::size_t c = 0; c < ch; ++c) out[f * ch + c] = convert(data_[(f - first_) * ch + c] * g);
+  }
+}
+
+void Canvas::Write(double scale, std::vector<float>& out) const {
+  WriteAs(scale, out, [](double v) { return static_cast<float>(v); });
+}
+
+void Canvas::Write(double scale, std::vector<std::int16_t>& out) const {
+  WriteAs(scale, out,
+          [](double v) { return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0)); });
+}
+
+std::vector<float> Canvas::Finish(float peak) const {
+  const double loudest = Loudest();
   const double scale = loudest > 0 ? peak / loudest : 0.0;
-  std::vector<float> samples(data_.size());
-  for (std::size_t f = 0; f < frames_; ++f) {
-    const double g = fade(f) * scale;
-    for (std::size_t c = 0; c < ch; ++c) samples[f * ch + c] = static_cast<float>(data_[f * ch + c] * g);
-  }
+  std::vector<float> samples;
+  Write(scale, samples);
   return samples;
 }
 

@@ -2,7 +2,10 @@
 // Building blocks of the procedural clips: enveloped tones with partials and
 // pitch glides, filtered noise, and a canvas that mixes them, fades the ends
 // and sets the peak. A looping canvas wraps what runs past its end onto its
-// start, so the loop point is seamless.
+// start, so the loop point is seamless. A canvas may hold only a stretch of
+// its clip's frames: the same recipe drawn on each stretch in turn gives the
+// same samples as one canvas of the whole, without holding the whole at once
+// (the music's would be 46 MB of doubles).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -51,6 +54,8 @@ class Canvas {
   // Once `stop` is requested, Add does nothing: whoever asked has given up on
   // the clip, and a long one should not keep its thread busy.
   Canvas(double seconds, int channels, bool loop, StopToken stop = {});
+  // Holds only frames [first, first + count) of the clip (cut at its end).
+  Canvas(double seconds, int channels, bool loop, StopToken stop, std::size_t first, std::size_t count);
 
   // How many frames a canvas of `seconds` holds.
   static std::size_t FramesFor(double seconds);
@@ -62,6 +67,13 @@ class Canvas {
   // scaled to `peak`.
   std::vector<float> Finish(float peak) const;
 
+  // For a clip drawn stretch by stretch: the loudest faded sample of this
+  // stretch, and its samples scaled by `scale` written to `out` (the whole
+  // clip's interleaved samples), as floats or as 16-bit PCM.
+  double Loudest() const;
+  void Write(double scale, std::vector<float>& out) const;
+  void Write(double scale, std::vector<std::int16_t>& out) const;
+
  private:
   struct PanGains {
     double left, right;
@@ -71,11 +83,19 @@ class Canvas {
   // of a one-shot (frames_) when outside it.
   std::size_t Wrap(long long frame) const;
   void Put(std::size_t frame, double value, PanGains pan);
+  // How many of the samples of something starting at frame `first`, `count`
+  // long, must be worked out to reach the last one that lands in the stretch
+  // held (0: none does).
+  long long Reach(long long first, long long count) const;
+  double Fade(std::size_t frame) const;
+  template <class Sample, class Convert>
+  void WriteAs(double scale, std::vector<Sample>& out, Convert convert) const;
 
   StopToken stop_;
   int channels_;
   bool loop_;
   std::size_t frames_;
+  std::size_t first_, end_;  // the stretch held
   std::vector<double> data_;
 };
 

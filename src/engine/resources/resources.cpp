@@ -18,7 +18,7 @@ Result<Json> Resources::LoadJson(const std::string& name) {
   auto& slot = cache_[name];
   const std::string file = FileOf(name);
   std::string text;
-  if (const Status read = DiskFileLayer()->Read(file, text, kMaxAssetTableBytes); !read.ok) {
+  if (const Status read = PlatformFiles()->Read(file, text, kMaxAssetTableBytes); !read.ok) {
     slot = Result<Json>::Failed("cannot be read: " + ReadErrorWords(read, kMaxAssetTableBytes), read.kind);
   } else if (JsonParse parsed = ParseJson(text); parsed.ok()) {
     slot = Result<Json>::Done(std::move(parsed.value));

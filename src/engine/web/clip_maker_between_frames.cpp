@@ -28,7 +28,7 @@ void MakeNext(void* arg) {
                                          [](const auto& a, const auto& b) { return a->frames() < b->frames(); });
   const AudioClipPtr next = std::move(*shortest);
   queue->clips.erase(shortest);
-  next->samples.MakeUnless(StopToken{});
+  next->samples.MakeForPlayingUnless(StopToken{});
   if (!queue->clips.empty()) {
     queue->scheduled = true;
     emscripten_async_call(MakeNext, new std::shared_ptr<ClipMaker::Queue>(queue), 0);

@@ -74,6 +74,9 @@ class GridManager : public engine::Component {
   // The level as read from its file at its start; where one that cannot be
   // built says why.
   LevelFile levelFile;
+  // A level handed in by whoever made the scene (the level studio's), played
+  // at every start and restart instead of the stored level's file.
+  std::optional<zu::tarn::game::WrapperLevelData> _givenLevel;
 
   // --- Booster bar (boosters/): scene settings, in booster order (0 hammer,
   // 1 shuffle, 2 lightning) ---------------------------------------------------

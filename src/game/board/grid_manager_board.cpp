@@ -108,7 +108,9 @@ void GridManager::CreateLevel() {
   _currentLevel.Reset(&gameObject().world().CreateObject("Level"));
 
   // The file is read once per level start; the build steps below use the record.
-  if (!levelFile.Read(_gameModel->GetLevelFilePath(GetLevel()), Templates())) {
+  const bool read = _givenLevel ? levelFile.Use(*_givenLevel, Templates())
+                                : levelFile.Read(_gameModel->GetLevelFilePath(GetLevel()), Templates());
+  if (!read) {
     // Nothing is built; the interface shows a level without goals or moves.
     _turns->Start();
     _width = 0;

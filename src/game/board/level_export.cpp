@@ -7,7 +7,9 @@
 #include "engine/core/log.h"
 #include "game/board/draggable_item_container.h"
 #include "game/board/grid_manager.h"
+#include "game/framework/io/file_system.h"
 #include "game/state/game_model.h"
+#include "game/state/level_data_json.h"
 
 namespace {
 
@@ -36,8 +38,15 @@ void ExportLevel(const GridManager& board) {
     record.LevelDataList->push_back({container->PrefabID(), container->DraggableItemsIds(),
                                      static_cast<int>(std::trunc(p.x)), static_cast<int>(std::trunc(p.y))});
   }
-  // The game scene's log is off: a failed export must still say so.
+  // The game scene's log is off: a failed export must still say so. The
+  // model writes through WriteLevelFile's writer.
   std::string error;
   if (!board.gameModel().SaveData(kExportFileName, record, &error))
     engine::ReportToUser("the level could not be exported: " + error);
 }
+
+engine::Status WriteLevelFile(const std::string& path, const zu::tarn::game::WrapperLevelData& level) {
+  return zu::tarn::framework::io::FileSystem::Save(path, level);
+}
+
+std::string LevelFileText(const zu::tarn::game::WrapperLevelData& level) { return ToJson(level).Dump(); }

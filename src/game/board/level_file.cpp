@@ -15,12 +15,29 @@ bool LevelFile::Read(const std::string& path, const WrapperContainerItem& templa
     return false;
   }
   _levelData = std::move(*level.value);
+  ClearLevelError();
+  return true;
+}
+
+bool LevelFile::Use(const zu::tarn::game::WrapperLevelData& record, const WrapperContainerItem& templates) {
+  _levelData.reset();
+  if (const std::vector<LevelRuleFault> faults = LevelFaults(record, templates); !faults.empty()) {
+    const LevelRuleFault& first = faults.front();
+    const std::string where = first.entry >= 0 ? "LevelDataList entry " + std::to_string(first.entry) + ": " : "";
+    ShowLevelError("The level " + where + first.text + "; the level is not built.");
+    return false;
+  }
+  _levelData = record;
+  ClearLevelError();
+  return true;
+}
+
+void LevelFile::ClearLevelError() {
   _levelError.clear();
   if (engine::Text* text = _levelErrorText.get()) {
     text->text.clear();
     text->gameObject().SetActive(false);
   }
-  return true;
 }
 
 void LevelFile::ShowLevelError(const std::string& message) {

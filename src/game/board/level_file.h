@@ -22,12 +22,16 @@ class LevelFile {
   // be built (the fault shown before cleared), otherwise none and the fault
   // shown. False when the level cannot be built.
   bool Read(const std::string& path, const WrapperContainerItem& templates);
+  // The same for a record handed in rather than read (the level studio's):
+  // checked by the same rule, its fault shown in the same way.
+  bool Use(const zu::tarn::game::WrapperLevelData& record, const WrapperContainerItem& templates);
   const std::optional<zu::tarn::game::WrapperLevelData>& record() const { return _levelData; }
   // Empty while the level could be built.
   const std::string& error() const { return _levelError; }
 
  private:
   void ShowLevelError(const std::string& message);
+  void ClearLevelError();
 
   std::optional<zu::tarn::game::WrapperLevelData> _levelData;
   std::string _levelError;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
+#include <set>
 #include <utility>
 
+#include "engine/prefs/file_layer.h"
 #include "game/board/draggable_item.h"
 #include "game/framework/io/file_system.h"
 #include "game/state/level_data_json.h"
@@ -50,11 +51,21 @@ std::string EntryTemplateFault(const LevelData& entry, const WrapperContainerIte
   return {};
 }
 
+// The colour of each item of an entry: its ColorID where given, else the
+// template's own colour (the board keeps the template's colours past the list).
+int ItemColour(const LevelData& entry, const ContainerTemplate& t, std::size_t k) {
+  if (entry.ColorID && k < entry.ColorID->size()) return (*entry.ColorID)[k];
+  return t.Items[k].ID;
+}
+
 }  // namespace
 
 std::vector<LevelRuleFault> LevelFaults(const WrapperLevelData& level, const WrapperContainerItem& templates) {
   std::vector<LevelRuleFault> faults;
-  auto fault = [&faults](int entry, std::string text) { faults.push_back({entry, std::move(text)}); };
+  auto fault = [&faults](int entry, std::string text, LevelRuleKind kind = LevelRuleKind::Record, std::int64_t c = 0,
+                         std::int64_t r = 0) {
+    faults.push_back({entry, std::move(text), kind, c, r});
+  };
   if (level.Width <= 0 || level.Height <= 0) {
     fault(-1, "no board (Width " + std::to_string(level.Width) + ", Height " + std::to_string(level.Height) + ")");
     return faults;
@@ -94,7 +105,8 @@ std::vector<LevelRuleFault> LevelFaults(const WrapperLevelData& level, const Wra
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const LevelData& e = entries[i];
     const int index = static_cast<int>(i);
-    if (std::string refused = EntryTemplateFault(e, templates); !refused.empty()) fault(index, std::move(refused));
+    if (std::string refused = EntryTemplateFault(e, templates); !refused.empty())
+      fault(index, std::move(refused), LevelRuleKind::Entry);
     if (e.PrefabID < 0 || static_cast<std::size_t>(e.PrefabID) >= templates.DraggableItemContainers.size())
       continue;  // no shape to look at
     const ContainerTemplate& t = templates.DraggableItemContainers[static_cast<std::size_t>(e.PrefabID)];
@@ -106,8 +118,10 @@ std::vector<LevelRuleFault> LevelFaults(const WrapperLevelData& level, const Wra
       const std::int64_t r = std::int64_t{e.PositionY} + item.Y;
       if (c < 0 || c >= level.Width || r < 0 || r >= rows) {
         if (!outside)
-          fault(index, "item at " + Cell(c, r) + " is outside the board (columns 0.." +
-                           std::to_string(level.Width - 1) + ", rows 0.." + std::to_string(rows - 1) + ")");
+          fault(index,
+                "item at " + Cell(c, r) + " is outside the board (columns 0.." + std::to_string(level.Width - 1) +
+                    ", rows 0.." + std::to_string(rows - 1) + ")",
+                LevelRuleKind::Outside, c, r);
         outside = true;
         continue;
       }
@@ -116,10 +130,41 @@ std::vector<LevelRuleFault> LevelFaults(const WrapperLevelData& level, const Wra
         first = index;
       } else if (std::find(overlapped.begin(), overlapped.end(), first) == overlapped.end()) {
         overlapped.push_back(first);
-        fault(index, "overlaps entry " + std::to_string(first) + " at " + Cell(c, r));
+        fault(index, "overlaps entry " + std::to_string(first) + " at " + Cell(c, r), LevelRuleKind::Overlap, c, r);
       }
     }
   }
+  return faults;
+}
+
+std::vector<LevelRuleFault> LevelDesignFaults(const WrapperLevelData& level, const WrapperContainerItem& templates,
+                                              bool tutorial) {
+  std::vector<LevelRuleFault> faults;
+  const std::vector<LevelData> none;
+  const auto& entries = level.LevelDataList ? *level.LevelDataList : none;
+  std::set<int> colours;
+  for (const LevelData& e : entries) {
+    if (e.PrefabID < 0 || static_cast<std::size_t>(e.PrefabID) >= templates.DraggableItemContainers.size()) continue;
+    const ContainerTemplate& t = templates.DraggableItemContainers[static_cast<std::size_t>(e.PrefabID)];
+    for (std::size_t k = 0; k < t.Items.size(); ++k) colours.insert(ItemColour(e, t, k));
+  }
+  if (tutorial && entries.size() < kTutorialContainers)
+    faults.push_back({-1,
+                      std::to_string(entries.size()) + " containers; the tutorial needs at least " +
+                          std::to_string(kTutorialContainers),
+                      LevelRuleKind::TutorialTooSmall});
+  if (level.TargetColorsCount)
+    for (std::size_t i = 0; i < level.TargetColorsCount->size(); ++i) {
+      const int goal = (*level.TargetColorsCount)[i];
+      if (goal > 0 && !colours.contains(static_cast<int>(i))) {
+        LevelRuleFault f{-1,
+                         "goal colour " + std::to_string(i) + " (TargetColorsCount " + std::to_string(goal) +
+                             ") is on no container of the board",
+                         LevelRuleKind::GoalWithoutItem};
+        f.colour = static_cast<int>(i);
+        faults.push_back(std::move(f));
+      }
+    }
   return faults;
 }
 
@@ -127,8 +172,7 @@ engine::Result<WrapperLevelData> CheckLevelFile(const std::string& path, const W
   namespace io = zu::tarn::framework::io;
   using Level = engine::Result<WrapperLevelData>;
   const bool isUrl = path.find("://") != std::string::npos;
-  std::error_code ignored;
-  if (!isUrl && !std::filesystem::exists(path, ignored))
+  if (!isUrl && !engine::PlatformFiles()->Exists(path))
     return Level::Failed(Quoted(path) + " is missing; the level is not built.", engine::Status::Kind::NotFound);
   auto loaded = io::FileSystem::Load<WrapperLevelData>(path, zu::tarn::game::kMaxLevelFileBytes);
   if (!loaded.ok) {

@@ -14,6 +14,7 @@
 // CheckLevelFile hands back the record read when the file can be built (so
 // the build does not read the file again), else why not, in one line that
 // names the file (and the entry at fault).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,35 @@
 using zu::tarn::game::kMaxBoardSide;
 inline constexpr int kMaxCount = 9999;
 
+// What a fault is about, so that an editor can say it in its own words.
+enum class LevelRuleKind {
+  Record,            // the board's size, the moves or the goals
+  Entry,             // an entry's template or colours
+  Outside,           // an item off the board; `column`, `row` name it
+  Overlap,           // an item on a cell another entry holds; `column`, `row` name it
+  GoalWithoutItem,   // a goal on a colour no item has; `colour` names it
+  TutorialTooSmall,  // a tutorial with fewer pieces than it teaches with
+};
+
 struct LevelRuleFault {
   int entry = -1;    // index in LevelDataList, -1 when the fault is the record's
   std::string text;  // what is wrong, e.g. "PrefabID 42 is not a container template (0..18)"
+  LevelRuleKind kind = LevelRuleKind::Record;
+  std::int64_t column = 0, row = 0;  // Outside, Overlap
+  int colour = -1;                   // GoalWithoutItem
 };
 
 std::vector<LevelRuleFault> LevelFaults(const zu::tarn::game::WrapperLevelData& level,
                                         const WrapperContainerItem& templates);
+
+// What the game builds but a designer did not mean, which the level checker
+// and the level studio both refuse: a goal on a colour no item of the board
+// has, and (for the tutorial's file) fewer containers than the tutorial
+// teaches with (its 1st, 8th and 6th). Entries naming no template are passed
+// over (LevelFaults names them).
+inline constexpr std::size_t kTutorialContainers = 8;
+std::vector<LevelRuleFault> LevelDesignFaults(const zu::tarn::game::WrapperLevelData& level,
+                                              const WrapperContainerItem& templates, bool tutorial);
 
 engine::Result<zu::tarn::game::WrapperLevelData> CheckLevelFile(const std::string& path,
                                                                 const WrapperContainerItem& templates);

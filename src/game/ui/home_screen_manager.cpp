@@ -26,7 +26,7 @@ void HomeScreenManager::Inject(std::shared_ptr<zu::tarn::game::GameModel> gameMo
 }
 
 void HomeScreenManager::Start() {
-  if (_gameModel && _gameModel->Tutorial() >= kTutorialDoneFrom) {
+  if (_openAtStart && _gameModel && _gameModel->Tutorial() >= kTutorialDoneFrom) {
     UpdateLevelTexts(_gameModel->Level());
     if (_gameModel->Level() == 1) {
       // The first level is on the board already: no progress to show.

@@ -32,6 +32,9 @@ class HomeScreenManager : public engine::Component {
   engine::Handle<engine::Text> LevelText;
   engine::Handle<engine::Text> TotalCoinText;
   engine::Handle<engine::GameObject> FirstLevelObject;  // slot 0's object, hidden on level 1
+  // Off for a level played straight from the level studio: the scene opens on
+  // its board, not on the home screen.
+  bool _openAtStart = true;
 
   void Inject(std::shared_ptr<zu::tarn::game::GameModel> gameModel);
 

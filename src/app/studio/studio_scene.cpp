@@ -1,0 +1,364 @@
+#include "app/studio/studio_scene.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/studio/studio_session.h"
+#include "engine/camera/camera.h"
+#include "engine/input/input.h"
+#include "engine/touch/touch_input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
+#include "game/board/board_backdrop.h"
+#include "game/board/board_keep_out.h"
+#include "game/board/draggable_item.h"
+#include "game/board/draggable_item_container.h"
+#include "game/board/item_tables.h"
+#include "game/board/layout_settings.h"
+#include "game/board/tile.h"
+#include "game/board/tile_prefab.h"
+#include "game/board/wrapper_container_item.h"
+#include "game/game_scene.h"
+#include "game/ui/interface_parts.h"
+
+namespace blockfuze::app::studio {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+namespace ui = interface_parts;
+
+// The two panels' size in reference pixels; on a tall screen the bar stands
+// above the board and the palette below it, on a wide one at its sides.
+constexpr float kPanelWidth = 1060, kBarHeight = 400, kPaletteHeight = 440;
+constexpr float kFont = 40, kSmallFont = 34;
+const Padding kBoardPadding{0.3f, 0.4f, 0.3f, 0.4f};
+constexpr Color kChosen = Color::Hex(0x2fae62);
+constexpr Color kMessageInk = Color::Hex(0xffb4a0);
+constexpr Color kNoticeInk = Color::Hex(0xa8e6bf);
+
+GameObject& Panel(GameObject& canvas, const std::string& name, float height) {
+  GameObject& o = ui::Element(canvas, name, {.size = {kPanelWidth, height}});
+  ui::AddImage(o, ui::Rounded(0.08f), ui::kBarColor);
+  o.AddComponent<BoardKeepOut>();
+  return o;
+}
+
+// An item colour's tint from the colour table; the fuze item is dark.
+Color ColourOf(const WrapperColor* colours, int colour) {
+  if (colour == DraggableItem::kFuzeId) return Color::Hex(0x3a3f55);
+  if (colours && colour >= 0 && static_cast<std::size_t>(colour) < colours->Colors.size())
+    return colours->Colors[static_cast<std::size_t>(colour)];
+  return Color::White();
+}
+
+ui::Place TopLeft(float x, float y, float w, float h) {
+  return {.anchor = {0, 0}, .pivot = {0, 0}, .position = {x, y}, .size = {w, h}};
+}
+
+class StudioView : public engine::Component {
+ public:
+  StudioSession* session = nullptr;
+  engine::Handle<GameObject> bar, palette;
+  engine::Handle<engine::Text> levelValue, widthValue, heightValue, movesValue, message, shapeText;
+  std::vector<engine::Handle<engine::Text>> goalValues;
+  engine::Handle<engine::Image> placeFace, removeFace;
+  // The preview's items: where each stands, its face and its ring.
+  std::vector<engine::Handle<GameObject>> previewItems, previewRings;
+  std::vector<engine::Handle<engine::Image>> previewFaces;
+
+  void FingerTap(const engine::Finger& finger) {
+    const auto [c, r] = CellAt(finger.world);
+    if (!OnBoard(c, r)) return;
+    LevelDraft& d = session->draft();
+    session->Edit(session->tool() == Tool::Place ? d.Place(c, r) : d.Remove(c, r));
+  }
+
+  void FingerUp(const engine::Finger& finger) {
+    if (finger.tap || !finger.moved) return;
+    const auto [c, r] = CellAt(engine::TouchInput::ScreenToWorld(gameObject().world(), finger.startScreen));
+    const auto [c2, r2] = CellAt(finger.world);
+    if (!OnBoard(c, r) || (c == c2 && r == r2)) return;
+    session->Edit(session->draft().Move(c, r, c2, r2));
+  }
+
+ protected:
+  void Update() override {
+    const Vec2 screen = services().input->screenSize();
+    if (session->revision() == shownRevision_ && screen.x == shownScreen_.x && screen.y == shownScreen_.y) return;
+    if (screen.x != shownScreen_.x || screen.y != shownScreen_.y) Layout(IsLandscape(screen));
+    shownRevision_ = session->revision();
+    shownScreen_ = screen;
+    DrawBoard();
+    ShowValues();
+  }
+
+ private:
+  // Cell (c, r) covers x c..c+1 and y r-1..r of the world.
+  static std::pair<int, int> CellAt(Vec2 world) {
+    return {static_cast<int>(std::floor(world.x)), static_cast<int>(std::floor(world.y)) + 1};
+  }
+  bool OnBoard(int c, int r) const {
+    const WrapperLevelData& level = session->draft().record();
+    return c >= 0 && c < level.Width && r >= 0 && r < level.Height + 2;
+  }
+
+  void Layout(bool landscape) {
+    const auto place = [](GameObject* o, Vec2 anchor, Vec2 pivot, Vec2 position) {
+      if (!o) return;
+      auto* rect = o->GetComponent<engine::UIRect>();
+      rect->anchorMin = rect->anchorMax = anchor;
+      rect->pivot = pivot;
+      rect->anchoredPosition = position;
+    };
+    if (landscape) {
+      place(bar.get(), {0, 0.5f}, {0, 0.5f}, {24, 0});
+      place(palette.get(), {1, 0.5f}, {1, 0.5f}, {-24, 0});
+    } else {
+      place(bar.get(), {0.5f, 0}, {0.5f, 0}, {0, 20});
+      place(palette.get(), {0.5f, 1}, {0.5f, 1}, {0, -20});
+    }
+  }
+
+  void DrawBoard() {
+    engine::World& world = gameObject().world();
+    if (GameObject* old = board_.get()) world.Destroy(old);
+    const WrapperLevelData& level = session->draft().record();
+    GameObject& root = world.CreateObject("StudioBoard");
+    board_.Reset(&root);
+    const int rows = level.Height + 2;
+    if (engine::Camera* camera = engine::Camera::main(world)) {
+      LayoutSettings::FitToScreen(rows, level.Width, *camera, kBoardPadding);
+      camera->gameObject().SetPosition({LayoutSettings::CameraPosition.x, LayoutSettings::CameraPosition.y, -1});
+      camera->orthographicSize = LayoutSettings::OrthographicSize;
+    }
+    const BoardArraysRef arrays{std::make_shared<TileArray>(level.Width, rows),
+                                std::make_shared<ItemArray>(level.Width, rows)};
+    const engine::Prefab tile = MakeTilePrefab();
+    for (int c = 0; c < level.Width; ++c)
+      for (int r = 0; r < rows; ++r) {
+        GameObject& o = world.Instantiate(tile, &root, {static_cast<float>(c), static_cast<float>(r), 0});
+        if (Tile* t = o.GetComponent<Tile>()) arrays.tiles->Set(c, r, t);
+      }
+    BuildBoardBackdrop(root, level.Width, rows);
+    const auto& templates = session->draft().templates().DraggableItemContainers;
+    if (!level.LevelDataList) return;
+    for (const auto& entry : *level.LevelDataList) {
+      const ContainerTemplate& t = templates[static_cast<std::size_t>(entry.PrefabID)];
+      DraggableItemContainer& container =
+          InstantiateContainer(world, t, entry.PrefabID, &root,
+                               {static_cast<float>(entry.PositionX), static_cast<float>(entry.PositionY), 0}, arrays);
+      if (entry.ColorID) {
+        auto& ids = container.DraggableItemsIds();
+        for (std::size_t k = 0; k < entry.ColorID->size() && k < ids.size(); ++k) ids[k] = (*entry.ColorID)[k];
+      }
+    }
+  }
+
+  void ShowValues() {
+    const LevelDraft& d = session->draft();
+    const WrapperLevelData& level = d.record();
+    const auto set = [](const engine::Handle<engine::Text>& t, std::string s) {
+      if (engine::Text* text = t.get()) text->text = std::move(s);
+    };
+    set(levelValue, std::to_string(session->level()));
+    set(widthValue, std::to_string(level.Width));
+    set(heightValue, std::to_string(level.Height));
+    set(movesValue, std::to_string(level.MoveCount));
+    for (std::size_t i = 0; i < goalValues.size(); ++i)
+      set(goalValues[i], level.TargetColorsCount && i < level.TargetColorsCount->size()
+                             ? std::to_string((*level.TargetColorsCount)[i])
+                             : "0");
+    set(shapeText, "Shape " + std::to_string(d.chosenTemplate()));
+    if (engine::Text* text = message.get()) {
+      const bool refused = !d.refusal().empty();
+      text->text = refused ? d.refusal() : session->notice();
+      text->color = refused ? kMessageInk : kNoticeInk;
+    }
+    if (engine::Image* face = placeFace.get()) face->color = session->tool() == Tool::Place ? kChosen : ui::kButtonFace;
+    if (engine::Image* face = removeFace.get())
+      face->color = session->tool() == Tool::Remove ? kChosen : ui::kButtonFace;
+    ShowPreview();
+  }
+
+  // The chosen shape, each item in the colour it will take; the item whose
+  // colour the next swatch sets is ringed.
+  void ShowPreview() {
+    const LevelDraft& d = session->draft();
+    const ContainerTemplate& t = d.templates().DraggableItemContainers[static_cast<std::size_t>(d.chosenTemplate())];
+    const auto colours = LoadWrapperColor(*services().resources);
+    for (std::size_t k = 0; k < previewItems.size(); ++k) {
+      GameObject* item = previewItems[k].get();
+      engine::Image* face = previewFaces[k].get();
+      GameObject* ring = previewRings[k].get();
+      if (!item || !face || !ring) continue;
+      const bool used = k < t.Items.size();
+      item->SetActive(used);
+      if (!used) continue;
+      constexpr float kCell = 46;
+      item->GetComponent<engine::UIRect>()->anchoredPosition = {
+          (static_cast<float>(t.Items[k].X) - (t.Width - 1) / 2.f) * kCell,
+          (-static_cast<float>(t.Items[k].Y) - (t.Height - 1) / 2.f) * kCell};
+      face->color = ColourOf(colours.get(), d.chosenColours()[k]);
+      ring->SetActive(static_cast<int>(k) == d.colourTurn());
+    }
+  }
+
+  engine::Handle<GameObject> board_;
+  int shownRevision_ = -1;
+  Vec2 shownScreen_{};
+};
+
+// A caption over "- value +".
+engine::Text& Stepper(GameObject& panel, const std::string& name, const std::string& caption, ui::Place at,
+                      float button, Color captionInk, std::function<void(int)> step) {
+  GameObject& box = ui::Element(panel, name, at);
+  ui::Label(box, "Caption", caption, TopLeft(0, 0, at.size.x, 44), kSmallFont, captionInk, true);
+  const float y = 50, h = at.size.y - 54;
+  const float valueWidth = at.size.x - 2 * button - 8;
+  engine::Button& minus = ui::MakeButton(panel, name + "Minus", "-",
+                                         TopLeft(at.position.x, at.position.y + y, button, h), ui::kButtonFace, 56);
+  engine::Text& value =
+      ui::Label(panel, name + "Value", "0", TopLeft(at.position.x + button + 4, at.position.y + y, valueWidth, h),
+                kFont, Color::White(), true);
+  engine::Button& plus =
+      ui::MakeButton(panel, name + "Plus", "+",
+                     TopLeft(at.position.x + at.size.x - button, at.position.y + y, button, h), ui::kButtonFace, 56);
+  minus.onClick.Add([step] { step(-1); });
+  plus.onClick.Add([step] { step(1); });
+  return value;
+}
+
+}  // namespace
+
+void BuildStudioScene(engine::World& world, StudioSession& session) {
+  GameObject& cameraObject = world.CreateObject("Main Camera");
+  cameraObject.SetPosition({0, 0, -1});
+  cameraObject.AddComponent<engine::Camera>().background = ui::kBackground;
+
+  GameObject& touchObject = world.CreateObject("TouchInput");
+  auto& touch = touchObject.AddComponent<engine::TouchInput>();
+
+  GameObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<engine::UIRect>().StretchToParent();
+  canvas.AddComponent<engine::Canvas>().scaling = engine::CanvasScaling::Expand;
+
+  GameObject& viewObject = world.CreateObject("StudioView");
+  auto& view = viewObject.AddComponent<StudioView>();
+  view.session = &session;
+  touch.onFingerTap.Add(&view, &StudioView::FingerTap);
+  touch.onFingerUp.Add(&view, &StudioView::FingerUp);
+
+  StudioSession* s = &session;
+  LevelDraft* d = &session.draft();
+  const auto record = [d] { return d->record(); };
+
+  // The bar: the level number, the board's size, the moves, the goals, and
+  // the line that answers every edit.
+  GameObject& bar = Panel(canvas, "StudioBar", kBarHeight);
+  view.bar = &bar;
+  constexpr float kStep = 258, kPad = 14;
+  view.levelValue = &Stepper(bar, "StudioLevel", "Level", TopLeft(kPad, 14, kStep - 12, 130), 80, ui::kMutedInk,
+                             [s](int by) { s->SetLevel(s->level() + by); });
+  view.widthValue = &Stepper(bar, "StudioWidth", "Width", TopLeft(kPad + kStep, 14, kStep - 12, 130), 80, ui::kMutedInk,
+                             [s, d, record](int by) { s->Edit(d->Resize(record().Width + by, record().Height)); });
+  view.heightValue =
+      &Stepper(bar, "StudioHeight", "Height", TopLeft(kPad + 2 * kStep, 14, kStep - 12, 130), 80, ui::kMutedInk,
+               [s, d, record](int by) { s->Edit(d->Resize(record().Width, record().Height + by)); });
+  view.movesValue = &Stepper(bar, "StudioMoves", "Moves", TopLeft(kPad + 3 * kStep, 14, kStep - 12, 130), 80,
+                             ui::kMutedInk, [s, d, record](int by) { s->Edit(d->SetMoves(record().MoveCount + by)); });
+  const auto colours = LoadWrapperColor(*world.services().resources);
+  constexpr float kGoalStep = 206;
+  for (int i = 0; i < zu::tarn::game::kGoalColorCount; ++i) {
+    const Color ink = ColourOf(colours.get(), i);
+    view.goalValues.emplace_back(&Stepper(
+        bar, ui::Indexed("StudioGoal", i), ColourName(i), TopLeft(kPad + i * kGoalStep, 156, kGoalStep - 10, 130), 62,
+        ink, [s, d, record, i](int by) {
+          const int now = record().TargetColorsCount ? (*record().TargetColorsCount)[static_cast<std::size_t>(i)] : 0;
+          s->Edit(d->SetGoal(i, now + by));
+        }));
+  }
+  engine::Text& message =
+      ui::Label(bar, "StudioMessage", "", TopLeft(kPad, 296, kPanelWidth - 2 * kPad, 96), kSmallFont, kMessageInk);
+  message.wrap = true;
+  view.message = &message;
+
+  // The palette: the shape and its items' colours, then the tools.
+  GameObject& palette = Panel(canvas, "StudioPalette", kPaletteHeight);
+  view.palette = &palette;
+  const int shapes = static_cast<int>(session.draft().templates().DraggableItemContainers.size());
+  ui::MakeButton(palette, "StudioShapePrevious", "<", TopLeft(kPad, 14, 110, 110), ui::kButtonFace, 60)
+      .onClick.Add([s, d, shapes] { s->Edit(d->ChooseTemplate((d->chosenTemplate() + shapes - 1) % shapes)); });
+  ui::MakeButton(palette, "StudioShapeNext", ">", TopLeft(kPanelWidth - kPad - 110, 14, 110, 110), ui::kButtonFace, 60)
+      .onClick.Add([s, d, shapes] { s->Edit(d->ChooseTemplate((d->chosenTemplate() + 1) % shapes)); });
+  view.shapeText =
+      &ui::Label(palette, "StudioShape", "Shape 0", TopLeft(140, 14, 220, 110), kFont, Color::White(), true);
+  GameObject& preview = ui::Element(palette, "StudioPreview", TopLeft(380, 14, 540, 110));
+  for (int k = 0; k < 6; ++k) {
+    GameObject& item = ui::Element(preview, ui::Indexed("Item", k), {.size = {40, 40}});
+    GameObject& ring = ui::Element(item, "Turn", {.size = {52, 52}});
+    ui::AddImage(ring, ui::Rounded(0.25f), Color::White());
+    view.previewItems.emplace_back(&item);
+    view.previewRings.emplace_back(&ring);
+    view.previewFaces.emplace_back(
+        &ui::AddImage(ui::Element(item, "Face", {.size = {40, 40}}), ui::Rounded(0.25f), Color::White()));
+  }
+  // Each swatch sets the colour of the item whose turn it is.
+  constexpr float kSwatch = 94;
+  for (int c = 0; c <= zu::tarn::game::kItemColourCount; ++c) {
+    const bool fuze = c == zu::tarn::game::kItemColourCount;
+    const int id = fuze ? DraggableItem::kFuzeId : c;
+    const Color face = ColourOf(colours.get(), id);
+    ui::MakeButton(palette, fuze ? std::string("StudioColourFuze") : ui::Indexed("StudioColour", c), fuze ? "F" : "",
+                   TopLeft(kPad + c * (kSwatch + 2), 140, kSwatch - 6, 84), face, 44)
+        .onClick.Add([s, d, id] { s->Edit(d->ChooseColourInTurn(id)); });
+  }
+  struct Tool_ {
+    const char* name;
+    const char* caption;
+    std::function<void()> act;
+  };
+  const Tool_ tools[] = {
+      {"StudioPlace", "Place", [s] { s->SetTool(Tool::Place); }},
+      {"StudioRemove", "Remove", [s] { s->SetTool(Tool::Remove); }},
+      {"StudioUndo", "Undo", [s, d] { s->Edit(d->Undo()); }},
+      {"StudioRedo", "Redo", [s, d] { s->Edit(d->Redo()); }},
+      {"StudioPlay", "Play", [s] { s->Play(); }},
+      {"StudioSave", "Save", [s] { s->Save(); }},
+      {"StudioOpen", "Open", [s] { s->Open(s->SavePath()); }},
+      {"StudioMeasure", "Measure",
+       [d, s] {
+         d->Refuse("Measure: the measuring panel is not part of this build");
+         s->Edit(false);
+       }},
+  };
+  constexpr float kTool = 258;
+  for (int i = 0; i < 8; ++i) {
+    const Tool_& t = tools[i];
+    const Color face = i == 4 ? ui::kGoColor : i == 5 ? ui::kRestartColor : ui::kButtonFace;
+    engine::Button& b = ui::MakeButton(
+        palette, t.name, t.caption, TopLeft(kPad + (i % 4) * kTool, 240 + (i / 4) * 100, kTool - 12, 88), face, kFont);
+    b.onClick.Add(t.act);
+    if (i == 0) view.placeFace = b.gameObject().GetComponent<engine::Image>();
+    if (i == 1) view.removeFace = b.gameObject().GetComponent<engine::Image>();
+  }
+}
+
+void BuildStudioPlayScene(engine::World& world, StudioSession& session) {
+  zu::tarn::game::BuildGameSceneOn(world, session.playedLevel());
+  // Over the game's panels, ads and forms: the way back is always in reach.
+  GameObject& canvas = world.CreateObject("StudioEditCanvas");
+  canvas.AddComponent<engine::UIRect>().StretchToParent();
+  auto& layer = canvas.AddComponent<engine::Canvas>();
+  layer.scaling = engine::CanvasScaling::Expand;
+  layer.sortOrder = 1000;
+  StudioSession* s = &session;
+  ui::MakeButton(canvas, "StudioEdit", "Edit", TopLeft(24, 236, 170, 90), ui::kRestartColor, kFont).onClick.Add([s] {
+    s->BackToStudio();
+  });
+}
+
+}  // namespace blockfuze::app::studio
