@@ -3,7 +3,8 @@
 // a player would, by touch, and checks what the page reports against the
 // native build's state line for the same play.
 //
-//   node tests/web/browser_test.mjs --bundle DIR --expect FILE --expect-reload FILE --expect-fresh FILE [--out DIR]
+//   node tests/web/browser_test.mjs --bundle DIR --expect FILE --expect-reload FILE --expect-fresh FILE
+//     --native BINARY [--out DIR]
 //
 // --expect holds the native state line after accepting the consent form and
 // playing the tutorial's first step (drag 1 2 2); --expect-reload the one of
@@ -12,11 +13,14 @@
 // game's start after a corrupt save was kept aside). The same first step is
 // played again in a Chromium without WebGL, where the page draws through
 // Canvas 2D, and the page is loaded where no canvas gives a context, where
-// it must say so in words. Screenshots of the level (each painter's) and the
+// it must say so in words. "?studio" runs the level studio, whose Save must
+// download a file the native BINARY's level checker passes and whose Open
+// refuses a broken file in the checker's words. Screenshots of the level (each painter's) and the
 // home screen go to --out; a level's must be a picture (16 colours or more). The first-frame time after
 // navigation and the 95th percentile of the frame work are printed; only a
 // gross excess of either fails, since a shared CI machine's timing varies.
-import {readFileSync, mkdirSync} from "node:fs";
+import {readFileSync, mkdirSync, cpSync, rmSync} from "node:fs";
+import {spawnSync} from "node:child_process";
 import {join} from "node:path";
 import {chromium} from "playwright-core";
 import {serve} from "../../scripts/serve-web.mjs";
@@ -24,9 +28,9 @@ import {countColours} from "./png_colours.mjs";
 
 const args = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
-if (!args.bundle || !args.expect || !args["expect-reload"] || !args["expect-fresh"]) {
+if (!args.bundle || !args.expect || !args["expect-reload"] || !args["expect-fresh"] || !args.native) {
   console.error("usage: node tests/web/browser_test.mjs --bundle DIR --expect FILE --expect-reload FILE " +
-    "--expect-fresh FILE [--out DIR]");
+    "--expect-fresh FILE --native BINARY [--out DIR]");
   process.exit(2);
 }
 const out = args.out || "build/web-test";
@@ -307,6 +311,54 @@ try {
   }));
   check("a browser that can draw neither way is told so in words, with no loading ring",
     /cannot draw the game/.test(words.message) && !words.ring, JSON.stringify(words));
+
+  // "?studio" runs the level studio: a piece tapped onto the board, Save
+  // downloads the level file the native level checker passes among the
+  // shipped levels, and Open of a broken file from the device is refused in
+  // the checker's words, the board left as it was.
+  const studio = await player(browser);
+  await studio.page.goto(url + "&studio");
+  await studio.firstFrame();
+  const shown = await studio.until("the studio", async () => {
+    const s = await studio.state();
+    return s.studio && s.studio.showing && s.scene === 2 ? s : null;
+  }).catch(() => null);
+  check("?studio shows the level studio", !!shown, JSON.stringify(shown && shown.scene));
+  const cell = await studio.onPage(await studio.page.evaluate(() => window.blockfuze.cellPoint(2, 3)));
+  await studio.tapAt(cell);
+  const placed = await studio.until("the piece placed", async () => {
+    const s = await studio.state();
+    return s.studio.pieces.length === 1 ? s : null;
+  }).catch(() => null);
+  const downloading = studio.page.waitForEvent("download", {timeout: 15000});
+  await studio.tapButton("StudioSave");
+  const download = await downloading.catch(() => null);
+  let saved = {name: null, status: null, out: ""};
+  if (download) {
+    const folder = join(out, "studio-check");
+    rmSync(folder, {recursive: true, force: true});
+    cpSync("assets/LevelDatas", join(folder, "LevelDatas"), {recursive: true});
+    saved.name = download.suggestedFilename();
+    await download.saveAs(join(folder, "LevelDatas", saved.name));
+    const run = spawnSync(args.native, ["--check-levels", folder], {encoding: "utf8"});
+    saved = {...saved, status: run.status, out: (run.stdout + run.stderr).trim().slice(-400),
+      text: readFileSync(join(folder, "LevelDatas", saved.name), "utf8")};
+  }
+  check("the studio's Save downloads the stored level's file, which the level checker passes",
+    !!placed && saved.name === "LevelData_0001.json" && saved.status === 0 && saved.text.includes('"PrefabID"'),
+    JSON.stringify(saved));
+  await studio.tapButton("StudioOpen");
+  await studio.page.waitForSelector("#studio-file", {state: "visible", timeout: 10000});
+  await studio.page.setInputFiles("#studio-file", {name: "broken.json", mimeType: "application/json",
+    buffer: Buffer.from('{"Width":7,"Height":10,"MoveCount":true}')});
+  const refused = await studio.until("the refusal", async () => {
+    const s = await studio.state();
+    return /broken\.json' is not a valid level/.test(s.studio.refusal) ? s : null;
+  }).catch(() => null);
+  const chooserGone = await studio.page.isHidden("#studio-open");
+  check("the studio's Open of a broken file from the device is refused in the checker's words",
+    !!refused && chooserGone && JSON.stringify(refused.studio.pieces) === JSON.stringify(placed.studio.pieces),
+    JSON.stringify(refused && refused.studio.refusal));
 
   console.log(`web: first frame ${firstFrameMs.toFixed(0)} ms after navigation; frame work p95 ${p95.toFixed(2)} ms ` +
     `(${p95Engine.toFixed(2)} ms without the WebGL hand-over)`);
