@@ -5,6 +5,7 @@
 // name the cell and the rule; undo and redo walk the whole records.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -176,11 +177,19 @@ TEST_P(StudioOpenedNames, SetTheLevelNumberSaveWritesBackTo) {
   ASSERT_EQ(s.size(), 1u) << run.out;
   EXPECT_EQ(s[0]["studio"]["refusal"], "");
   EXPECT_EQ(s[0]["studio"]["level"], GetParam().level);
-  if (GetParam().level != 9) EXPECT_EQ(s[0]["studio"]["file"], file);
+  if (GetParam().level != 9) {
+    EXPECT_EQ(s[0]["studio"]["file"], file);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StudioOpenedNames,
                          ::testing::Values(OpenedName{"LevelData_0005.json", 6}, OpenedName{"LevelData_0001.json", 2},
                                            OpenedName{"LevelData_0022.json", 23},
                                            OpenedName{"LevelData_0001_Tutorial.json", 1},
-                                           OpenedName{"Mine_0005.json", 9}));
+                                           OpenedName{"Mine_0005.json", 9}),
+                         [](const ::testing::TestParamInfo<OpenedName>& info) {
+                           std::string name = info.param.file;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
