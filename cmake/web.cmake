@@ -36,8 +36,10 @@ add_library(blockfuze_engine STATIC ${ENGINE_SOURCES} src/engine/web/clip_maker_
                                     src/engine/headless/headless_backend.cpp)
 target_include_directories(blockfuze_engine PUBLIC src ${CMAKE_BINARY_DIR}/host-include)
 target_link_libraries(blockfuze_engine PUBLIC blockfuze_engine_plain)
+# The page reads the bundle's assets, never an installed copy.
 target_compile_definitions(blockfuze_engine PUBLIC BLOCKFUZE_VERSION="${PROJECT_VERSION}"
-                                                   BLOCKFUZE_DEFAULT_ASSETS="${CMAKE_SOURCE_DIR}/assets")
+                                                   BLOCKFUZE_DEFAULT_ASSETS="${CMAKE_SOURCE_DIR}/assets"
+                                                   BLOCKFUZE_INSTALLED_ASSETS="../share/blockfuze")
 
 blockfuze_add_rules()
 blockfuze_game_sources(GAME_SOURCES)
@@ -80,9 +82,9 @@ target_link_options(blockfuze_web PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=web -
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0
   -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_EMULATE_GLES_VERSION_STRING_FORMAT=0 -sGL_TRACK_ERRORS=0
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,lengthBytesUTF8,stringToUTF8,addRunDependency,removeRunDependency
-  -sEXPORTED_FUNCTIONS=_main,_blockfuze_state,_blockfuze_cell_point,_blockfuze_button_point,_blockfuze_frame_work,_blockfuze_mix_audio,_blockfuze_studio_open,_malloc,_free
+  -sEXPORTED_FUNCTIONS=_main,_blockfuze_state,_blockfuze_cell_point,_blockfuze_button_point,_blockfuze_frame_work,_blockfuze_mix_audio,_blockfuze_studio_open,_blockfuze_version,_malloc,_free
   # Only what the shell hands the program, and a browser's own text decoder: a smaller script.
-  "-sINCOMING_MODULE_JS_API=[canvas,preRun,print,printErr,onAbort]" -sTEXTDECODER=2
+  "-sINCOMING_MODULE_JS_API=[canvas,instantiateWasm,preRun,print,printErr,onAbort]" -sTEXTDECODER=2
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   # The script through the Closure Compiler: about 12 KB less (brotli). What
   # the shell reads of the program it reads as Module's exports, and the
@@ -130,5 +132,10 @@ foreach(file ${SHELL_FILES})
                      DEPENDS ${file})
   list(APPEND SHELL_OUTPUTS ${BUNDLE}/${name})
 endforeach()
+# What the bundle carries from others, linked from the page's corner.
+add_custom_command(OUTPUT ${BUNDLE}/NOTICES.txt
+                   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/NOTICES.txt ${BUNDLE}/NOTICES.txt
+                   DEPENDS ${CMAKE_SOURCE_DIR}/NOTICES.txt)
+list(APPEND SHELL_OUTPUTS ${BUNDLE}/NOTICES.txt)
 add_custom_target(blockfuze_web_files ALL DEPENDS ${WEB_FONTS} ${SHELL_OUTPUTS})
 add_dependencies(blockfuze_web blockfuze_web_files)

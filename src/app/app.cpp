@@ -10,7 +10,10 @@
 
 #include "app/audio_report.h"
 #include "app/bot/autoplay.h"
+#include "app/bot/bot_report.h"
 #include "app/bot/level_bot.h"
+#include "app/bot/measure_command.h"
+#include "app/install/install_layout.h"
 #include "app/level_check/level_check.h"
 #include "app/options.h"
 #include "app/record/record_target.h"
@@ -158,6 +161,10 @@ int Main(int argc, char** argv) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
   }
+  if (o.version) {
+    std::printf("blockfuze %s\n", BLOCKFUZE_VERSION);
+    return 0;
+  }
   // A pipe or a device would block the first read, and no save can be
   // renamed onto it: only a regular file (or none yet) will do.
   if (std::error_code ec; !o.prefsFile.empty() && std::filesystem::exists(o.prefsFile, ec) &&
@@ -178,15 +185,17 @@ int Main(int argc, char** argv) {
   const bool replay = scriptReader && scriptReader->launched();
   if (replay && !o.prefsFile.empty())
     std::fprintf(stderr, "blockfuze: the replay uses its own preferences and leaves %s alone\n", o.prefsFile.c_str());
-  // The data assets of the source tree unless told otherwise; the level files
-  // sit with them unless a data folder is given.
-  const std::string assetsFolder = o.assetsFolder.empty() ? BLOCKFUZE_DEFAULT_ASSETS : o.assetsFolder;
+  // The data assets installed with the binary, or those of the source tree it
+  // was built from, unless told otherwise; the level files sit with them
+  // unless a data folder is given.
+  const std::string assetsFolder = o.assetsFolder.empty() ? DefaultAssetsFolder() : o.assetsFolder;
+  engine::Log::Info("the data assets are read from " + assetsFolder);
   const std::string dataFolder = o.dataFolder.empty() ? assetsFolder : o.dataFolder;
   if (!o.checkLevels.empty()) return level_check::RunLevelCheck(o.checkLevels, assetsFolder, std::cout, std::cerr);
-  if (o.bot) {
+  if (o.bot || !o.botReport.empty()) {
     // Headless on its own runtimes, one per game: no backend is made.
     bot::BotSettings settings;
-    settings.storedLevel = *o.bot;
+    settings.storedLevel = o.bot.value_or(1);
     settings.games = o.games;
     settings.seed = o.seed.value_or(1);
     settings.jobs = o.jobs.value_or(bot::DefaultJobs());
@@ -194,6 +203,8 @@ int Main(int argc, char** argv) {
     settings.boosters = o.boosters;
     settings.assetsFolder = assetsFolder;
     settings.dataFolder = dataFolder;
+    if (!o.botReport.empty()) return bot::RunBotReport(settings, o.botReport, std::cout, std::cerr);
+    if (o.measure) return bot::RunMeasure(settings, std::cout, std::cerr);
     return bot::RunBot(settings, std::cout, std::cerr);
   }
 

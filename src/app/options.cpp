@@ -121,6 +121,9 @@ std::string UsageText() {
          "  --jobs N             how many worker processes the bot plays them in (default: all cores)\n"
          "  --replay-check K     replay the bot's first K games through the game scene and stop at a difference\n"
          "  --boosters           the bot presses the boosters and the fail panels' offers where a player would\n"
+         "  --measure            with --bot: measure the level without and with boosters on threads, timed\n"
+         "  --bot-report DIR     measure every stored level (--games in each mode) into DIR/levels.csv and\n"
+         "                       DIR/difficulty.svg, then exit\n"
          "  --social MODE        how the social SDK starts: already, delay=S (seconds) or fail\n"
          "                       (default: initialised 0.3 s after the app asks)\n"
          "  --ads KEY=VALUE,...  the simulated ads: latency=S (default 0.8), fill=FRACTION (default 1),\n"
@@ -129,6 +132,7 @@ std::string UsageText() {
          "                       update-error or form-error\n"
          "  --vibration yes|no   whether the device can vibrate (headless default yes; a window asks the devices)\n"
          "  --verbose            also print the log's info lines (the launch's reports) on standard error\n"
+         "  --version            print the game's version, then exit\n"
          "  --help               show this text\n";
 }
 
@@ -152,6 +156,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--memory-prefs") {
       o.memoryPrefs = true;
     } else if (a == "--frames") {
@@ -210,6 +216,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.replayCheck = n;
     } else if (a == "--boosters") {
       o.boosters = true;
+    } else if (a == "--measure") {
+      o.measure = true;
+    } else if (a == "--bot-report") {
+      if (!value(o.botReport) || o.botReport.empty()) return fail("--bot-report needs a folder");
     } else if (a == "--social") {
       if (!value(v) || !ParseSocial(v, o.social))
         return fail("--social needs already, delay=SECONDS (0 to 3600) or fail, got '" + v + "'");
@@ -247,10 +257,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (!o.screenshot.empty() && !o.frames && o.script.empty())
     return fail("--screenshot needs --frames N or --script FILE");
-  if (gamesGiven && !o.bot) return fail("--games needs --bot LEVEL");
-  if (o.jobs && !o.bot) return fail("--jobs needs --bot LEVEL");
+  const bool report = !o.botReport.empty();
+  if (report && o.bot) return fail("--bot-report measures every stored level, not --bot LEVEL");
+  if (gamesGiven && !o.bot && !report) return fail("--games needs --bot LEVEL or --bot-report DIR");
+  if (o.jobs && !o.bot && !report) return fail("--jobs needs --bot LEVEL or --bot-report DIR");
   if (o.replayCheck && !o.bot) return fail("--replay-check needs --bot LEVEL");
   if (o.boosters && !o.bot) return fail("--boosters needs --bot LEVEL");
+  if (o.measure && !o.bot) return fail("--measure needs --bot LEVEL");
+  if (o.measure && (o.boosters || o.replayCheck))
+    return fail("--measure plays both modes and replays nothing: no --boosters or --replay-check");
   if (o.memoryPrefs && !o.prefsFile.empty()) return fail("--memory-prefs and --prefs exclude each other");
   if (!o.record.empty() && (o.bot || !o.checkLevels.empty()))
     return fail("--record records a game session, not --bot or --check-levels");

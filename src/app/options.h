@@ -34,6 +34,8 @@ struct Options {
   std::optional<int> jobs;                         // --jobs N: worker processes of the bot; unset: all cores
   int replayCheck = 0;                             // --replay-check K: games the bot replays through the scene
   bool boosters = false;                           // --boosters: the bot presses boosters and offers
+  bool measure = false;                            // --measure: the bot's level measured in both modes on threads
+  std::string botReport;                           // --bot-report DIR: every stored level measured, as CSV and SVG
   engine::SocialSdkSettings social;                // --social already|delay=S|fail
   engine::AdsSimulation ads;                       // --ads KEY=VALUE[,KEY=VALUE...]
   engine::ConsentSimulation consent;               // --consent MODE
@@ -42,6 +44,7 @@ struct Options {
   int height = 960;
   bool verbose = false;  // --verbose: the log's info lines on standard error too
   bool help = false;
+  bool version = false;  // --version: print the game's version, then exit
 };
 
 struct ParseResult {

@@ -30,6 +30,9 @@ TEST(Options, ParsesEveryOption) {
   EXPECT_EQ(o.height, 800);
   EXPECT_FALSE(o.verbose);
   EXPECT_TRUE(ParseOptions({"--headless", "--verbose"}).options.verbose);
+  EXPECT_FALSE(o.version);
+  EXPECT_TRUE(ParseOptions({"--version"}).options.version);
+  EXPECT_NE(blockfuze::app::UsageText().find("--version"), std::string::npos);
 }
 
 TEST(Options, SocialStartAndVibration) {

@@ -17,8 +17,10 @@
 // download a file the native BINARY's level checker passes and whose Open
 // refuses a broken file in the checker's words. Screenshots of the level (each painter's) and the
 // home screen go to --out; a level's must be a picture (16 colours or more). The first-frame time after
-// navigation and the 95th percentile of the frame work are printed; only a
-// gross excess of either fails, since a shared CI machine's timing varies.
+// navigation (the median of several first visits) and the 95th percentile of
+// the frame work are printed; only a gross excess of either fails, since a
+// shared CI machine's timing varies. What the first frame need not wait for,
+// the sound device and the offline worker, must start after it.
 import {readFileSync, mkdirSync, cpSync, rmSync} from "node:fs";
 import {spawnSync} from "node:child_process";
 import {join} from "node:path";
@@ -42,6 +44,8 @@ const expectedReload = lastStateLine(args["expect-reload"]);
 const expectedFresh = lastStateLine(args["expect-fresh"]);
 
 const GROSS_FIRST_FRAME_MS = 10000;
+// First visits timed, each in a context of its own: the median is reported.
+const FIRST_VISITS = 5;
 const GROSS_FRAME_WORK_MS = 100;
 // A drawn game has far more; a blank or one-colour page (a loading ring on
 // the background) has a handful.
@@ -166,19 +170,73 @@ async function player(browser, {init} = {}) {
   return p;
 }
 
+// When the page first made a sound device and registered its offline worker.
+const noteLateStarts = () => {
+  const Made = window.AudioContext;
+  if (Made) {
+    window.AudioContext = class extends Made {
+      constructor(...args) {
+        super(...args);
+        if (window.blockfuzeSoundOpenedMs === undefined) window.blockfuzeSoundOpenedMs = performance.now();
+      }
+    };
+  }
+  const container = window.ServiceWorkerContainer && ServiceWorkerContainer.prototype;
+  if (container && container.register) {
+    const register = container.register;
+    container.register = function(...args) {
+      if (window.blockfuzeWorkerRegisteredMs === undefined) window.blockfuzeWorkerRegisteredMs = performance.now();
+      return register.apply(this, args);
+    };
+  }
+};
+
 const browser = await launch();
 browsers.push(browser);
-const main = await player(browser);
+const main = await player(browser, {init: noteLateStarts});
 const {page, context, state, until, firstFrame, tapButton, settled} = main;
+const median = (list) => {
+  const sorted = [...list].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
 
 try {
+  // First visits, each with nothing stored, closed once their first frame is
+  // drawn; the visit played below is the last of them.
+  const firstFrames = [];
+  for (let i = 1; i < FIRST_VISITS; i++) {
+    const visit = await player(browser);
+    await visit.page.goto(url);
+    firstFrames.push(await visit.firstFrame());
+    await visit.context.close();
+  }
   // A first visit: the launch, the consent form over the first level's tutorial.
   await page.goto(url);
   const firstFrameMs = await firstFrame();
-  check("the first frame is drawn soon after navigation", firstFrameMs < GROSS_FIRST_FRAME_MS,
-    `${firstFrameMs.toFixed(0)} ms`);
+  firstFrames.push(firstFrameMs);
+  check("the first frame is drawn soon after navigation", firstFrames.every((ms) => ms < GROSS_FIRST_FRAME_MS),
+    firstFrames.map((ms) => `${ms.toFixed(0)} ms`).join(", "));
   const silentBefore = (await page.evaluate(() => window.blockfuze.frameWork())).mixedAudioFrames === 0;
+  // The page reports the game's one version, and links the notices of what it carries.
+  const projectVersion = readFileSync(new URL("../../CMakeLists.txt", import.meta.url), "utf8")
+    .match(/project\(blockfuze VERSION ([0-9.]+)/)[1];
+  const pageVersion = await page.evaluate(() => window.blockfuze.version());
+  check("the page reports the game's version", pageVersion === projectVersion, `${pageVersion} vs ${projectVersion}`);
+  const notices = await page.evaluate(async () => {
+    const link = document.getElementById("notices");
+    const response = link ? await fetch(link.href) : null;
+    return response && response.ok ? (await response.text()).includes("DejaVu") : false;
+  });
+  check("the page links the notices of what it carries", notices);
   await main.acceptConsent();
+  // By now both have started; neither may have come before the first frame.
+  const late = await page.evaluate(() => ({sound: window.blockfuzeSoundOpenedMs,
+    worker: window.blockfuzeWorkerRegisteredMs}));
+  check("the sound device opens and the offline worker registers only after the first frame",
+    late.sound >= firstFrameMs && late.worker >= firstFrameMs,
+    `first frame ${firstFrameMs.toFixed(0)} ms, sound device ${late.sound?.toFixed(0)} ms, ` +
+    `worker ${late.worker?.toFixed(0)} ms`);
 
   // The tutorial's first step by touch.
   const workBefore = (await page.evaluate(() => window.blockfuze.frameWork())).frames;
@@ -360,8 +418,9 @@ try {
     !!refused && chooserGone && JSON.stringify(refused.studio.pieces) === JSON.stringify(placed.studio.pieces),
     JSON.stringify(refused && refused.studio.refusal));
 
-  console.log(`web: first frame ${firstFrameMs.toFixed(0)} ms after navigation; frame work p95 ${p95.toFixed(2)} ms ` +
-    `(${p95Engine.toFixed(2)} ms without the WebGL hand-over)`);
+  console.log(`web: first frame after navigation, median of ${firstFrames.length} first visits: ` +
+    `${median(firstFrames).toFixed(0)} ms (${firstFrames.map((ms) => ms.toFixed(0)).join(", ")}); ` +
+    `frame work p95 ${p95.toFixed(2)} ms (${p95Engine.toFixed(2)} ms without the WebGL hand-over)`);
 } catch (e) {
   check("the browser session", false, e.message);
   await page.screenshot({path: join(out, "failure.png")}).catch(() => {});

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "app/bot/bot_moves.h"
+#include "app/bot/bot_summary.h"
 #include "app/bot/early_input.h"
 #include "app/bot/greedy_choice.h"
 #include "app/bot/model_setup.h"
@@ -36,14 +37,6 @@
 
 namespace blockfuze::app::bot {
 namespace {
-
-constexpr int kMoveCap = 400;  // a game that runs on this long has stalled
-// The bot's own draws come from another stream than the game's of the same seed.
-constexpr std::uint64_t kTieStream = 0xb07b07b07b07b07bull;
-// A drag as the script's finger plays it: down, a slide of 0.1 a frame, held
-// past a tap, up (frames of game time the model does not count).
-constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr int kDragOverheadFrames = 12;
 
 class NullBuffer : public std::streambuf {
  protected:
@@ -101,68 +94,7 @@ struct SceneGame {
   bool ready = false;
 };
 
-// One thing the bot did: a move on the board, or a booster or offer pressed.
-struct Played {
-  BotMove move;
-  std::optional<BoosterMove> booster;
-};
-
-struct ModelPlay {
-  GameResult result;
-  std::vector<Played> moves;
-};
-
-// `preview` only lends its storage: one kept from game to game allocates
-// less, and every turn loads it afresh.
-ModelPlay PlayInModel(const board_rules::GameSetup& setup, std::uint64_t seed, bool boosters,
-                      board_rules::MovePreview& preview) {
-  ModelPlay play;
-  board_rules::ModelGame game(setup, seed);
-  game.KeepLog(false);  // the bot reads the board and the outcome alone
-  engine::Random ties(seed ^ kTieStream);
-  GameSoFar sofar{std::accumulate(game.goals().begin(), game.goals().end(), 0), game.moves()};
-  std::vector<BotMove> moves;
-  for (int turn = 0; turn < kMoveCap; ++turn) {
-    const BotMove* move = nullptr;
-    moves.clear();
-    if (!game.ended()) {
-      const board_rules::BoardModel& board = game.Board();
-      MovesOf(board, moves);
-      move = Choose(board, moves, ties, preview);
-    }
-    if (boosters) {
-      // Chosen on the board before the move: a booster changes it.
-      if (const auto pressed = PlayABooster(game, setup, sofar, move == nullptr)) {
-        if (pressed->use == BoosterUse::ExtraMoves) sofar.movesGiven += setup.extraMoves;
-        sofar.boosterLast = true;
-        ++play.result.boosterUses[static_cast<std::size_t>(pressed->use)];
-        play.moves.push_back({{}, pressed});
-        ++play.result.turns;
-        continue;
-      }
-    }
-    if (!move) break;
-    const bool played = move->column < 0 ? game.Tap(move->piece) : game.Drag(move->piece, move->column);
-    if (!played) break;
-    sofar.boosterLast = false;
-    play.moves.push_back({*move, std::nullopt});
-    ++play.result.turns;
-  }
-  GameResult& r = play.result;
-  r.won = game.outcome() == board_rules::Outcome::Won;
-  // Locked: still open (the player had a booster left to try), or ended by
-  // the game because nothing could help.
-  r.stuck = !game.ended() || (!r.won && game.moves() > 0 && board_rules::IsLocked(game.Board()));
-  r.movesUsed = sofar.movesGiven - game.moves();
-  r.simulatedSeconds = game.seconds() + static_cast<double>(r.turns * kDragOverheadFrames) * kFrameSeconds;
-  return play;
-}
-
-// The level as the model takes it, read off the game scene once.
-struct LevelForModel {
-  board_rules::GameSetup setup;
-  std::string levelFile;  // empty when the level could not be played
-};
+}  // namespace
 
 LevelForModel ReadLevel(const BotSettings& settings) {
   LevelForModel level;
@@ -172,8 +104,6 @@ LevelForModel ReadLevel(const BotSettings& settings) {
   level.setup = scene.board->turns().Setup();
   return level;
 }
-
-}  // namespace
 
 GameResult PlayGame(const BotSettings& settings, std::uint64_t seed, std::string* levelFile) {
   const LevelForModel level = ReadLevel(settings);
@@ -248,7 +178,8 @@ namespace {
 std::string ResultLine(int index, const GameResult& g) {
   std::ostringstream line;
   line.precision(17);
-  line << index << ' ' << g.won << ' ' << g.stuck << ' ' << g.movesUsed << ' ' << g.simulatedSeconds << ' ' << g.turns;
+  line << index << ' ' << g.won << ' ' << g.stuck << ' ' << g.boardFull << ' ' << g.movesUsed << ' ' << g.movesLeft
+       << ' ' << g.simulatedSeconds << ' ' << g.turns;
   for (const int uses : g.boosterUses) line << ' ' << uses;
   line << '\n';
   return line.str();
@@ -256,7 +187,9 @@ std::string ResultLine(int index, const GameResult& g) {
 
 bool ReadResultLine(const std::string& text, int& index, GameResult& g) {
   std::istringstream line(text);
-  if (!(line >> index >> g.won >> g.stuck >> g.movesUsed >> g.simulatedSeconds >> g.turns)) return false;
+  if (!(line >> index >> g.won >> g.stuck >> g.boardFull >> g.movesUsed >> g.movesLeft >> g.simulatedSeconds >>
+        g.turns))
+    return false;
   for (int& uses : g.boosterUses)
     if (!(line >> uses)) return false;
   return true;
@@ -378,43 +311,28 @@ int RunBot(const BotSettings& settings, std::ostream& out, std::ostream& err) {
     err << "blockfuze: level " << settings.storedLevel << " could not be played (see --check-levels)\n";
     return 1;
   }
-  const int n = static_cast<int>(report.games.size());
-  int wins = 0, stuck = 0, turns = 0;
-  double winnerMoves = 0, simulated = 0;
-  std::array<int, kBoosterUses> uses{};
-  for (const GameResult& g : report.games) {
-    for (std::size_t b = 0; b < uses.size(); ++b) uses[b] += g.boosterUses[b];
-    wins += g.won;
-    stuck += g.stuck;
-    turns += g.turns;
-    simulated += g.simulatedSeconds;
-    if (g.won) winnerMoves += g.movesUsed;
-  }
-  std::vector<GameResult> order = report.games;
-  std::stable_sort(order.begin(), order.end(), [](const GameResult& a, const GameResult& b) {
-    return a.won != b.won ? a.won : a.movesUsed < b.movesUsed;
-  });
-  const int best = std::max(1, static_cast<int>(std::ceil(n * 0.05)));
-  const GameResult& edge = order[static_cast<std::size_t>(best - 1)];
-
+  const BotSummary summary = Summarize(report.games);
+  const int n = summary.games;
   out << "level " << settings.storedLevel << " (file " << report.levelFile << ")\n";
   out << "games " << n << ", seeds " << settings.seed << ".." << settings.seed + static_cast<std::uint64_t>(n - 1)
       << ", " << std::min(settings.jobs, n) << (std::min(settings.jobs, n) == 1 ? " job" : " jobs") << "\n";
   if (settings.boosters) {
     out << "boosters on:";
     for (int b = 0; b < kBoosterUses; ++b)
-      out << (b == 0 ? " " : ", ") << NameOf(static_cast<BoosterUse>(b)) << ' ' << uses[static_cast<std::size_t>(b)];
+      out << (b == 0 ? " " : ", ") << NameOf(static_cast<BoosterUse>(b)) << ' '
+          << summary.boosterUses[static_cast<std::size_t>(b)];
     out << "\n";
   }
-  out << "wins " << wins << ", win rate " << 100.0 * wins / n << " %\n";
-  if (wins > 0)
-    out << "mean moves used by winners " << winnerMoves / wins << "\n";
+  WriteWinRate(summary, out);
+  if (summary.wins > 0)
+    out << "mean moves used by winners " << summary.meanMovesUsedOnWins << "\n";
   else
     out << "mean moves used by winners -\n";
-  out << "best 5 % (" << best << " games): " << (edge.won ? "won" : "lost") << " within " << edge.movesUsed
-      << " moves\n";
-  if (stuck > 0) out << "games locked (no piece could move; counted as lost) " << stuck << "\n";
-  out << "turns " << turns << "\n";
+  out << "best 5 % (" << summary.bestGames << " games): " << (summary.bestWon ? "won" : "lost") << " within "
+      << summary.bestMovesUsed << " moves\n";
+  if (summary.locked > 0) out << "games locked (no piece could move; counted as lost) " << summary.locked << "\n";
+  if (summary.boardFull > 0) out << "games lost on a full board " << summary.boardFull << "\n";
+  out << "turns " << summary.turns << "\n";
   const int checks = std::min(settings.replayCheck, n);
   int earlyInputs = 0;
   for (int i = 0; i < checks; ++i) {
@@ -432,7 +350,7 @@ int RunBot(const BotSettings& settings, std::ostream& out, std::ostream& err) {
         << " (the others came once the board was final and were not played)\n";
   }
   out << "games per second " << (wall > 0 ? n / wall : 0) << "\n";
-  out << "simulated time over wall time " << (wall > 0 ? simulated / wall : 0) << "\n";
+  out << "simulated time over wall time " << (wall > 0 ? summary.simulatedSeconds / wall : 0) << "\n";
   return 0;
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bot/bot_boosters.h"
+#include "app/bot/model_play.h"
 
 namespace blockfuze::app::bot {
 
@@ -34,21 +34,17 @@ struct BotSettings {
   std::string dataFolder;  // holds LevelDatas/
 };
 
-struct GameResult {
-  bool won = false;
-  // Stopped without an end: no piece could move (then only boosters could
-  // help, and the game does not end the level), or no move was taken.
-  bool stuck = false;
-  int movesUsed = 0;
-  double simulatedSeconds = 0;
-  int turns = 0;                                // moves and presses
-  std::array<int, kBoosterUses> boosterUses{};  // by BoosterUse
-};
-
 struct BotReport {
   std::string levelFile;  // the file the stored level plays; empty when the scene never came up
   std::vector<GameResult> games;
 };
+
+// The level as the model takes it, read off the stored level's game scene once.
+struct LevelForModel {
+  board_rules::GameSetup setup;
+  std::string levelFile;  // empty when the level could not be played
+};
+LevelForModel ReadLevel(const BotSettings& settings);
 
 GameResult PlayGame(const BotSettings& settings, std::uint64_t seed, std::string* levelFile = nullptr);
 // Plays the game of `seed` in the model, then its moves through the game

@@ -94,6 +94,9 @@ void Tick() {
       return;
     }
   }
+  // The first frame is on screen by now: the sound device, slow to open,
+  // waited for it.
+  if (session.frames == 1) session.backend->OpenAudio();
   session.backend->PumpEvents(runtime.input());
   // Sound starts with the player's first press: the clips are made from then on.
   if (!runtime.audio().hasOutput() && session.backend->Audio()) runtime.audio().SetOutput(session.backend->Audio());

@@ -3,8 +3,8 @@
 // the feedback log since the last call), where a cell or a button is on the
 // page (CSS pixels of the canvas), and how long recent frames' work took
 // (and how much of it went to handing the drawing to the browser, and
-// which painter draws: "webgl" or "canvas2d"), and how many frames of sound
-// the page has pulled from the mixer.
+// which painter draws: "webgl" or "canvas2d"), how many frames of sound
+// the page has pulled from the mixer, and the game's version.
 // Each answer is JSON text, valid until the next call.
 #include <emscripten.h>
 
@@ -32,6 +32,9 @@ nlohmann::json Point(engine::Vec2 screen, double ratio) { return {screen.x / rat
 }  // namespace
 
 extern "C" {
+
+// The game's one version, as --version prints it.
+EMSCRIPTEN_KEEPALIVE const char* blockfuze_version() { return BLOCKFUZE_VERSION; }
 
 EMSCRIPTEN_KEEPALIVE const char* blockfuze_state() {
   using namespace blockfuze::app;

@@ -22,8 +22,12 @@ class SdlPainter : public Painter {
   void FillRect(Rect rect, Color color) override;
   void DrawText(const std::string& utf8, Rect rect, const TextStyle& style) override;
   Vec2 MeasureText(const std::string& utf8, const TextStyle& style) override;
-  // Where image sprites' relative paths are read from.
-  void SetAssetsFolder(std::string folder) { sprites_.SetAssetsFolder(std::move(folder)); }
+  // Where image sprites' relative paths are read from, and the faces the
+  // game carries.
+  void SetAssetsFolder(std::string folder) {
+    text_.SetAssetsFolder(folder);
+    sprites_.SetAssetsFolder(std::move(folder));
+  }
 
  private:
   // Applies the tint to the texture; false when it would draw nothing.

@@ -7,12 +7,10 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/sdl/font_files.h"
 
 namespace engine {
 namespace {
-
-constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 int PixelSize(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, 512); }
 
@@ -36,11 +34,20 @@ TextTextures::~TextTextures() {
   if (ready_) TTF_Quit();
 }
 
+void TextTextures::SetAssetsFolder(std::string folder) {
+  if (folder == assetsFolder_) return;
+  // Lines drawn in the faces found before are drawn again in the new ones.
+  lines_.Clear();
+  fonts_.Clear();
+  assetsFolder_ = std::move(folder);
+  reportedMissingFont_ = false;
+}
+
 TTF_Font* TextTextures::Font(int pixels, bool bold) {
   if (!ready_) return nullptr;
   const std::string key = FontKey(pixels, bold);
   if (auto* hit = fonts_.Find(key)) return hit->get();
-  TTF_Font* font = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixels);
+  TTF_Font* font = TTF_OpenFont(FontFile(assetsFolder_, bold).c_str(), pixels);
   if (!font && !reportedMissingFont_) {
     reportedMissingFont_ = true;
     Log::Warning(std::string("cannot open the DejaVu fonts, text is not drawn: ") + TTF_GetError());

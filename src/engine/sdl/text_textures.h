@@ -25,6 +25,8 @@ class TextTextures {
   const CachedTexture* Get(const std::string& utf8, float size, bool bold);
   // Width of the line and the font's line height, in pixels.
   Vec2 Measure(const std::string& utf8, float size, bool bold);
+  // Where the faces the game carries are looked for first (font_files.h).
+  void SetAssetsFolder(std::string folder);
 
  private:
   struct FontCloser {
@@ -34,6 +36,7 @@ class TextTextures {
   TTF_Font* Font(int pixels, bool bold);
 
   SDL_Renderer* renderer_;
+  std::string assetsFolder_;
   bool ready_ = false;
   bool reportedMissingFont_ = false;
   LruCache<std::string, FontPtr> fonts_{16};

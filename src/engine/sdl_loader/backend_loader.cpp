@@ -1,6 +1,7 @@
 // The backend factories of the game binary: a headless run that draws
 // nothing is served here; a window or off-screen drawing opens the SDL
-// module beside the binary (engine/sdl/backend_module.h) the first time.
+// module (engine/sdl/backend_module.h) the first time: the one beside the
+// binary in a build tree, the one in PREFIX/lib/blockfuze when installed.
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -8,18 +9,26 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/self_path.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/sdl/backend_module.h"
 
 namespace engine {
 namespace {
 
+std::string ModulePath() {
+  const std::string self = SelfFolder();
+  const std::filesystem::path folder = self.empty() ? std::filesystem::path(".") : std::filesystem::path(self);
+  const std::filesystem::path beside = folder / kBackendModuleFile;
+  std::error_code error;
+  if (std::filesystem::exists(beside, error)) return beside.string();
+  return (folder / BLOCKFUZE_INSTALLED_MODULE / kBackendModuleFile).lexically_normal().string();
+}
+
 // The module, or nullptr once the player has been told why not.
 const BackendModule* Module() {
   static const BackendModule* const module = []() -> const BackendModule* {
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    const std::string path = (error ? std::filesystem::path(".") : self.parent_path()) / kBackendModuleFile;
+    const std::string path = ModulePath();
     // Every symbol bound now: a module that does not fit this binary fails
     // here with its reason, not at its first call.
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -18,10 +18,10 @@ struct RuntimeOptions {
   std::string dataFolder;    // the app's data folder (holds LevelDatas/)
   std::string userFolder;    // writable: analytics log; empty: nothing written
   std::optional<std::uint64_t> seed;
-  std::string version = "0.1.0";
-  SocialSdkSettings social;   // how the simulated social SDK initialises
-  AdsSimulation ads;          // latency, fill and failures of the simulated ads SDK
-  ConsentSimulation consent;  // the situation the simulated consent SDK is in
+  std::string version = BLOCKFUZE_VERSION;  // the project's one version (CMakeLists.txt)
+  SocialSdkSettings social;                 // how the simulated social SDK initialises
+  AdsSimulation ads;                        // latency, fill and failures of the simulated ads SDK
+  ConsentSimulation consent;                // the situation the simulated consent SDK is in
   // Whether the device reads as able to vibrate, overriding the backend's
   // answer; unset: the backend's answer, or unsupported without a backend.
   std::optional<bool> vibration;

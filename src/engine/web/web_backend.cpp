@@ -82,6 +82,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
     return EM_TRUE;
   }
   // Browsers start sound only from within a touch (the end of one, for some).
+  b.OpenAudio();
   WebAudioOutput::Resume();
   for (int i = 0; i < e->numTouches; ++i) {
     const EmscriptenTouchPoint& t = e->touches[i];
@@ -109,6 +110,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
   switch (type) {
     case EMSCRIPTEN_EVENT_MOUSEDOWN:
       if (e->button != 0) return EM_FALSE;
+      b.OpenAudio();
       WebAudioOutput::Resume();
       b.Queue({.kind = Kind::Press, .id = 0, .x = x, .y = y});
       return EM_TRUE;
@@ -179,7 +181,6 @@ std::unique_ptr<WebBackend> WebBackend::Open() {
     if (!bf_open_canvas2d(kCanvas)) return refuse("This browser cannot draw the game (no WebGL or Canvas 2D).");
     b->painter_ = std::make_unique<CanvasPainter>();
   }
-  b->audio_ = WebAudioOutput::Open();  // nullptr: the game runs silent
   b->vibration_ = bf_can_vibrate() != 0;
   b->FitCanvas();
   void* self = b.get();
@@ -279,6 +280,12 @@ void WebBackend::EndFrame() { painter_->EndFrame(); }
 double WebBackend::TakeSubmitMs() { return painter_->TakeSubmitMs(); }
 
 AudioOutput* WebBackend::Audio() { return gestured_ ? audio_.get() : nullptr; }
+
+void WebBackend::OpenAudio() {
+  if (audioOpened_) return;
+  audioOpened_ = true;
+  audio_ = WebAudioOutput::Open();  // nullptr: the game runs silent
+}
 
 void WebBackend::Vibrate(int milliseconds) {
   if (vibration_ && milliseconds > 0) bf_vibrate(milliseconds);

@@ -7,7 +7,7 @@
 // window build; the browser's mouse events made up from touches are refused),
 // sound through WebAudio once the player has first pressed (browsers start
 // sound only from a gesture, so nothing is mixed or made before; the page
-// connects the output then), vibration through navigator.vibrate. Events arrive
+// opens the output after its first frame and connects it then), vibration through navigator.vibrate. Events arrive
 // between frames and are handed to the input at the next PumpEvents. Every
 // finger is released when a touch is cancelled, the page loses focus or is
 // hidden; hiding and showing the page reach the game as the app being
@@ -41,6 +41,11 @@ class WebBackend : public Backend {
   void EndFrame() override;
   // nullptr until the first press or key.
   AudioOutput* Audio() override;
+  // Opens the page's sound: a WebAudio context, which can take the browser
+  // tens of milliseconds to start, so it is opened once the first frame is on
+  // screen (or at the first press, should that come sooner), never before
+  // it. Later calls do nothing.
+  void OpenAudio();
   bool SupportsVibration() const override { return vibration_; }
   void Vibrate(int milliseconds) override;
   double PacingClockSeconds() override;
@@ -80,6 +85,7 @@ class WebBackend : public Backend {
   double ratio_ = 1;
   bool vibration_ = false;
   bool gestured_ = false;
+  bool audioOpened_ = false;
   bool sizeMayHaveChanged_ = true;
   std::vector<Event> events_;
   std::map<long, int> touches_;  // browser touch identifier -> finger id

@@ -25,6 +25,13 @@ TEST(BotOptions, ParsesTheLevelTheGamesAndTheSeed) {
   EXPECT_EQ(defaults.options.games, 100);
   EXPECT_FALSE(defaults.options.jobs.has_value()) << "all cores";
   EXPECT_FALSE(ParseOptions({}).options.bot.has_value());
+
+  EXPECT_TRUE(ParseOptions({"--bot", "46", "--measure"}).options.measure);
+  const auto report = ParseOptions({"--bot-report", "out", "--games", "50", "--jobs", "4"});
+  ASSERT_EQ(report.error, "");
+  EXPECT_EQ(report.options.botReport, "out");
+  EXPECT_EQ(report.options.games, 50);
+  EXPECT_EQ(report.options.jobs, 4);
 }
 
 TEST(BotOptions, RefusesBadInput) {
@@ -36,10 +43,17 @@ TEST(BotOptions, RefusesBadInput) {
       {{"--bot", "100001"}, "--bot needs a stored level number, 1 to 100000"},
       {{"--bot", "2147483648"}, "--bot needs a stored level number, 1 to 100000"},
       {{"--bot", "3", "--games", "0"}, "--games needs a number of games, 1 or more"},
-      {{"--games", "10"}, "--games needs --bot LEVEL"},
+      {{"--games", "10"}, "--games needs --bot LEVEL or --bot-report DIR"},
       {{"--bot", "3", "--jobs", "0"}, "--jobs needs a number of worker processes, 1 to 1024"},
-      {{"--jobs", "2"}, "--jobs needs --bot LEVEL"},
+      {{"--jobs", "2"}, "--jobs needs --bot LEVEL or --bot-report DIR"},
       {{"--boosters"}, "--boosters needs --bot LEVEL"},
+      {{"--measure"}, "--measure needs --bot LEVEL"},
+      {{"--bot", "3", "--measure", "--boosters"},
+       "--measure plays both modes and replays nothing: no --boosters or --replay-check"},
+      {{"--bot", "3", "--measure", "--replay-check", "2"},
+       "--measure plays both modes and replays nothing: no --boosters or --replay-check"},
+      {{"--bot-report"}, "--bot-report needs a folder"},
+      {{"--bot-report", "out", "--bot", "3"}, "--bot-report measures every stored level, not --bot LEVEL"},
   };
   for (const auto& [args, message] : bad) {
     SCOPED_TRACE(args.front());

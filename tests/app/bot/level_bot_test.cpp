@@ -79,6 +79,8 @@ TEST_F(LevelBot, EachGameDependsOnItsSeedAloneWhateverTheNumberOfWorkers) {
     EXPECT_EQ(shared.games[i].movesUsed, here.games[i].movesUsed);
     EXPECT_EQ(shared.games[i].turns, here.games[i].turns);
     EXPECT_EQ(shared.games[i].simulatedSeconds, here.games[i].simulatedSeconds);
+    // Every field comes back from the worker, the moves left and the loss cause too.
+    EXPECT_EQ(shared.games[i], here.games[i]);
   }
 }
 
@@ -95,6 +97,7 @@ TEST_F(LevelBot, WithBoostersEachGameStillDependsOnItsSeedAloneAndTheSummaryCoun
     EXPECT_EQ(shared.games[i].won, here.games[i].won);
     EXPECT_EQ(shared.games[i].movesUsed, here.games[i].movesUsed);
     EXPECT_EQ(shared.games[i].boosterUses, here.games[i].boosterUses);
+    EXPECT_EQ(shared.games[i], here.games[i]);
     for (std::size_t b = 0; b < uses.size(); ++b) uses[b] += here.games[i].boosterUses[b];
   }
   std::ostringstream out, err;
