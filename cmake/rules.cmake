@@ -4,11 +4,12 @@
 # particle or other runtime header; the build checks that before it compiles
 # them (check_rules_includes.cmake), and fails naming the file and the include.
 #
-# The engine's files that need nothing of the runtime (the portable generator
-# and the log) are a library of their own too, blockfuze_engine_plain, which
-# the engine and the rules link.
+# The engine's files that need nothing of the runtime (the portable generator,
+# the log and the owning callback) are a library of their own too,
+# blockfuze_engine_plain, which the engine and the rules link.
 
-set(PLAIN_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/src/engine/core/random.cpp ${CMAKE_SOURCE_DIR}/src/engine/core/log.cpp)
+set(PLAIN_ENGINE_SOURCES ${CMAKE_SOURCE_DIR}/src/engine/core/random.cpp ${CMAKE_SOURCE_DIR}/src/engine/core/log.cpp
+                         ${CMAKE_SOURCE_DIR}/src/engine/core/callback.cpp)
 
 set(RULES_SOURCES
   ${CMAKE_SOURCE_DIR}/src/game/board/board_feed.cpp
@@ -36,6 +37,7 @@ set(RULES_HEADERS
   game/turn/turn_rules.h
   game/turn/tutorial_rules.h
   # Plain engine headers: they include the standard library alone.
+  engine/core/callback.h
   engine/core/log.h
   engine/core/random.h)
 

@@ -3,9 +3,9 @@
 // store at once, and the store is refreshed from the network behind it, so
 // a new version arrives with the next visit.
 "use strict";
-const STORE = "blockfuze-1";
-const BUNDLE = ["./", "index.html", "blockfuze.js", "blockfuze.wasm", "blockfuze.data", "DejaVuSans.woff2",
-  "DejaVuSans-Bold.woff2", "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png"];
+const STORE = "blockfuze-2";
+const BUNDLE = ["./", "index.html", "blockfuze.js", "blockfuze.wasm", "DejaVuSans.woff2", "DejaVuSans-Bold.woff2",
+  "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(STORE).then((store) => store.addAll(BUNDLE)).then(() => self.skipWaiting()));

@@ -19,7 +19,7 @@ void RegisterScenes(engine::SceneManager& scenes, const SceneOptions& options) {
     scenes.Register(studio::kStudioScene,
                     [session](engine::World& world) { studio::BuildStudioScene(world, *session); });
   } else if (options.showcase) {
-    scenes.Register(1, [](engine::World& world) { BuildShowcaseScene(world); });
+    scenes.Register(1, BuildShowcaseScene);
   } else {
     scenes.Register(1, [levelMaker = options.levelMaker](engine::World& world) {
       zu::tarn::game::BuildGameScene(world, {.levelMakerMode = levelMaker});

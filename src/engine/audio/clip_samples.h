@@ -15,11 +15,11 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <vector>
 
 #include "engine/audio/stop_token.h"
+#include "engine/core/callback.h"
 
 namespace engine {
 
@@ -27,8 +27,8 @@ class ClipSamples {
  public:
   // Makes the samples; may give up (the result is then dropped) once `stop`
   // is requested. Called on any thread, possibly on two at once.
-  using Maker = std::function<std::vector<float>(StopToken stop)>;
-  using Pcm16Maker = std::function<std::vector<std::int16_t>(StopToken stop)>;
+  using Maker = Callback<std::vector<float>(StopToken stop)>;
+  using Pcm16Maker = Callback<std::vector<std::int16_t>(StopToken stop)>;
   using const_iterator = std::vector<float>::const_iterator;
   using iterator = const_iterator;
 

@@ -7,9 +7,10 @@
 // the next raise on.
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <vector>
+
+#include "engine/core/callback.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ template <class... Args>
 class Event {
  public:
   using Id = std::uint64_t;
-  using Fn = std::function<void(Args...)>;
+  using Fn = Callback<void(Args...)>;
 
   Id Add(Fn fn) { return Insert(std::move(fn), nullptr, {}); }
 

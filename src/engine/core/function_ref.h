@@ -2,9 +2,8 @@
 // A callable borrowed for the length of one call: a pointer to it and to a
 // function that calls it, nothing owned, copied or typed at run time. For
 // callbacks used only while the callee runs (a visit over a tree, a loop's
-// question); a callback kept for later still takes std::function. Each use
-// costs one small caller instead of std::function's copy, destroy and
-// type-query functions per lambda.
+// question); a callback kept for later is a Callback (callback.h). Each use
+// costs one small caller and nothing else.
 #include <memory>
 #include <type_traits>
 #include <utility>

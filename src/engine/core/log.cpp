@@ -6,8 +6,8 @@ namespace engine {
 namespace {
 bool enabled = true;
 bool verbose = false;
-std::function<void(LogLevel, std::string_view)>& Sink() {
-  static std::function<void(LogLevel, std::string_view)> sink;
+Callback<void(LogLevel, std::string_view)>& Sink() {
+  static Callback<void(LogLevel, std::string_view)> sink;
   return sink;
 }
 }  // namespace
@@ -27,7 +27,7 @@ void Log::SetEnabled(bool value) { enabled = value; }
 bool Log::Enabled() { return enabled; }
 void Log::SetVerbose(bool value) { verbose = value; }
 bool Log::Verbose() { return verbose; }
-void Log::SetSink(std::function<void(LogLevel, std::string_view)> sink) { Sink() = std::move(sink); }
+void Log::SetSink(Callback<void(LogLevel, std::string_view)> sink) { Sink() = std::move(sink); }
 
 void ReportToUser(std::string_view message) {
   std::fprintf(stderr, "blockfuze: %.*s\n", static_cast<int>(message.size()), message.data());

@@ -5,9 +5,10 @@
 // logger is switched off (the game scene switches it off for the rest of the
 // run); a sink, where installed (tests capture lines), takes every line in
 // place of standard error.
-#include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/callback.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ class Log {
   static void SetVerbose(bool verbose);
   static bool Verbose();
   // Replaces standard error as the destination; an empty function restores it.
-  static void SetSink(std::function<void(LogLevel, std::string_view)> sink);
+  static void SetSink(Callback<void(LogLevel, std::string_view)> sink);
 };
 
 // Messages that must reach the person running the program (a level file that

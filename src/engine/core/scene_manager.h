@@ -2,8 +2,9 @@
 // Scenes are built in code, registered by build index (0 launch, 1 game).
 // Loading one replaces the loaded scene at the end of the frame; objects
 // marked persistent survive.
-#include <functional>
 #include <map>
+
+#include "engine/core/callback.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ class World;
 
 class SceneManager {
  public:
-  using Builder = std::function<void(World&)>;
+  using Builder = Callback<void(World&)>;
 
   explicit SceneManager(World& world) : world_(world) {}
 

@@ -2,11 +2,13 @@
 // The world holds every live object of the loaded scene (and the persistent
 // ones), runs the component lifecycle and defers destruction to the end of
 // the frame.
-#include <functional>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/services.h"
@@ -14,8 +16,31 @@
 namespace engine {
 
 // A template for objects: a function that builds the object tree in code, the
-// way a template file would describe it. Returns the root.
-using Prefab = std::function<GameObject&(World&, GameObject* parent)>;
+// way a template file would describe it. Returns the root. Copies share the
+// one function, as lists of templates (a factory's, a board's) hand it on.
+class Prefab {
+ public:
+  using Build = Callback<GameObject&(World&, GameObject* parent)>;
+
+  Prefab() = default;
+  Prefab(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): "no template"
+  template <class F>
+  requires(!std::is_same_v<std::remove_cvref_t<F>, Prefab> && std::is_constructible_v<Build, F>) Prefab(F&& build)
+  // NOLINT(google-explicit-constructor): stands where a lambda is passed
+  {
+    Build made(std::forward<F>(build));
+    if (made) build_ = std::make_shared<const Build>(std::move(made));
+  }
+
+  explicit operator bool() const { return build_ != nullptr; }
+  // An empty template is refused as an empty callback is (it ends the program).
+  GameObject& operator()(World& world, GameObject* parent) const {
+    return build_ ? (*build_)(world, parent) : Build()(world, parent);
+  }
+
+ private:
+  std::shared_ptr<const Build> build_;
+};
 
 class World {
  public:

@@ -4,10 +4,10 @@
 // never hidden; a test reports hiding through engine::Input::ReportAppShown.
 // Vibration reads as supported unless told otherwise (--vibration no), and
 // nothing vibrates.
-#include <functional>
 #include <string>
 
 #include "engine/core/backend.h"
+#include "engine/core/callback.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ class HeadlessBackend : public Backend {
   // Off-screen drawing, owned elsewhere (the software surface of a backend).
   void AttachPainter(Painter* painter) { painter_ = painter; }
   // Called at every PumpEvents so a driver can inject input frame by frame.
-  void SetInputSource(std::function<void(Input&)> source) { source_ = std::move(source); }
+  void SetInputSource(Callback<void(Input&)> source) { source_ = std::move(source); }
 
  private:
   Vec2 screenSize_;
@@ -37,7 +37,7 @@ class HeadlessBackend : public Backend {
   Painter* painter_ = nullptr;
   bool vibration_ = true;
   double clock_ = 0;
-  std::function<void(Input&)> source_;
+  Callback<void(Input&)> source_;
 };
 
 }  // namespace engine

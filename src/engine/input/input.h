@@ -8,9 +8,9 @@
 // frames) reads true in frame N's updates and is cleared at the end of frame
 // N. A press delivered during a frame counts for the next one.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/input/key.h"
 
@@ -44,7 +44,7 @@ class Input {
  public:
   // Hears every call below as it is made, including those that change
   // nothing (a release of a finger that is not down).
-  void SetObserver(std::function<void(const InputCall&)> observer) { observer_ = std::move(observer); }
+  void SetObserver(Callback<void(const InputCall&)> observer) { observer_ = std::move(observer); }
 
   void Press(int id, Vec2 screen);
   void Move(int id, Vec2 screen);
@@ -81,7 +81,7 @@ class Input {
   std::uint32_t pendingKeys_ = 0;  // one bit per Key
   std::uint32_t frameKeys_ = 0;
   std::vector<bool> appShownReports_;
-  std::function<void(const InputCall&)> observer_;
+  Callback<void(const InputCall&)> observer_;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/prefs/prefs_file.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -9,16 +8,12 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/atomic_write.h"
+#include "engine/prefs/path_parts.h"
 
 namespace engine {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string FolderOf(const std::string& path) {
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  return folder.empty() ? "." : folder;
-}
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 
@@ -34,11 +29,10 @@ std::string KeyName(const std::string& key) {
 // still holds the last complete state. Called with the lock held, when no
 // write is under way.
 void RemoveLeftoverTemps(FileLayer& files, const std::string& path) {
-  const std::filesystem::path p(path);
   std::vector<std::string> names;
   if (!files.List(FolderOf(path), names).ok) return;
   for (const std::string& name : names)
-    if (IsPrefsTempName(path, name)) files.Remove((p.parent_path() / name).string());
+    if (IsPrefsTempName(path, name)) files.Remove(JoinPath(ParentPath(path), name));
 }
 
 // What a file holds: the usable values, and what is wrong with it, for the
@@ -227,7 +221,7 @@ void KeepCopyAside(FileLayer& files, const std::string& path, const std::string&
 std::string PrefsLockPath(const std::string& path) { return path + ".lock"; }
 
 bool IsPrefsTempName(const std::string& path, const std::string& name) {
-  const std::string prefix = TempPrefix(std::filesystem::path(path).filename().string());
+  const std::string prefix = TempPrefix(FileNameOf(path));
   return name == prefix || name.rfind(prefix + ".", 0) == 0;
 }
 

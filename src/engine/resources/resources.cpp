@@ -18,7 +18,7 @@ Result<nlohmann::json> Resources::LoadJson(const std::string& name) {
   auto& slot = cache_[name];
   const std::string file = FileOf(name);
   std::string text;
-  if (const Status read = DiskFileLayer()->Read(file, text, kMaxAssetTableBytes); !read.ok) {
+  if (const Status read = PlatformFiles()->Read(file, text, kMaxAssetTableBytes); !read.ok) {
     slot = Result<nlohmann::json>::Failed("cannot be read: " + ReadErrorWords(read, kMaxAssetTableBytes), read.kind);
   } else {
     try {

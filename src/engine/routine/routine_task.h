@@ -3,7 +3,7 @@
 // StartRoutine, with the children it is awaiting) and the wait it is held by.
 // Only the runner, Routine and Wait use this.
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <utility>
 
 #include "engine/core/component.h"
@@ -25,7 +25,7 @@ struct PendingWait {
   std::int64_t frame = 0;  // the first frame at which it may resume
   double start = 0;        // the clock when the wait began (seconds waits)
   double seconds = 0;
-  std::function<bool()> condition;
+  std::shared_ptr<const Callback<bool()>> condition;
 };
 
 struct Task {

@@ -179,7 +179,7 @@ bool Routines::DueAfterUpdate(const TaskPtr& task, const Time& time) {
       if (!wait.condition) return true;
       // The condition is the routine's own code: a stop from inside it waits.
       task->running = true;
-      const bool met = wait.condition();
+      const bool met = (*wait.condition)();
       task->running = false;
       if (task->stopRequested) {
         End(task);

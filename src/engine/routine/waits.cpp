@@ -7,12 +7,12 @@ namespace {
 
 using Kind = detail::WaitSpec::Kind;
 
-Wait Make(Kind kind, int frames = 1, double seconds = 0, std::function<bool()> condition = {}) {
+Wait Make(Kind kind, int frames = 1, double seconds = 0, Callback<bool()> condition = {}) {
   detail::WaitSpec spec;
   spec.kind = kind;
   spec.frames = frames;
   spec.seconds = seconds;
-  spec.condition = std::move(condition);
+  if (condition) spec.condition = std::make_shared<const Callback<bool()>>(std::move(condition));
   return Wait(std::move(spec));
 }
 
@@ -28,7 +28,7 @@ Wait WaitSeconds(float seconds) { return Make(Kind::Seconds, 1, seconds); }
 
 Wait WaitRealSeconds(float seconds) { return Make(Kind::RealSeconds, 1, seconds); }
 
-Wait WaitUntil(std::function<bool()> condition) {
+Wait WaitUntil(Callback<bool()> condition) {
   if (!condition) Log::Error("WaitUntil: no condition given; the wait ends at its first test");
   return Make(Kind::Until, 1, 0, std::move(condition));
 }

@@ -24,9 +24,10 @@
 // end-of-frame wait), so WaitSeconds(0) and a condition that already holds
 // also wait for the next frame. The clocks are compared within a microsecond,
 // so that a wait of n/60 s always takes exactly n fixed frames.
-#include <functional>
+#include <memory>
 #include <utility>
 
+#include "engine/core/callback.h"
 #include "engine/routine/coroutine.h"
 #include "engine/routine/routine.h"
 
@@ -39,7 +40,9 @@ struct WaitSpec {
   Kind kind = Kind::Frames;
   int frames = 1;
   double seconds = 0;
-  std::function<bool()> condition;
+  // Shared: a wait is a value, copied and awaited like one, and the wait
+  // pending in the runner holds the same condition.
+  std::shared_ptr<const Callback<bool()>> condition;
 };
 
 }  // namespace detail
@@ -62,6 +65,6 @@ Wait WaitFrames(int frames);
 Wait WaitSeconds(float seconds);
 Wait WaitRealSeconds(float seconds);
 // An empty condition is refused with a message and counts as true.
-Wait WaitUntil(std::function<bool()> condition);
+Wait WaitUntil(Callback<bool()> condition);
 
 }  // namespace engine

@@ -123,10 +123,14 @@ void Runtime::StepFrames(int frames) {
 
 void Runtime::StepSeconds(double seconds) { StepFrames(static_cast<int>(std::lround(seconds / kFixedStep))); }
 
-int Runtime::RunRealTime(const std::function<bool()>& interrupted) {
+int Runtime::RunRealTime() {
+  return RunRealTime([] { return false; });
+}
+
+int Runtime::RunRealTime(FunctionRef<bool()> interrupted) {
   if (!backend_) return 1;
   double last = backend_->PacingClockSeconds();
-  while (!quit_ && !(interrupted && interrupted())) {
+  while (!quit_ && !interrupted()) {
     if (!backend_->PumpEvents(input_)) break;
     const double now = backend_->PacingClockSeconds();
     // A long stall (a dragged window, a debugger) must not teleport the game.

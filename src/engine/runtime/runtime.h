@@ -19,13 +19,14 @@
 //     key presses are forgotten; a sound output that keeps game time (a
 //     capture) pulls the frame's length of sound
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/audio/audio.h"
 #include "engine/core/backend.h"
+#include "engine/core/callback.h"
+#include "engine/core/function_ref.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -73,13 +74,14 @@ class Runtime {
   void FinishFrame();
   // Hears each frame's delta as the frame begins, before anything reads the
   // input delivered for it (a session recorder).
-  void SetFrameObserver(std::function<void(float unscaledDelta)> observer) { frameObserver_ = std::move(observer); }
+  void SetFrameObserver(Callback<void(float unscaledDelta)> observer) { frameObserver_ = std::move(observer); }
   void StepFrames(int frames);       // fixed steps of 1/60 s
   void StepSeconds(double seconds);  // round(seconds x 60) fixed steps
   // Runs in real time until the window closes, Quit(), or `interrupted`
   // (tested once per frame, e.g. a signal's flag) answers true; returns the
   // exit code. Preferences changed in the last frame are on disk by then.
-  int RunRealTime(const std::function<bool()>& interrupted = {});
+  int RunRealTime(FunctionRef<bool()> interrupted);
+  int RunRealTime();
   void Quit(int exitCode = 0);
   bool quitRequested() const { return quit_; }
 
@@ -136,7 +138,7 @@ class Runtime {
   // they were whatever the ads do.
   SimulatedAds ads_;
   SimulatedConsent consent_{options_.consent, world_, *prefs_};
-  std::function<void(float)> frameObserver_;
+  Callback<void(float)> frameObserver_;
   bool quit_ = false;
   int exitCode_ = 0;
   Runtime* previous_ = nullptr;

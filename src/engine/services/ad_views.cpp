@@ -62,15 +62,20 @@ void AdViews::BuildFullScreen() {
       sdk_widgets::kAccent);
   // The handler reads the current close, so the one button serves every ad.
   close.onClick.Add([this] {
-    if (std::function<void()> onClose = onClose_) onClose();
+    // Taken out for the call, which may show or hide an ad; put back unless it did.
+    const int handedOver = closesHandedOver_;
+    Callback<void()> onClose = std::move(onClose_);
+    if (onClose) onClose();
+    if (closesHandedOver_ == handedOver) onClose_ = std::move(onClose);
   });
   close_ = &close.gameObject();
   fullScreen_ = &screen;
 }
 
-void AdViews::ShowFullScreen(FullScreenKind kind, int seconds, std::function<void()> onClose) {
+void AdViews::ShowFullScreen(FullScreenKind kind, int seconds, Callback<void()> onClose) {
   if (!fullScreen_) BuildFullScreen();
   onClose_ = std::move(onClose);
+  ++closesHandedOver_;
   kind_->text = kind == FullScreenKind::Rewarded ? "Rewarded" : "Interstitial";
   close_->SetActive(false);
   countdown_->gameObject().parent()->SetActive(true);
@@ -91,6 +96,7 @@ void AdViews::ShowCloseButton(bool rewarded) {
 
 void AdViews::HideFullScreen() {
   onClose_ = nullptr;
+  ++closesHandedOver_;
   if (fullScreen_) fullScreen_->SetActive(false);
 }
 

@@ -3,8 +3,8 @@
 // screen (object "AdBanner") and a full-screen test ad with its countdown,
 // then a close button (object "AdClose"). Built on first use on persistent
 // canvases of their own, so a run that never shows an ad makes nothing.
-#include <functional>
 
+#include "engine/core/callback.h"
 #include "engine/core/object.h"
 #include "engine/services/ads_sdk.h"
 
@@ -30,7 +30,7 @@ class AdViews {
   bool bannerShown() const;
 
   // Covers the screen (no touch reaches the game) with `seconds` to go.
-  void ShowFullScreen(FullScreenKind kind, int seconds, std::function<void()> onClose);
+  void ShowFullScreen(FullScreenKind kind, int seconds, Callback<void()> onClose);
   void SetCountdown(int seconds);
   // `rewarded`: the ad says its reward is earned.
   void ShowCloseButton(bool rewarded);
@@ -48,7 +48,8 @@ class AdViews {
   Handle<Text> kind_;
   Handle<Text> countdown_;
   Handle<GameObject> close_;
-  std::function<void()> onClose_;
+  Callback<void()> onClose_;
+  int closesHandedOver_ = 0;  // counts each setting or clearing of onClose_
 };
 
 }  // namespace engine

@@ -8,10 +8,11 @@
 // answers after a latency with a fill rate and failure modes chosen by
 // `AdsSimulation` and draws what a player would see.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+
+#include "engine/core/callback.h"
 
 namespace engine {
 
@@ -49,9 +50,9 @@ const char* FullScreenKindName(FullScreenKind kind);
 
 // The three events of a full-screen ad.
 struct FullScreenAdEvents {
-  std::function<void()> opened;
-  std::function<void()> closed;
-  std::function<void(const AdError&)> failedToShow;
+  Callback<void()> opened;
+  Callback<void()> closed;
+  Callback<void(const AdError&)> failedToShow;
 };
 
 class AdsSdk {
@@ -63,7 +64,7 @@ class AdsSdk {
   virtual void SetRaiseAdEventsOnMainThread(bool mainThread) = 0;
   virtual void SetRequestConfiguration(const AdRequestConfiguration& configuration) = 0;
   // The status is empty when the SDK gives none.
-  virtual void Initialize(std::function<void(std::optional<AdsInitializationStatus>)> onComplete) = 0;
+  virtual void Initialize(Callback<void(std::optional<AdsInitializationStatus>)> onComplete) = 0;
 
   // Banner views.
   // The anchored adaptive size for the current orientation at full screen width.
@@ -77,10 +78,10 @@ class AdsSdk {
   // Full-screen ads. The completion gets the ad (kNoAd on failure) and the
   // load error, if any.
   virtual void LoadFullScreen(FullScreenKind kind, const std::string& adUnitId,
-                              std::function<void(AdId ad, std::optional<AdError> error)> onLoaded) = 0;
+                              Callback<void(AdId ad, std::optional<AdError> error)> onLoaded) = 0;
   virtual bool CanShowAd(AdId ad) const = 0;
   // `onReward` is raised when the user earns a rewarded ad's reward.
-  virtual void ShowFullScreen(AdId ad, std::function<void()> onReward = {}) = 0;
+  virtual void ShowFullScreen(AdId ad, Callback<void()> onReward = {}) = 0;
   virtual void DestroyFullScreen(AdId ad) = 0;
   // Replaces the ad's event handlers; empty handlers unsubscribe.
   virtual void SetFullScreenEvents(AdId ad, FullScreenAdEvents events) = 0;

@@ -1,9 +1,10 @@
 #include "engine/services/analytics.h"
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/prefs/file_layer.h"
+#include "engine/prefs/path_parts.h"
 #include "engine/services/app_info.h"
 #include "engine/services/feedback_sequence.h"
 
@@ -30,8 +31,7 @@ void Analytics::Record(const std::string& id, std::optional<double> value) {
 void Analytics::Append(const AnalyticsEvent& event) {
   if (logPath_.empty() || logFailed_) return;
   if (!log_) {
-    std::error_code ignored;  // a failure shows when the file is opened
-    std::filesystem::create_directories(std::filesystem::path(logPath_).parent_path(), ignored);
+    PlatformFiles()->CreateFolders(FolderOf(logPath_));  // a failure shows when the file is opened
     log_.reset(std::fopen(logPath_.c_str(), "a"));
   }
   nlohmann::ordered_json line;

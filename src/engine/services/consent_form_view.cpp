@@ -45,7 +45,7 @@ void ConsentFormView::Build() {
   panel_ = &panel.gameObject();
 }
 
-void ConsentFormView::Show(ConsentFormKind kind, std::function<void(bool accepted)> onChoice) {
+void ConsentFormView::Show(ConsentFormKind kind, Callback<void(bool accepted)> onChoice) {
   if (!panel_) Build();
   onChoice_ = std::move(onChoice);
   const bool consent = kind == ConsentFormKind::Consent;
@@ -62,7 +62,7 @@ void ConsentFormView::Hide() {
 
 void ConsentFormView::Choose(bool accepted) {
   // Taken first: a second press before the form closes chooses nothing.
-  std::function<void(bool)> onChoice = std::move(onChoice_);
+  Callback<void(bool)> onChoice = std::move(onChoice_);
   onChoice_ = nullptr;
   if (onChoice) onChoice(accepted);
 }

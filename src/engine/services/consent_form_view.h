@@ -3,8 +3,8 @@
 // screen (no touch reaches the game) with two choices, "ConsentAccept" and
 // "ConsentReject". The consent form and the privacy-options form share the
 // card; either choice closes it. Built on first use on a persistent canvas.
-#include <functional>
 
+#include "engine/core/callback.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ class ConsentFormView {
   explicit ConsentFormView(World& world) : world_(world) {}
 
   // `onChoice` gets true for accept; it is called at most once per showing.
-  void Show(ConsentFormKind kind, std::function<void(bool accepted)> onChoice);
+  void Show(ConsentFormKind kind, Callback<void(bool accepted)> onChoice);
   void Hide();
 
  private:
@@ -34,7 +34,7 @@ class ConsentFormView {
   Handle<GameObject> panel_;
   Handle<Text> title_;
   Handle<Text> message_;
-  std::function<void(bool)> onChoice_;
+  Callback<void(bool)> onChoice_;
 };
 
 }  // namespace engine

@@ -5,9 +5,9 @@
 // the call that caused it. The runtime owns one implementation
 // (`Runtime::consent()`); the simulated one remembers the player's choice in
 // the preference store.
-#include <functional>
 #include <optional>
 
+#include "engine/core/callback.h"
 #include "engine/services/ads_sdk.h"
 
 namespace engine {
@@ -30,14 +30,14 @@ class ConsentSdk {
   virtual ~ConsentSdk() = default;
 
   virtual void Update(const ConsentRequestParameters& parameters,
-                      std::function<void(std::optional<ConsentError>)> onComplete) = 0;
+                      Callback<void(std::optional<ConsentError>)> onComplete) = 0;
   virtual ConsentStatus GetConsentStatus() const = 0;
   virtual PrivacyOptionsRequirementStatus GetPrivacyOptionsRequirementStatus() const = 0;
   // Loads and shows the consent form where it is required; the dismissal
   // comes in any case (at once, in a later frame, when no form is needed).
-  virtual void LoadAndShowConsentFormIfRequired(std::function<void(std::optional<ConsentError>)> onDismissed) = 0;
+  virtual void LoadAndShowConsentFormIfRequired(Callback<void(std::optional<ConsentError>)> onDismissed) = 0;
   // The form through which a player changes an earlier choice.
-  virtual void ShowPrivacyOptionsForm(std::function<void(std::optional<ConsentError>)> onDismissed) = 0;
+  virtual void ShowPrivacyOptionsForm(Callback<void(std::optional<ConsentError>)> onDismissed) = 0;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void DueCalls::At(double time, std::function<void()> call) { calls_.push_back({time, made_++, std::move(call)}); }
+void DueCalls::At(double time, Callback<void()> call) { calls_.push_back({time, made_++, std::move(call)}); }
 
 void DueCalls::RunDue(double now) {
   std::vector<Call> due;

@@ -5,8 +5,9 @@
 // waits for the next RunDue, so nothing is raised inside the call that
 // caused it, nor in the same frame boundary.
 #include <cstdint>
-#include <functional>
 #include <vector>
+
+#include "engine/core/callback.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ inline constexpr double kDueClockTolerance = 1e-6;
 
 class DueCalls {
  public:
-  void At(double time, std::function<void()> call);
+  void At(double time, Callback<void()> call);
   void RunDue(double now);
   bool empty() const { return calls_.empty(); }
 
@@ -24,7 +25,7 @@ class DueCalls {
   struct Call {
     double time;
     std::uint64_t order;
-    std::function<void()> call;
+    Callback<void()> call;
   };
   std::vector<Call> calls_;
   std::uint64_t made_ = 0;

@@ -18,7 +18,7 @@ constexpr float kLeastBannerHeight = 50;
 SimulatedAds::SimulatedAds(AdsSimulation settings, World& world, const Input& input, std::uint64_t seed)
     : settings_(settings), input_(input), random_(seed), views_(world) {}
 
-void SimulatedAds::Initialize(std::function<void(std::optional<AdsInitializationStatus>)> onComplete) {
+void SimulatedAds::Initialize(Callback<void(std::optional<AdsInitializationStatus>)> onComplete) {
   ++record_.initializations;
   due_.At(clock_ + settings_.latencySeconds, [this, onComplete = std::move(onComplete)] {
     std::optional<AdsInitializationStatus> status;
@@ -88,7 +88,7 @@ std::optional<AdError> SimulatedAds::LoadOutcome() {
 }
 
 void SimulatedAds::LoadFullScreen(FullScreenKind kind, const std::string& /*adUnitId*/,
-                                  std::function<void(AdId ad, std::optional<AdError> error)> onLoaded) {
+                                  Callback<void(AdId ad, std::optional<AdError> error)> onLoaded) {
   ++record_.fullScreenLoads;
   due_.At(clock_ + settings_.latencySeconds, [this, kind, onLoaded = std::move(onLoaded)] {
     std::optional<AdError> error = LoadOutcome();
@@ -106,7 +106,7 @@ bool SimulatedAds::CanShowAd(AdId ad) const {
   return it != ads_.end() && it->second.state == AdState::Loaded;
 }
 
-void SimulatedAds::ShowFullScreen(AdId ad, std::function<void()> onReward) {
+void SimulatedAds::ShowFullScreen(AdId ad, Callback<void()> onReward) {
   ++record_.shows;
   if (!CanShowAd(ad) || showing_ != kNoAd) {
     due_.At(clock_, [this, ad] { FailToShow(ad, {kNotReady, "The ad is not ready to be shown"}); });
@@ -120,13 +120,24 @@ void SimulatedAds::ShowFullScreen(AdId ad, std::function<void()> onReward) {
   }
   entry.state = AdState::Showing;
   entry.onReward = std::move(onReward);
+  ++entry.handedOver;
   due_.At(clock_, [this, ad] { Open(ad); });
 }
 
-void SimulatedAds::FailToShow(AdId ad, AdError error) {
+template <class Slot, class... A>
+void SimulatedAds::Raise(AdId ad, Slot slot, const A&... args) {
   auto it = ads_.find(ad);
   if (it == ads_.end()) return;
-  if (std::function<void(const AdError&)> handler = it->second.events.failedToShow) handler(error);
+  const int handedOver = it->second.handedOver;
+  auto handler = std::move(slot(it->second));
+  if (handler) handler(args...);
+  it = ads_.find(ad);
+  if (it != ads_.end() && it->second.handedOver == handedOver) slot(it->second) = std::move(handler);
+}
+
+void SimulatedAds::FailToShow(AdId ad, AdError error) {
+  Raise(
+      ad, [](FullScreenAd & a) -> auto& { return a.events.failedToShow; }, error);
 }
 
 void SimulatedAds::Open(AdId ad) {
@@ -142,7 +153,8 @@ void SimulatedAds::Open(AdId ad) {
                           closing_ = true;
                           due_.At(clock_, [this, ad] { Close(ad); });
                         });
-  if (std::function<void()> handler = it->second.events.opened) handler();
+  Raise(
+      ad, [](FullScreenAd & a) -> auto& { return a.events.opened; });
 }
 
 void SimulatedAds::Close(AdId ad) {
@@ -152,7 +164,8 @@ void SimulatedAds::Close(AdId ad) {
   auto it = ads_.find(ad);
   if (it == ads_.end()) return;
   it->second.state = AdState::Used;
-  if (std::function<void()> handler = it->second.events.closed) handler();
+  Raise(
+      ad, [](FullScreenAd & a) -> auto& { return a.events.closed; });
 }
 
 void SimulatedAds::TickCountdown() {
@@ -167,7 +180,8 @@ void SimulatedAds::TickCountdown() {
   auto it = ads_.find(showing_);
   const bool rewarded = it != ads_.end() && it->second.kind == FullScreenKind::Rewarded;
   if (rewarded)
-    if (std::function<void()> reward = it->second.onReward) reward();
+    Raise(
+        showing_, [](FullScreenAd & a) -> auto& { return a.onReward; });
   if (showing_ != kNoAd) views_.ShowCloseButton(rewarded);
 }
 
@@ -180,7 +194,10 @@ void SimulatedAds::DestroyFullScreen(AdId ad) {
 }
 
 void SimulatedAds::SetFullScreenEvents(AdId ad, FullScreenAdEvents events) {
-  if (auto it = ads_.find(ad); it != ads_.end()) it->second.events = std::move(events);
+  if (auto it = ads_.find(ad); it != ads_.end()) {
+    it->second.events = std::move(events);
+    ++it->second.handedOver;
+  }
 }
 
 std::optional<FullScreenKind> SimulatedAds::fullScreenShowing() const {

@@ -13,11 +13,11 @@
 // and the close button appears; its press closes the ad at the next frame
 // start.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/services/ad_views.h"
@@ -68,7 +68,7 @@ class SimulatedAds final : public AdsSdk {
   void SetRequestConfiguration(const AdRequestConfiguration& configuration) override {
     record_.requestConfiguration = configuration;
   }
-  void Initialize(std::function<void(std::optional<AdsInitializationStatus>)> onComplete) override;
+  void Initialize(Callback<void(std::optional<AdsInitializationStatus>)> onComplete) override;
 
   AdSize AnchoredAdaptiveBannerSize() const override;
   AdId CreateBannerView(const std::string& adUnitId, AdSize size, AdPosition position) override;
@@ -77,9 +77,9 @@ class SimulatedAds final : public AdsSdk {
   void DestroyBanner(AdId view) override;
 
   void LoadFullScreen(FullScreenKind kind, const std::string& adUnitId,
-                      std::function<void(AdId ad, std::optional<AdError> error)> onLoaded) override;
+                      Callback<void(AdId ad, std::optional<AdError> error)> onLoaded) override;
   bool CanShowAd(AdId ad) const override;
-  void ShowFullScreen(AdId ad, std::function<void()> onReward = {}) override;
+  void ShowFullScreen(AdId ad, Callback<void()> onReward = {}) override;
   void DestroyFullScreen(AdId ad) override;
   void SetFullScreenEvents(AdId ad, FullScreenAdEvents events) override;
 
@@ -103,7 +103,8 @@ class SimulatedAds final : public AdsSdk {
     FullScreenKind kind = FullScreenKind::Interstitial;
     AdState state = AdState::Loaded;
     FullScreenAdEvents events;
-    std::function<void()> onReward;
+    Callback<void()> onReward;
+    int handedOver = 0;  // counts the handlers given; a raise puts back only what was not replaced
   };
 
   // Whether a load completing now gets an ad; the error when it does not.
@@ -111,6 +112,11 @@ class SimulatedAds final : public AdsSdk {
   void Open(AdId ad);
   void Close(AdId ad);
   void FailToShow(AdId ad, AdError error);
+  // Raises the handler `slot` picks from an ad's entry. The handler may
+  // destroy the ad or hand over new handlers, so it is taken out for the call
+  // and put back only if the ad still stands with the handlers it had.
+  template <class Slot, class... A>
+  void Raise(AdId ad, Slot slot, const A&... args);
   void RefreshBanner();
   void TickCountdown();
 

@@ -17,7 +17,7 @@ ConsentChoice SimulatedConsent::choice() const {
 }
 
 void SimulatedConsent::Update(const ConsentRequestParameters& parameters,
-                              std::function<void(std::optional<ConsentError>)> onComplete) {
+                              Callback<void(std::optional<ConsentError>)> onComplete) {
   ++updates_;
   lastParameters_ = parameters;
   due_.At(clock_, [this, onComplete = std::move(onComplete)] {

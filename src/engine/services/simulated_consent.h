@@ -11,9 +11,9 @@
 // caused them: the update at the next frame start, a dismissal at the frame
 // start after the player's choice (or the next one when no form is shown).
 // The forms are drawn by ConsentFormView.
-#include <functional>
 #include <optional>
 
+#include "engine/core/callback.h"
 #include "engine/services/consent_form_view.h"
 #include "engine/services/consent_sdk.h"
 #include "engine/services/due_calls.h"
@@ -50,11 +50,11 @@ class SimulatedConsent final : public ConsentSdk {
   SimulatedConsent(ConsentSimulation settings, World& world, Preferences& prefs);
 
   void Update(const ConsentRequestParameters& parameters,
-              std::function<void(std::optional<ConsentError>)> onComplete) override;
+              Callback<void(std::optional<ConsentError>)> onComplete) override;
   ConsentStatus GetConsentStatus() const override;
   PrivacyOptionsRequirementStatus GetPrivacyOptionsRequirementStatus() const override;
-  void LoadAndShowConsentFormIfRequired(std::function<void(std::optional<ConsentError>)> onDismissed) override;
-  void ShowPrivacyOptionsForm(std::function<void(std::optional<ConsentError>)> onDismissed) override;
+  void LoadAndShowConsentFormIfRequired(Callback<void(std::optional<ConsentError>)> onDismissed) override;
+  void ShowPrivacyOptionsForm(Callback<void(std::optional<ConsentError>)> onDismissed) override;
 
   // For tests and the state line.
   ConsentChoice choice() const;
@@ -69,7 +69,7 @@ class SimulatedConsent final : public ConsentSdk {
   void Advance(double unscaledDelta);
 
  private:
-  using Dismissal = std::function<void(std::optional<ConsentError>)>;
+  using Dismissal = Callback<void(std::optional<ConsentError>)>;
   void Dismiss(Dismissal onDismissed, std::optional<ConsentError> error);
   void ShowForm(ConsentFormKind kind, Dismissal onDismissed);
 

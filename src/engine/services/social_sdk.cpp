@@ -15,8 +15,12 @@ void SocialSdk::Initialize(InitializedCallback onInitialized, HideAppCallback on
   // Already initialised: the completion still comes at the next frame.
   due_.At(clock_ + (initialized_ ? 0.0 : settings_.delaySeconds), [this] {
     if (settings_.start != SocialStart::Fail) initialized_ = true;
-    // A copy: the callback may hand over new callbacks.
-    if (InitializedCallback callback = onInitialized_) callback();
+    // Taken out for the call, which may hand over new callbacks; put back
+    // unless it did.
+    const int calls = initializeCalls_;
+    InitializedCallback callback = std::move(onInitialized_);
+    if (callback) callback();
+    if (initializeCalls_ == calls) onInitialized_ = std::move(callback);
   });
 }
 
@@ -33,8 +37,11 @@ void SocialSdk::Advance(double unscaledDelta) {
   changes.swap(shownChanges_);
   if (!onHideApp_) return;  // no one has asked to hear of it yet
   for (bool shown : changes) {
-    HideAppCallback callback = onHideApp_;
-    callback(shown);
+    // As the completion: taken out for the call, put back unless replaced.
+    const int calls = initializeCalls_;
+    HideAppCallback callback = std::move(onHideApp_);
+    if (callback) callback(shown);
+    if (initializeCalls_ == calls) onHideApp_ = std::move(callback);
   }
 }
 

@@ -10,9 +10,9 @@
 // (within a microsecond), at the earliest in frame N + 1. The hide-app
 // callback, once Initialize has handed one over, is raised whenever the app's
 // shown state changes (the backend reports it through engine::Input).
-#include <functional>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/services/due_calls.h"
 
 namespace engine {
@@ -31,8 +31,8 @@ struct SocialSdkSettings {
 
 class SocialSdk {
  public:
-  using InitializedCallback = std::function<void()>;
-  using HideAppCallback = std::function<void(bool isGameShown)>;
+  using InitializedCallback = Callback<void()>;
+  using HideAppCallback = Callback<void(bool isGameShown)>;
 
   explicit SocialSdk(SocialSdkSettings settings = {});
 
@@ -54,9 +54,9 @@ class SocialSdk {
  private:
   SocialSdkSettings settings_;
   bool initialized_ = false;
-  double clock_ = 0;  // unscaled seconds advanced so far
-  DueCalls due_;      // the initialisation's completion, while one is owed
-  int initializeCalls_ = 0;
+  double clock_ = 0;         // unscaled seconds advanced so far
+  DueCalls due_;             // the initialisation's completion, while one is owed
+  int initializeCalls_ = 0;  // also tells whether a callback handed over new callbacks
   int activations_ = 0;
   bool appShown_ = true;
   std::vector<bool> shownChanges_;

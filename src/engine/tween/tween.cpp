@@ -33,14 +33,13 @@ TweenHandle AddTo(const Object* target, const char* what, TweenSetup setup) {
   return tweens ? tweens->Add(std::move(setup)) : TweenHandle{};
 }
 
-TweenHandle AddVector(const Object& target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
-                      float duration) {
+TweenHandle AddVector(const Object& target, Callback<Vec3()> get, Callback<void(Vec3)> set, Vec3 to, float duration) {
   TweenSetup setup;
   setup.duration = duration;
   setup.target = &target;
-  setup.start = [get = std::move(get), set = std::move(set), to]() -> std::function<void(float)> {
+  setup.start = [get = std::move(get), set = std::move(set), to]() mutable -> Callback<void(float)> {
     const Vec3 from = get();
-    return [set, from, to](float t) { set(Lerp(from, to, t)); };
+    return [set = std::move(set), from, to](float t) { set(Lerp(from, to, t)); };
   };
   return AddTo(&target, "tween", std::move(setup));
 }
@@ -84,29 +83,27 @@ TweenHandle Rotate(GameObject& object, Vec3 to, float duration) {
       object, [o] { return o->localEulerAngles(); }, [o](Vec3 v) { o->SetLocalEulerAngles(v); }, to, duration);
 }
 
-TweenHandle To(const Object& target, std::function<float()> get, std::function<void(float)> set, float to,
-               float duration) {
+TweenHandle To(const Object& target, Callback<float()> get, Callback<void(float)> set, float to, float duration) {
   TweenSetup setup;
   setup.duration = duration;
   setup.target = &target;
-  setup.start = [get = std::move(get), set = std::move(set), to]() -> std::function<void(float)> {
+  setup.start = [get = std::move(get), set = std::move(set), to]() mutable -> Callback<void(float)> {
     const float from = get();
-    return [set, from, to](float t) { set(Lerp(from, to, t)); };
+    return [set = std::move(set), from, to](float t) { set(Lerp(from, to, t)); };
   };
   return AddTo(&target, "tween", std::move(setup));
 }
 
-TweenHandle To(const Object& target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
-               float duration) {
+TweenHandle To(const Object& target, Callback<Vec3()> get, Callback<void(Vec3)> set, Vec3 to, float duration) {
   return AddVector(target, std::move(get), std::move(set), to, duration);
 }
 
-TweenHandle DelayedCall(float seconds, std::function<void()> callback, const Object* owner) {
+TweenHandle DelayedCall(float seconds, Callback<void()> callback, const Object* owner) {
   Tweens* tweens = TweensOf(owner, "DelayedCall");
   return tweens ? DelayedCall(*tweens, seconds, std::move(callback), owner) : TweenHandle{};
 }
 
-TweenHandle DelayedCall(Tweens& tweens, float seconds, std::function<void()> callback, const Object* owner) {
+TweenHandle DelayedCall(Tweens& tweens, float seconds, Callback<void()> callback, const Object* owner) {
   TweenSetup setup;
   setup.duration = seconds;
   setup.target = owner;
@@ -127,7 +124,7 @@ TweenHandle ShakeRotation(GameObject& object, const ShakeSettings& settings) {
   setup.duration = settings.duration;
   setup.target = &object;
   setup.options.ease = Ease::Linear;
-  setup.start = [o, path]() -> std::function<void(float)> {
+  setup.start = [o, path]() -> Callback<void(float)> {
     const Vec3 from = o->localEulerAngles();
     return [o, path, from](float t) { o->SetLocalEulerAngles(from + SampleShakePath(*path, t)); };
   };

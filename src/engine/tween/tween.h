@@ -8,8 +8,7 @@
 // Tweens run on the game's scaled time and ease with Ease::Default (OutQuad)
 // unless set otherwise; delayed calls run on unscaled time. The timing,
 // callback and destruction rules are those of engine/tween/tweens.h.
-#include <functional>
-
+#include "engine/core/callback.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/shake.h"
 #include "engine/tween/tween_handle.h"
@@ -32,17 +31,16 @@ TweenHandle Rotate(GameObject& object, Vec3 to, float duration);
 
 // Any value of a target (a fill amount, a colour's alpha) through a getter and
 // a setter; the tween dies with the target.
-TweenHandle To(const Object& target, std::function<float()> get, std::function<void(float)> set, float to,
-               float duration);
-TweenHandle To(const Object& target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration);
+TweenHandle To(const Object& target, Callback<float()> get, Callback<void(float)> set, float to, float duration);
+TweenHandle To(const Object& target, Callback<Vec3()> get, Callback<void(Vec3)> set, Vec3 to, float duration);
 
 // Runs callback after seconds of unscaled time (SetUpdate(false) for scaled
 // time). With an owner, the call is dropped if the owner is destroyed first.
 // The callback is the call's onComplete: Kill(false) drops it, Kill(true)
 // runs it at once.
-TweenHandle DelayedCall(float seconds, std::function<void()> callback, const Object* owner);
+TweenHandle DelayedCall(float seconds, Callback<void()> callback, const Object* owner);
 // The same on a facility handed in, for a call that may have no owner.
-TweenHandle DelayedCall(Tweens& tweens, float seconds, std::function<void()> callback, const Object* owner = nullptr);
+TweenHandle DelayedCall(Tweens& tweens, float seconds, Callback<void()> callback, const Object* owner = nullptr);
 
 // Shakes the object's local rotation (see shake.h), linear over the shake;
 // the rotation is back at its start when the shake completes.

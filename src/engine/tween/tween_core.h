@@ -5,10 +5,10 @@
 // through the tween slot table, by id.
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -31,8 +31,8 @@ struct Tween {
   double elapsed = 0;
   const Object* key = nullptr;
   Handle<const Object> target;
-  std::function<std::function<void(float)>()> start;
-  std::function<void(float)> apply;
+  Callback<Callback<void(float)>()> start;
+  Callback<void(float)> apply;
   TweenOptions options;
 };
 

@@ -42,12 +42,12 @@ TweenHandle TweenHandle::SetUpdate(bool unscaled) const {
   return *this;
 }
 
-TweenHandle TweenHandle::OnComplete(std::function<void()> callback) const {
+TweenHandle TweenHandle::OnComplete(Callback<void()> callback) const {
   WithOptions(tween_, [&](TweenOptions& o) { o.onComplete = std::move(callback); });
   return *this;
 }
 
-TweenHandle TweenHandle::OnKill(std::function<void()> callback) const {
+TweenHandle TweenHandle::OnKill(Callback<void()> callback) const {
   WithOptions(tween_, [&](TweenOptions& o) { o.onKill = std::move(callback); });
   return *this;
 }

@@ -3,8 +3,7 @@
 // it (engine/core/handle.h). It reads inactive once the tween has completed or
 // been killed (or the facility is gone); every call through an inactive handle
 // is a harmless no-op, so a stored handle can be killed without asking first.
-#include <functional>
-
+#include "engine/core/callback.h"
 #include "engine/core/handle.h"
 #include "engine/tween/ease.h"
 
@@ -43,8 +42,8 @@ class TweenHandle {
   // true: advances on unscaled (real) time; false: on the game's scaled time.
   TweenHandle SetUpdate(bool unscaled) const;
   // Each replaces the previous callback of its kind.
-  TweenHandle OnComplete(std::function<void()> callback) const;
-  TweenHandle OnKill(std::function<void()> callback) const;
+  TweenHandle OnComplete(Callback<void()> callback) const;
+  TweenHandle OnKill(Callback<void()> callback) const;
 
  private:
   friend class Tweens;

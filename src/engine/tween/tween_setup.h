@@ -1,8 +1,7 @@
 #pragma once
 // What a tween is made of: its options (ease, loops, clock, callbacks) and the
 // description the free functions hand to Tweens::Add.
-#include <functional>
-
+#include "engine/core/callback.h"
 #include "engine/core/object.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween_handle.h"
@@ -14,8 +13,8 @@ struct TweenOptions {
   int loops = 1;  // -1: endless
   LoopType loopType = LoopType::Restart;
   bool unscaled = false;
-  std::function<void()> onComplete;
-  std::function<void()> onKill;
+  Callback<void()> onComplete;
+  Callback<void()> onKill;
 };
 
 // What a tween does. `start` runs at the tween's first advance (so start values
@@ -25,7 +24,7 @@ struct TweenOptions {
 struct TweenSetup {
   float duration = 0;
   const Object* target = nullptr;
-  std::function<std::function<void(float)>()> start;
+  Callback<Callback<void(float)>()> start;
   TweenOptions options;
 };
 

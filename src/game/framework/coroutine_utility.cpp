@@ -18,35 +18,35 @@ bool Refuse(const F& function, const char* operation, const char* what) {
 
 }  // namespace
 
-engine::Routine CoroutineUtility::WaitAndDo(float time, std::function<void()> callback) {
+engine::Routine CoroutineUtility::WaitAndDo(float time, engine::Callback<void()> callback) {
   const bool refused = Refuse(callback, "WaitAndDo", "callback");
   co_await engine::WaitSeconds(time);
   if (!refused) callback();
 }
 
-engine::Routine CoroutineUtility::WaitForEndOfFrame(std::function<void()> callback) {
+engine::Routine CoroutineUtility::WaitForEndOfFrame(engine::Callback<void()> callback) {
   const bool refused = Refuse(callback, "WaitForEndOfFrame", "callback");
   co_await engine::WaitEndOfFrame();
   if (!refused) callback();
 }
 
-engine::Routine CoroutineUtility::WaitForEndOfNFrame(int frameCount, std::function<void()> callback) {
+engine::Routine CoroutineUtility::WaitForEndOfNFrame(int frameCount, engine::Callback<void()> callback) {
   const bool refused = Refuse(callback, "WaitForEndOfNFrame", "callback");
   // One frame at a time, each to the next frame's step 5.
   for (int i = 0; i < frameCount; ++i) co_await engine::WaitNextFrame();
   if (!refused) callback();
 }
 
-engine::Routine CoroutineUtility::WaitUntil(std::function<bool()> action, std::function<void()> callback) {
+engine::Routine CoroutineUtility::WaitUntil(engine::Callback<bool()> action, engine::Callback<void()> callback) {
   if (Refuse(action, "WaitUntil", "condition")) co_return;
   const bool refused = Refuse(callback, "WaitUntil", "callback");
   co_await engine::WaitUntil(std::move(action));
   if (!refused) callback();
 }
 
-engine::Routine CoroutineUtility::WaitUntil(std::function<bool()> action,
-                                            std::function<void(std::function<void()>)> callback,
-                                            std::function<void()> nextCallback) {
+engine::Routine CoroutineUtility::WaitUntil(engine::Callback<bool()> action,
+                                            engine::Callback<void(engine::Callback<void()>)> callback,
+                                            engine::Callback<void()> nextCallback) {
   if (Refuse(action, "WaitUntil", "condition")) co_return;
   const bool refused = Refuse(callback, "WaitUntil", "callback");
   co_await engine::WaitUntil(std::move(action));

@@ -23,8 +23,7 @@
 //    routine.
 // An empty callback is refused with a message (the wait still runs); an empty
 // action is refused with a message and the routine ends without calling cb.
-#include <functional>
-
+#include "engine/core/callback.h"
 #include "engine/core/time.h"
 #include "engine/routine/routine.h"
 
@@ -34,12 +33,13 @@ class CoroutineUtility {
  public:
   CoroutineUtility() = delete;
 
-  static engine::Routine WaitAndDo(float time, std::function<void()> callback);
-  static engine::Routine WaitForEndOfFrame(std::function<void()> callback);
-  static engine::Routine WaitForEndOfNFrame(int frameCount, std::function<void()> callback);
-  static engine::Routine WaitUntil(std::function<bool()> action, std::function<void()> callback);
-  static engine::Routine WaitUntil(std::function<bool()> action, std::function<void(std::function<void()>)> callback,
-                                   std::function<void()> nextCallback);
+  static engine::Routine WaitAndDo(float time, engine::Callback<void()> callback);
+  static engine::Routine WaitForEndOfFrame(engine::Callback<void()> callback);
+  static engine::Routine WaitForEndOfNFrame(int frameCount, engine::Callback<void()> callback);
+  static engine::Routine WaitUntil(engine::Callback<bool()> action, engine::Callback<void()> callback);
+  static engine::Routine WaitUntil(engine::Callback<bool()> action,
+                                   engine::Callback<void(engine::Callback<void()>)> callback,
+                                   engine::Callback<void()> nextCallback);
   static engine::Routine WaitForRealTime(const engine::Time& clock, float delay);
 };
 

@@ -5,12 +5,12 @@
 // goes away drops what is left of its turn. Only a blast's front taking an
 // item away moves on game time, as the blast always has: a paused game holds
 // the items it has still to reach.
-#include <functional>
 #include <span>
 
+#include "engine/core/callback.h"
 #include "engine/core/object.h"
 #include "game/board/turn_log.h"
 
-using PlayFrame = std::function<void(std::span<const board_rules::TurnEvent>)>;
+using PlayFrame = engine::Callback<void(std::span<const board_rules::TurnEvent>)>;
 
 void PlayBack(const board_rules::TurnLog& log, const engine::Object& owner, PlayFrame play);

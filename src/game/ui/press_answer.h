@@ -4,9 +4,9 @@
 // the soft refusal sound and, when it knows why, says so in one line. Visual
 // only: it moves its own object's offset and scale on the frame loop's
 // unscaled clock, draws from no generator and delays nothing.
-#include <functional>
 #include <string>
 
+#include "engine/core/callback.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/ui/clickable.h"
@@ -17,7 +17,7 @@ class PressAnswer : public engine::Component {
 
   // Why the button cannot act now, asked when a press of it is refused;
   // empty: no line.
-  std::function<std::string()> reason;
+  engine::Callback<std::string()> reason;
 
   // Shake, the refusal sound and `why` (when not empty).
   void Refuse(const std::string& why);

@@ -229,6 +229,45 @@ TEST(SimulatedAds, EventsGoToTheHandlersInPlaceWhenTheyAreRaised) {
   EXPECT_EQ(run.rt.sdkScreen(), engine::SdkScreen::None);
 }
 
+// A handler may act on its own ad from inside its call: hand over new
+// handlers, which then hear what follows, or destroy the ad, which ends it
+// and its handlers safely after the call.
+TEST(SimulatedAds, AHandlerMayReplaceItsHandlersOrDestroyItsAdFromInsideItsCall) {
+  enum class Act { HandOver, Destroy };
+  struct Case {
+    const char* name;
+    Act act;
+    Strings journal;
+  };
+  const Case cases[] = {
+      {"hands over", Act::HandOver, {"2: loaded", "3: opened", "3: failed 1", "3: new failed 1"}},
+      {"destroys", Act::Destroy, {"2: loaded", "3: opened", "3: failed 1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AdsRun run({.latencySeconds = 0});
+    const AdId ad = run.LoadedAndListened(FullScreenKind::Interstitial);
+    run.ads.SetFullScreenEvents(ad, {[&run] { run.Note("opened"); },
+                                     {},
+                                     [&run, &c, ad](const engine::AdError& e) {
+                                       run.Note("failed " + std::to_string(e.code));
+                                       if (c.act == Act::Destroy) {
+                                         run.ads.DestroyFullScreen(ad);
+                                         return;
+                                       }
+                                       run.ads.SetFullScreenEvents(
+                                           ad, {{}, {}, [&run](const engine::AdError& again) {
+                                                  run.Note("new failed " + std::to_string(again.code));
+                                                }});
+                                     }});
+    run.ads.ShowFullScreen(ad);
+    run.ads.ShowFullScreen(ad);  // showing already: fails
+    run.ads.ShowFullScreen(ad);  // fails again, or is forgotten with its ad
+    run.rt.StepFrames(1);
+    EXPECT_EQ(run.journal, c.journal);
+  }
+}
+
 TEST(SimulatedAds, TheBannerIsScreenWideAndShowsOnceItsLoadHasAnAd) {
   struct Case {
     const char* name;

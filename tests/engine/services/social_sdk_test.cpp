@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/runtime/runtime.h"
@@ -97,6 +98,47 @@ TEST(SocialSdk, HideAppFollowsReportedVisibilityChangesAtTheNextFrameStart) {
   rt.StepFrames(1);
   EXPECT_EQ(calls, (std::vector<bool>{true, false, true, false}));
   EXPECT_EQ(frames, (std::vector<std::int64_t>{3, 5, 6, 6}));
+}
+
+// A callback may hand over new callbacks from inside its own call: the new
+// ones hear what follows, the old ones nothing more; a callback that hands
+// over nothing stays and hears the next change too.
+TEST(SocialSdk, CallbacksHandedOverFromInsideACallbackTakeItsPlace) {
+  enum class HandsOver { Never, FromTheCompletion, FromTheFirstHideApp };
+  struct Case {
+    const char* name;
+    HandsOver handsOver;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"never", HandsOver::Never, {"done", "old false", "old true"}},
+      {"from the completion", HandsOver::FromTheCompletion, {"done", "new done", "new false", "new true"}},
+      {"from the first hide-app call", HandsOver::FromTheFirstHideApp, {"done", "old false", "new true"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Runtime rt(WithSocial(SocialStart::Already), nullptr, nullptr);
+    engine::SocialSdk& social = rt.social();
+    std::vector<std::string> heard;
+    const auto handOver = [&] {
+      social.Initialize([&] { heard.push_back("new done"); },
+                        [&](bool shown) { heard.push_back(std::string("new ") + (shown ? "true" : "false")); });
+    };
+    social.Initialize(
+        [&] {
+          heard.push_back("done");
+          if (c.handsOver == HandsOver::FromTheCompletion) handOver();
+        },
+        [&](bool shown) {
+          heard.push_back(std::string("old ") + (shown ? "true" : "false"));
+          if (c.handsOver == HandsOver::FromTheFirstHideApp) handOver();
+        });
+    rt.StepFrames(2);  // the completion, and any completion it asked for
+    rt.input().ReportAppShown(false);
+    rt.input().ReportAppShown(true);  // both changes raised at the same frame start
+    rt.StepFrames(1);
+    EXPECT_EQ(heard, c.heard);
+  }
 }
 
 }  // namespace

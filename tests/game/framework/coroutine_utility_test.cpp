@@ -42,7 +42,7 @@ TEST(CoroutineUtility, EachWaitCallsBackAtItsFrameStep) {
       {"WaitUntil with next",
        [&](FrameStamps& s) {
          return CoroutineUtility::WaitUntil(
-             frameAtLeast5(s), [](std::function<void()> next) { next(); }, cb(s));
+             frameAtLeast5(s), [](engine::Callback<void()> next) { next(); }, cb(s));
        },
        "5.5", "5.5"},
   };

@@ -1,7 +1,6 @@
 #pragma once
 // Root of the framework's models: a property-changed notification that tells
 // listeners which property of the model was set.
-#include <functional>
 #include <string>
 
 #include "engine/core/event.h"
@@ -14,7 +13,7 @@ struct PropertyChangedEventArgs {
 
 class BaseModel {
  public:
-  using PropertyChangedEventHandler = std::function<void(BaseModel& sender, const PropertyChangedEventArgs& e)>;
+  using PropertyChangedEventHandler = engine::Callback<void(BaseModel& sender, const PropertyChangedEventArgs& e)>;
   using ListenerId = engine::Event<BaseModel&, const PropertyChangedEventArgs&>::Id;
 
   virtual ~BaseModel() = default;

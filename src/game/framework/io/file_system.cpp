@@ -33,7 +33,7 @@ engine::Result<std::string> FileSystem::ReadAllTextOnAndroid(const std::string& 
     return Text::Done(std::move(*response.value));
   }
   std::string bytes;
-  if (const engine::Status read = engine::DiskFileLayer()->Read(filePath, bytes, maxBytes); !read.ok)
+  if (const engine::Status read = engine::PlatformFiles()->Read(filePath, bytes, maxBytes); !read.ok)
     return Text::Failed("'" + filePath + "' cannot be read: " + engine::ReadErrorWords(read, maxBytes), read.kind);
   return Text::Done(DecodeText(bytes));
 }
@@ -101,7 +101,7 @@ engine::Result<nlohmann::json> FileSystem::ParseJson(const std::string& text, co
 }
 
 engine::Status FileSystem::WriteAllText(const std::string& filePath, const std::string& text) {
-  const engine::Status written = engine::WriteFileAtomically(*engine::DiskFileLayer(), filePath, text);
+  const engine::Status written = engine::WriteFileAtomically(*engine::PlatformFiles(), filePath, text);
   if (!written.ok) return engine::Status::Failed("cannot write '" + filePath + "': " + written.error, written.kind);
   return written;
 }
