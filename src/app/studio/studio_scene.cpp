@@ -1,12 +1,14 @@
 #include "app/studio/studio_scene.h"
 
 #include <cmath>
-#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/studio/measure_panel.h"
 #include "app/studio/studio_session.h"
 #include "engine/camera/camera.h"
+#include "engine/core/callback.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/touch/touch_input.h"
@@ -309,8 +311,9 @@ class StudioView : public engine::Component {
 };
 
 // A caption over "- value +".
+template <class Step>
 engine::Text& Stepper(GameObject& panel, const std::string& name, const std::string& caption, ui::Place at,
-                      float button, Color captionInk, std::function<void(int)> step) {
+                      float button, Color captionInk, Step step) {
   GameObject& box = ui::Element(panel, name, at);
   ui::Label(box, "Caption", caption, TopLeft(0, 0, at.size.x, 44), kSmallFont, captionInk, true);
   const float y = 50, h = at.size.y - 54;
@@ -417,9 +420,10 @@ void BuildStudioScene(engine::World& world, StudioSession& session) {
   struct Tool_ {
     const char* name;
     const char* caption;
-    std::function<void()> act;
+    engine::Callback<void()> act;
   };
-  const Tool_ tools[] = {
+  MeasurePanel& measure = BuildMeasurePanel(canvas);
+  Tool_ tools[] = {
       {"StudioPlace", "Place", [s] { s->SetTool(Tool::Place); }},
       {"StudioRemove", "Remove", [s] { s->SetTool(Tool::Remove); }},
       {"StudioUndo", "Undo", [s, d] { s->Edit(d->Undo()); }},
@@ -427,19 +431,15 @@ void BuildStudioScene(engine::World& world, StudioSession& session) {
       {"StudioPlay", "Play", [s] { s->Play(); }},
       {"StudioSave", "Save", [s] { s->Save(); }},
       {"StudioOpen", "Open", [s] { s->OpenChosen(); }},
-      {"StudioMeasure", "Measure",
-       [d, s] {
-         d->Refuse("Measure: the measuring panel is not part of this build");
-         s->Edit(false);
-       }},
+      {"StudioMeasure", "Measure", [s, &measure] { s->Measure(measure); }},
   };
   constexpr float kTool = 258;
   for (int i = 0; i < 8; ++i) {
-    const Tool_& t = tools[i];
+    Tool_& t = tools[i];
     const Color face = i == 4 ? ui::kGoColor : i == 5 ? ui::kRestartColor : ui::kButtonFace;
     engine::Button& b = ui::MakeButton(
         palette, t.name, t.caption, TopLeft(kPad + (i % 4) * kTool, 240 + (i / 4) * 100, kTool - 12, 88), face, kFont);
-    b.onClick.Add(t.act);
+    b.onClick.Add(std::move(t.act));
     if (i == 0) view.placeFace = b.gameObject().GetComponent<engine::Image>();
     if (i == 1) view.removeFace = b.gameObject().GetComponent<engine::Image>();
   }

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/bot/level_bot.h"
 #include "app/script/script_runner.h"
+#include "app/studio/measure_panel.h"
 #include "engine/prefs/preferences.h"
 #include "game/board/level_export.h"
 #include "game/board/level_file_check.h"
@@ -164,6 +166,25 @@ bool StudioSession::Take(const std::string& file, engine::Result<WrapperLevelDat
     level_ = level;
     notice_ += " as level " + std::to_string(level);
   }
+  return true;
+}
+
+bool StudioSession::Measure(MeasurePanel& panel) {
+  if (const std::string why = draft_.WhyNotPlay(level_); !why.empty()) return Refused("Measure refused: " + why);
+  // The stored level's setup (its templates, prices and unlocked boosters),
+  // read on a game scene of its own, with the draft in place of its board.
+  bot::BotSettings settings;
+  settings.storedLevel = level_;
+  settings.assetsFolder = runtime_.options().assetsFolder;
+  settings.dataFolder = runtime_.options().dataFolder;
+  bot::LevelForModel read = bot::ReadLevel(settings);
+  if (read.levelFile.empty())
+    return Refused("Measure refused: stored level " + std::to_string(level_) + " does not come up to measure on");
+  read.setup.level = draft_.record();
+  panel.Measure(std::move(read.setup), measureSettings);
+  draft_.Refuse({});
+  ++revision_;
+  notice_ = "Measuring the level as level " + std::to_string(level_);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/bot/level_measure.h"
 #include "app/script/script_studio.h"
 #include "app/studio/level_draft.h"
 #include "engine/core/status.h"
@@ -19,6 +20,8 @@ inline constexpr int kStudioScene = 2;
 inline constexpr int kGameScene = 1;
 
 enum class Tool { Place, Remove };
+
+class MeasurePanel;
 
 // Where a device without the data folder's files keeps levels (the browser):
 // Save hands the stored level's file name and text over (a download), and
@@ -54,6 +57,11 @@ class StudioSession final : public script::ScriptStudio {
   void BackToStudio();
   bool Save(const std::string& file = {});
   bool Open(const std::string& file);
+  // Measures the draft on `panel` as stored level level() plays it (its
+  // boosters, its tutorial); refused in words when it cannot be played.
+  bool Measure(MeasurePanel& panel);
+  // The games Measure plays of each mode, their first seed and threads.
+  bot::MeasureSettings measureSettings;
   // A level's text handed in (a file from the device), checked as Open checks a file.
   bool OpenText(const std::string& fileName, const std::string& text);
   // The Open button: the device's chooser when there is one, else the file Save writes.

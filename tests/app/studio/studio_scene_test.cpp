@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "app/bot/level_bot.h"
 #include "app/scenes.h"
+#include "app/studio/measure_panel.h"
 #include "app/studio/studio_session.h"
 #include "engine/camera/camera.h"
 #include "engine/prefs/preferences.h"
@@ -36,10 +38,11 @@ struct Cell {
 // The studio as the binary starts it, on a fresh data folder, with no window.
 class StudioOnScreen {
  public:
-  StudioOnScreen() {
+  // `dataFolder`: the data folder the studio plays stored levels from (a fresh one when empty).
+  explicit StudioOnScreen(const std::string& dataFolder = {}) {
     engine::RuntimeOptions options;
     options.assetsFolder = BLOCKFUZE_DEFAULT_ASSETS;
-    options.dataFolder = folder_.path().string();
+    options.dataFolder = dataFolder.empty() ? folder_.path().string() : dataFolder;
     options.seed = 1;
     runtime_ = std::make_unique<engine::Runtime>(options, nullptr, std::make_unique<engine::Preferences>());
     session_ = std::make_unique<StudioSession>(*runtime_, LoadWrapperContainerItem(runtime_->resources()), "");
@@ -51,6 +54,7 @@ class StudioOnScreen {
 
   StudioSession& session() { return *session_; }
   engine::World& world() { return runtime_->world(); }
+  void Frames(int n) { runtime_->StepFrames(n); }
 
   // The finger at the middle of a cell, each step one frame.
   void Down(Cell at) {
@@ -197,6 +201,54 @@ TEST(StudioButtons, UndoAndRedoWalkADragBackAndForth) {
     studio.TapButton(step.button);
     EXPECT_EQ(Origins(studio.session()), step.pieces) << step.button;
     EXPECT_EQ(studio.Message(), step.message) << step.button;
+  }
+}
+
+// Measure plays the draft as the stored level of the studio's number plays
+// (its templates, prices and boosters): the panel shows the measure of that
+// level's setup with the draft on its board. A draft the level cannot be
+// played as (the tutorial's number with too few pieces) is refused in the
+// studio's words and measures nothing.
+TEST(StudioButtons, MeasureShowsTheDraftsNumbersOrSaysWhyNot) {
+  struct Case {
+    const char* name;
+    int level;
+    bool measured;
+    const char* message;  // how the message line begins
+  };
+  const Case cases[] = {
+      {"a level after the tutorial", 2, true, "Measuring the level as level 2"},
+      {"the tutorial with one piece", 1, false, "Measure refused: Level 1 is the tutorial, which needs at least"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StudioOnScreen studio(BLOCKFUZE_DEFAULT_ASSETS);
+    StudioSession& session = studio.session();
+    session.measureSettings = {.games = 3, .seed = 7, .threads = 1};
+    ASSERT_TRUE(session.draft().ChooseTemplate(0));
+    ASSERT_TRUE(session.draft().Place(0, 1)) << session.draft().refusal();
+    ASSERT_TRUE(session.SetLevel(c.level));
+    studio.TapButton("StudioMeasure");
+    EXPECT_EQ(studio.Message().rfind(c.message, 0), 0u) << studio.Message();
+
+    auto* panel = studio.world().FindFirstObjectOfType<blockfuze::app::studio::MeasurePanel>(true);
+    ASSERT_NE(panel, nullptr);
+    for (int frame = 0; frame < 100'000 && panel->measuring(); ++frame) studio.Frames(1);
+    ASSERT_FALSE(panel->measuring());
+    EXPECT_EQ(panel->gameObject().activeInHierarchy(), c.measured) << "the panel shows only a measure";
+    if (!c.measured) {
+      EXPECT_FALSE(panel->result().has_value());
+      continue;
+    }
+    blockfuze::app::bot::BotSettings stored;
+    stored.storedLevel = c.level;
+    stored.assetsFolder = BLOCKFUZE_DEFAULT_ASSETS;
+    stored.dataFolder = BLOCKFUZE_DEFAULT_ASSETS;
+    blockfuze::app::bot::LevelForModel read = blockfuze::app::bot::ReadLevel(stored);
+    ASSERT_FALSE(read.levelFile.empty());
+    read.setup.level = session.draft().record();
+    ASSERT_TRUE(panel->result().has_value());
+    EXPECT_EQ(*panel->result(), blockfuze::app::bot::MeasureLevel(read.setup, session.measureSettings));
   }
 }
 
