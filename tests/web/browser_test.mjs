@@ -15,7 +15,8 @@
 // Canvas 2D, and the page is loaded where no canvas gives a context, where
 // it must say so in words. "?studio" runs the level studio, whose Save must
 // download a file the native BINARY's level checker passes and whose Open
-// refuses a broken file in the checker's words. Screenshots of the level (each painter's) and the
+// refuses a broken file in the checker's words, and whose Measure opens the
+// measure panel. Screenshots of the level (each painter's) and the
 // home screen go to --out; a level's must be a picture (16 colours or more). The first-frame time after
 // navigation (the median of several first visits) and the 95th percentile of
 // the frame work are printed; only a gross excess of either fails, since a
@@ -382,12 +383,18 @@ try {
     return s.studio && s.studio.showing && s.scene === 2 ? s : null;
   }).catch(() => null);
   check("?studio shows the level studio", !!shown, JSON.stringify(shown && shown.scene));
-  const cell = await studio.onPage(await studio.page.evaluate(() => window.blockfuze.cellPoint(2, 3)));
-  await studio.tapAt(cell);
-  const placed = await studio.until("the piece placed", async () => {
-    const s = await studio.state();
-    return s.studio.pieces.length === 1 ? s : null;
-  }).catch(() => null);
+  // A tap the page did not see (a loaded machine's frame can take the whole
+  // touch) is tapped again, as a player would; a second one that lands is
+  // refused on the cell it took, so one piece stands either way.
+  let placed = null;
+  for (let attempt = 0; attempt < 3 && !placed; attempt++) {
+    const cell = await studio.onPage(await studio.page.evaluate(() => window.blockfuze.cellPoint(2, 3)));
+    await studio.tapAt(cell);
+    placed = await studio.until("the piece placed", async () => {
+      const s = await studio.state();
+      return s.studio.pieces.length === 1 ? s : null;
+    }, 3000).catch(() => null);
+  }
   const downloading = studio.page.waitForEvent("download", {timeout: 15000});
   await studio.tapButton("StudioSave");
   const download = await downloading.catch(() => null);
@@ -417,6 +424,21 @@ try {
   check("the studio's Open of a broken file from the device is refused in the checker's words",
     !!refused && chooserGone && JSON.stringify(refused.studio.pieces) === JSON.stringify(placed.studio.pieces),
     JSON.stringify(refused && refused.studio.refusal));
+  // Measure opens the measure panel on the page's single thread, and its
+  // Close takes it away again.
+  await studio.tapButton("StudioMeasure");
+  const measuring = await studio.until("the measure panel", async () => {
+    const s = await studio.state();
+    const close = await studio.page.evaluate(() => window.blockfuze.buttonPoint("CloseMeasureButton"));
+    return /^Measuring the level as level 2/.test(s.studio.notice) && close && close.reachable ? s : null;
+  }).catch(() => null);
+  if (measuring) await studio.tapButton("CloseMeasureButton");
+  const closed = await studio.until("the measure panel closed", async () => {
+    const close = await studio.page.evaluate(() => window.blockfuze.buttonPoint("CloseMeasureButton"));
+    return !close || !close.reachable;
+  }).catch(() => false);
+  check("the studio's Measure shows the measure panel of the level, and Close takes it away",
+    !!measuring && closed, JSON.stringify(measuring && measuring.studio.notice));
 
   console.log(`web: first frame after navigation, median of ${firstFrames.length} first visits: ` +
     `${median(firstFrames).toFixed(0)} ms (${firstFrames.map((ms) => ms.toFixed(0)).join(", ")}); ` +
