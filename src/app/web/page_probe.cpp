@@ -44,6 +44,10 @@ EMSCRIPTEN_KEEPALIVE const char* blockfuze_state() {
   if (!s) return Answer("null");
   const GridManager* board = s->runtime->world().FindFirstObjectOfType<GridManager>();
   engine::Json state = board ? script::GameState(*s->runtime, *board) : engine::Json::MakeObject();
+  if (s->studio) {
+    state["scene"] = s->runtime->scenes().activeScene();
+    state["studio"] = s->studio->State();
+  }
   state["log"] = script::TakeFeedbackLog(*s->runtime, *s->adReports);
   return Answer(state.Dump());
 }

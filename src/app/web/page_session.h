@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/script/feedback_log.h"
+#include "app/script/script_studio.h"
 #include "engine/runtime/runtime.h"
 #include "engine/web/web_backend.h"
 
@@ -15,6 +16,8 @@ struct PageSession {
   std::unique_ptr<engine::Runtime> runtime;
   engine::WebBackend* backend = nullptr;  // owned by the runtime
   std::unique_ptr<script::AdReportRecorder> adReports;
+  // With "?studio": the level studio the page runs instead of the game.
+  script::ScriptStudio* studio = nullptr;
   double lastFrameMs = 0;
   bool finishPending = false;  // the last frame's second half waits for this callback
   long frames = 0;
