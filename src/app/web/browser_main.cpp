@@ -1,9 +1,9 @@
 // The page's program: makes the game once on the web backend, with the
 // preferences in localStorage, and hands each frame to the browser's frame
 // loop with the time since the last one (clamped, so a page that was hidden
-// does not leap forward). Nothing blocks or sleeps. With "?studio" in the
-// address the page runs the level studio instead: Save downloads the level
-// file and Open takes one from the device through the page's file chooser.
+// does not leap forward). Nothing blocks or sleeps. The studio's page is this
+// program with the level studio linked in (page_studio.cpp), which the page
+// loads instead with "?studio" in its address.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/scenes.h"
-#include "app/studio/studio_session.h"
 #include "app/web/page_session.h"
+#include "app/web/page_studio.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 #include "engine/web/local_storage_files.h"
@@ -40,38 +40,6 @@ EM_JS(int, bf_verbose_parameter, (), {
   return new URLSearchParams(window.location.search).has("verbose") ? 1 : 0;
 });
 // clang-format on
-
-// clang-format off
-EM_JS(int, bf_studio_parameter, (), {
-  return new URLSearchParams(window.location.search).has("studio") ? 1 : 0;
-});
-// clang-format on
-
-// The studio's Save: the level file, downloaded under its stored name.
-// clang-format off
-EM_JS(void, bf_keep_level_js, (const char* name, const char* text), {
-  var link = document.createElement("a");
-  link["href"] = URL.createObjectURL(new Blob([UTF8ToString(text)], {type: "application/json"}));
-  link["download"] = UTF8ToString(name);
-  document.body.appendChild(link);
-  link.click();
-  link.remove();
-  setTimeout(function() { URL.revokeObjectURL(link["href"]); }, 0);
-});
-// clang-format on
-
-// The studio's Open: the page shows its file chooser; the file's text comes
-// back through blockfuze_studio_open.
-// clang-format off
-EM_JS(void, bf_choose_level_js, (), {
-  if (Module["onChooseLevel"]) Module["onChooseLevel"]();
-});
-// clang-format on
-
-std::unique_ptr<studio::StudioSession> studioSession;
-
-void KeepLevel(const std::string& name, const std::string& text) { bf_keep_level_js(name.c_str(), text.c_str()); }
-void ChooseLevel() { bf_choose_level_js(); }
 
 // clang-format off
 EM_JS(void, bf_first_frame_drawn, (), {
@@ -121,12 +89,6 @@ PageSession* Session() { return session.runtime ? &session : nullptr; }
 
 }  // namespace blockfuze::app::web
 
-// A level file's text from the device, for the studio's Open: checked as a
-// file is, and refused in the studio's words when it fails.
-extern "C" EMSCRIPTEN_KEEPALIVE void blockfuze_studio_open(const char* name, const char* text) {
-  if (blockfuze::app::web::studioSession) blockfuze::app::web::studioSession->OpenText(name, text);
-}
-
 int main() {
   using namespace blockfuze::app;
   engine::Log::SetVerbose(web::bf_verbose_parameter() != 0);
@@ -141,7 +103,7 @@ int main() {
   if (const double seed = web::bf_seed_parameter(); seed >= 0) options.seed = static_cast<std::uint64_t>(seed);
   // The studio's plays move levels and coins that are not the player's, and
   // start as a returning player's, with no consent form.
-  const bool studio = web::bf_studio_parameter() != 0;
+  const bool studio = web::kPageHasStudio;
   if (studio) options.consent.mode = engine::ConsentMode::Obtained;
   auto prefs = studio ? std::make_unique<engine::Preferences>()
                       : engine::Preferences::OpenFile("/user/prefs.json", engine::LocalStorageFiles());
@@ -151,14 +113,11 @@ int main() {
     engine::ReportToUser("the game cannot start without the container templates");
     return 1;
   }
-  if (studio) {
-    web::studioSession = std::make_unique<studio::StudioSession>(
-        *web::session.runtime, LoadWrapperContainerItem(web::session.runtime->resources()), std::string());
-    web::studioSession->UseDevice({.keep = &web::KeepLevel, .choose = &web::ChooseLevel});
-    web::session.studio = web::studioSession.get();
-  }
-  RegisterScenes(web::session.runtime->scenes(), {.studio = web::studioSession.get()});
-  web::session.runtime->scenes().LoadSceneImmediate(web::studioSession ? studio::kStudioScene : 0);
+  RegisterScenes(web::session.runtime->scenes());
+  if constexpr (web::kPageHasStudio)
+    web::session.studio = web::StartPageStudio(*web::session.runtime);
+  else
+    web::session.runtime->scenes().LoadSceneImmediate(0);
   web::session.lastFrameMs = emscripten_get_now();
   // The browser calls each frame from here on; main returns at once.
   emscripten_set_main_loop(web::Tick, 0, 0);

@@ -14,6 +14,7 @@
 #include "app/bot/level_bot.h"
 #include "app/scenes.h"
 #include "app/studio/measure_panel.h"
+#include "app/studio/studio_scenes.h"
 #include "app/studio/studio_session.h"
 #include "engine/camera/camera.h"
 #include "engine/prefs/preferences.h"
@@ -46,7 +47,8 @@ class StudioOnScreen {
     options.seed = 1;
     runtime_ = std::make_unique<engine::Runtime>(options, nullptr, std::make_unique<engine::Preferences>());
     session_ = std::make_unique<StudioSession>(*runtime_, LoadWrapperContainerItem(runtime_->resources()), "");
-    blockfuze::app::RegisterScenes(runtime_->scenes(), {.studio = session_.get()});
+    blockfuze::app::RegisterScenes(runtime_->scenes());
+    blockfuze::app::studio::RegisterStudioScenes(runtime_->scenes(), *session_);
     runtime_->scenes().LoadSceneImmediate(blockfuze::app::studio::kStudioScene);
     runtime_->StepFrames(3);
   }
