@@ -90,11 +90,13 @@ set(CLOSURE_COMPILER ${CMAKE_SOURCE_DIR}/cmake/closure/closure-compiler)
 if(NOT EXISTS ${CMAKE_SOURCE_DIR}/cmake/closure/node_modules/google-closure-compiler-java/compiler.jar)
   message(FATAL_ERROR "The Closure Compiler is not installed (scripts/setup --web installs it)")
 endif()
+# One library owns the packed assets' source, so the two programs never make it at once.
+add_library(blockfuze_page_assets STATIC ${PAGE_ASSET_PACK})
 set(PAGE_STUDIO_SOURCE ${CMAKE_SOURCE_DIR}/src/app/web/page_studio.cpp)
 list(REMOVE_ITEM WEB_APP_SOURCES ${PAGE_STUDIO_SOURCE})
 function(blockfuze_add_page target output exports)
-  add_executable(${target} ${ARGN} ${WEB_APP_SOURCES} ${WEB_BACKEND_SOURCES} ${PAGE_ASSET_PACK})
-  target_link_libraries(${target} PRIVATE blockfuze_app)
+  add_executable(${target} ${ARGN} ${WEB_APP_SOURCES} ${WEB_BACKEND_SOURCES})
+  target_link_libraries(${target} PRIVATE blockfuze_app blockfuze_page_assets)
   target_link_options(${target} PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1
     -sMAX_WEBGL_VERSION=1
     # The painter asks WebGL 1 for no extension and reads no error back: none of
