@@ -71,6 +71,7 @@ set_target_properties(local_storage_check PROPERTIES SUFFIX .js)
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/engine/web/*.cpp)
 list(FILTER WEB_BACKEND_SOURCES EXCLUDE REGEX "(clip_maker_between_frames|headless_only_backends).cpp$")
 file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
+list(FILTER WEB_APP_SOURCES EXCLUDE REGEX "measure_worker_main.cpp$")
 set(BLOCKFUZE_WEB_BUNDLE ${CMAKE_BINARY_DIR}/bundle CACHE PATH "Where the page's files are written")
 set(BUNDLE ${BLOCKFUZE_WEB_BUNDLE})
 add_executable(blockfuze_web ${WEB_APP_SOURCES} ${WEB_BACKEND_SOURCES})
@@ -82,7 +83,7 @@ target_link_options(blockfuze_web PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=web -
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0
   -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_EMULATE_GLES_VERSION_STRING_FORMAT=0 -sGL_TRACK_ERRORS=0
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,lengthBytesUTF8,stringToUTF8,addRunDependency,removeRunDependency
-  -sEXPORTED_FUNCTIONS=_main,_blockfuze_state,_blockfuze_cell_point,_blockfuze_button_point,_blockfuze_frame_work,_blockfuze_mix_audio,_blockfuze_version,_malloc,_free
+  -sEXPORTED_FUNCTIONS=_main,_blockfuze_state,_blockfuze_cell_point,_blockfuze_button_point,_blockfuze_frame_work,_blockfuze_mix_audio,_blockfuze_version,_blockfuze_measure_batch,_blockfuze_measure_failed,_malloc,_free
   # Only what the shell hands the program, and a browser's own text decoder: a smaller script.
   "-sINCOMING_MODULE_JS_API=[canvas,instantiateWasm,preRun,print,printErr,onAbort]" -sTEXTDECODER=2
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
@@ -100,6 +101,21 @@ if(NOT EXISTS ${CMAKE_SOURCE_DIR}/cmake/closure/node_modules/google-closure-comp
 endif()
 set_target_properties(blockfuze_web PROPERTIES CXX_LINKER_LAUNCHER
                                                "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${CLOSURE_COMPILER}")
+
+# The studio's measure workers' program (web/measure.js starts them): the
+# board model and the bot alone, fetched only when Measure is pressed, so no
+# part of the first download.
+add_executable(blockfuze_measure_worker src/app/web/measure_worker_main.cpp)
+target_link_libraries(blockfuze_measure_worker PRIVATE blockfuze_app)
+target_link_options(blockfuze_measure_worker PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=worker
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,lengthBytesUTF8,stringToUTF8
+  -sEXPORTED_FUNCTIONS=_main,_blockfuze_measure_games,_malloc,_free
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/app/web/measure_worker_pre.js")
+set_property(TARGET blockfuze_measure_worker APPEND PROPERTY LINK_DEPENDS
+             ${CMAKE_SOURCE_DIR}/src/app/web/measure_worker_pre.js)
+set_target_properties(blockfuze_measure_worker PROPERTIES OUTPUT_NAME blockfuze-measure SUFFIX .js
+                                                          RUNTIME_OUTPUT_DIRECTORY ${BUNDLE})
+add_dependencies(blockfuze_web blockfuze_measure_worker)
 
 # The shell, its manifest, icon and service worker, and the font subsets.
 # Debian's fonttools (python3-fonttools, with python3-brotli for WOFF2) on

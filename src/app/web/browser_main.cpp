@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/scenes.h"
+#include "app/studio/measure_panel.h"
+#include "app/web/page_measure.h"
 #include "app/web/page_session.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
@@ -105,6 +107,8 @@ int main() {
     std::fprintf(stderr, "blockfuze: the game cannot start without the container templates\n");
     return 1;
   }
+  // The studio's Measure plays on the page's workers, one a core.
+  studio::MeasurePanel::UseWorkers(&web::PageMeasureWorkers());
   RegisterScenes(web::session.runtime->scenes());
   web::session.runtime->scenes().LoadSceneImmediate(0);
   web::session.lastFrameMs = emscripten_get_now();
