@@ -28,8 +28,7 @@ std::string FullBoardLevel() {
     for (int r = 0; r < 12; ++r)  // neighbours always differ: no group of three anywhere
       level.LevelDataList->push_back(
           {.PrefabID = 15, .ColorID = std::vector<int>{(c + 2 * r) % 5}, .PositionX = c, .PositionY = r});
-  nlohmann::ordered_json j = level;
-  return j.dump();
+  return ToJson(level).Dump();
 }
 
 struct FullBoard {

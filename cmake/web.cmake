@@ -1,7 +1,7 @@
 # The browser build (configured with emcmake): the game on the web backend
-# as a page bundle (blockfuze.js, .wasm, .data and the shell's files, in
-# BLOCKFUZE_WEB_BUNDLE), and the same app as the native binary, scripted
-# headless, as a Node program (blockfuze-node.js) for checking that both
+# as a page bundle (blockfuze.js, .wasm, which carries the assets, and the
+# shell's files, in BLOCKFUZE_WEB_BUNDLE), and the same app as the native
+# binary, scripted headless, as a Node program (blockfuze-node.js) for checking that both
 # builds play a script alike. No SDL and no libpng: the sysroot's SDL headers
 # are of another version, and the page draws through WebGL.
 
@@ -17,24 +17,20 @@ add_compile_definitions(BLOCKFUZE_SINGLE_THREAD)
 add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions)
 
-# nlohmann-json is header-only: Debian's copy, seen through a folder of its
-# own so no other host header comes with it.
-find_path(NLOHMANN_JSON_INCLUDE nlohmann/json.hpp PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-if(NOT NLOHMANN_JSON_INCLUDE)
-  message(FATAL_ERROR "nlohmann/json.hpp not found (Debian package nlohmann-json3-dev)")
-endif()
-file(COPY ${NLOHMANN_JSON_INCLUDE}/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/host-include)
-
 include(cmake/rules.cmake)
 
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp)
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "src/engine/(sdl|sdl_loader|headless|web)/")
 list(REMOVE_ITEM ENGINE_SOURCES ${PLAIN_ENGINE_SOURCES})
+# The disk is for the Node programs alone; the page reads its packed assets
+# (engine/web/page_files.cpp).
+set(DISK_FILES_SOURCE ${CMAKE_SOURCE_DIR}/src/engine/prefs/disk_file_layer.cpp)
+list(REMOVE_ITEM ENGINE_SOURCES ${DISK_FILES_SOURCE})
 # Clips are made between frames here, not on a thread.
 list(FILTER ENGINE_SOURCES EXCLUDE REGEX "src/engine/audio/clip_maker.cpp$")
 add_library(blockfuze_engine STATIC ${ENGINE_SOURCES} src/engine/web/clip_maker_between_frames.cpp
                                     src/engine/headless/headless_backend.cpp)
-target_include_directories(blockfuze_engine PUBLIC src ${CMAKE_BINARY_DIR}/host-include)
+target_include_directories(blockfuze_engine PUBLIC src)
 target_link_libraries(blockfuze_engine PUBLIC blockfuze_engine_plain)
 # The page reads the bundle's assets, never an installed copy.
 target_compile_definitions(blockfuze_engine PUBLIC BLOCKFUZE_VERSION="${PROJECT_VERSION}"
@@ -54,18 +50,32 @@ target_link_libraries(blockfuze_app PUBLIC blockfuze_game)
 set(WEB_COMMON_LINK -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc -sSUPPORT_LONGJMP=0)
 
 # The scripted interface under Node, reading the real files of the machine.
-add_executable(blockfuze_node src/app/main.cpp src/engine/web/headless_only_backends.cpp)
+add_executable(blockfuze_node src/app/main.cpp src/engine/web/headless_only_backends.cpp ${DISK_FILES_SOURCE})
 target_link_libraries(blockfuze_node PRIVATE blockfuze_app)
 target_link_options(blockfuze_node PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
   -sWASM_ASYNC_COMPILATION=0)
 set_target_properties(blockfuze_node PROPERTIES OUTPUT_NAME blockfuze-node SUFFIX .js)
 
 # The browser's saves on a stand-in localStorage, under Node (scripts/web-check).
-add_executable(local_storage_check tests/web/local_storage_check.cpp src/engine/web/local_storage_files.cpp)
+add_executable(local_storage_check tests/web/local_storage_check.cpp src/engine/web/local_storage_files.cpp
+                                   ${DISK_FILES_SOURCE})
 target_link_libraries(local_storage_check PRIVATE blockfuze_engine)
 target_link_options(local_storage_check PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=node -sEXIT_RUNTIME=1
   -sWASM_ASYNC_COMPILATION=0)
 set_target_properties(local_storage_check PROPERTIES SUFFIX .js)
+
+# The assets packed into the page's program as a source of bytes
+# (scripts/tools/asset_pack.cpp), made under Node from the assets folder.
+add_executable(asset_pack scripts/tools/asset_pack.cpp ${DISK_FILES_SOURCE})
+target_link_libraries(asset_pack PRIVATE blockfuze_engine)
+target_link_options(asset_pack PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+  -sWASM_ASYNC_COMPILATION=0)
+file(GLOB_RECURSE ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+set(PAGE_ASSET_PACK ${CMAKE_BINARY_DIR}/page_asset_pack.cpp)
+find_program(NODE_PROGRAM node REQUIRED)
+add_custom_command(OUTPUT ${PAGE_ASSET_PACK}
+                   COMMAND ${NODE_PROGRAM} $<TARGET_FILE:asset_pack> ${CMAKE_SOURCE_DIR}/assets ${PAGE_ASSET_PACK}
+                   DEPENDS asset_pack ${ASSET_FILES} COMMENT "Packing the assets for the page")
 
 # The page.
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/engine/web/*.cpp)
@@ -74,7 +84,7 @@ file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
 list(FILTER WEB_APP_SOURCES EXCLUDE REGEX "measure_worker_main.cpp$")
 set(BLOCKFUZE_WEB_BUNDLE ${CMAKE_BINARY_DIR}/bundle CACHE PATH "Where the page's files are written")
 set(BUNDLE ${BLOCKFUZE_WEB_BUNDLE})
-add_executable(blockfuze_web ${WEB_APP_SOURCES} ${WEB_BACKEND_SOURCES})
+add_executable(blockfuze_web ${WEB_APP_SOURCES} ${WEB_BACKEND_SOURCES} ${PAGE_ASSET_PACK})
 target_link_libraries(blockfuze_web PRIVATE blockfuze_app)
 target_link_options(blockfuze_web PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1
   -sMAX_WEBGL_VERSION=1
@@ -86,7 +96,8 @@ target_link_options(blockfuze_web PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=web -
   -sEXPORTED_FUNCTIONS=_main,_blockfuze_state,_blockfuze_cell_point,_blockfuze_button_point,_blockfuze_frame_work,_blockfuze_mix_audio,_blockfuze_version,_blockfuze_measure_batch,_blockfuze_measure_failed,_malloc,_free
   # Only what the shell hands the program, and a browser's own text decoder: a smaller script.
   "-sINCOMING_MODULE_JS_API=[canvas,instantiateWasm,preRun,print,printErr,onAbort]" -sTEXTDECODER=2
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  # No JavaScript file system: the assets are in the program, the saves in localStorage.
+  -sFILESYSTEM=0
   # The script through the Closure Compiler: about 12 KB less (brotli). What
   # the shell reads of the program it reads as Module's exports, and the
   # page's code names the browser's properties that Closure does not know in

@@ -5,9 +5,9 @@
 // (measure.js and their program) are stored with the rest: the worker
 // installs only after the first frame, so they are never part of it.
 "use strict";
-const STORE = "blockfuze-1";
-const BUNDLE = ["./", "index.html", "blockfuze.js", "blockfuze.wasm", "blockfuze.data", "DejaVuSans.woff2",
-  "DejaVuSans-Bold.woff2", "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png",
+const STORE = "blockfuze-3";
+const BUNDLE = ["./", "index.html", "blockfuze.js", "blockfuze.wasm", "DejaVuSans.woff2", "DejaVuSans-Bold.woff2",
+  "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png",
   "measure.js", "blockfuze-measure.js", "blockfuze-measure.wasm"];
 
 self.addEventListener("install", (event) => {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "fuzz/fuzz_check.h"
@@ -83,14 +84,15 @@ void CheckRefusalWords(const std::string& message, const std::string& path) {
 // The input's list of pieces, repeated until it is one past the most any
 // board holds: refused by count before a piece is read, whatever the pieces.
 void CheckGrownPastThePieceLimit(const Fixture& fixture, const std::string& bytes, bool accepted) {
-  auto json = nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object()) return;
-  const auto list = json.find("LevelDataList");
-  if (list == json.end() || !list->is_array() || list->empty()) return;
-  const nlohmann::json pieces = *list;
-  while (list->size() <= static_cast<std::size_t>(zu::tarn::game::kMaxLevelPieces))
-    list->push_back(pieces[list->size() % pieces.size()]);
-  WriteFile(fixture.path, json.dump());
+  engine::Json json = engine::ParseJson(bytes).value;
+  if (!json.IsObject()) return;
+  const engine::Json* found = json.Find("LevelDataList");
+  if (!found || !found->IsArray() || found->size() == 0) return;
+  const engine::Json pieces = *found;
+  engine::Json& list = json["LevelDataList"];
+  while (list.size() <= static_cast<std::size_t>(zu::tarn::game::kMaxLevelPieces))
+    list.PushBack(pieces[list.size() % pieces.size()]);
+  WriteFile(fixture.path, json.Dump());
   const std::string refused = CheckLevelFile(fixture.path, *fixture.templates).error;
   FUZZ_CHECK(!refused.empty(), "more pieces than any board holds are refused");
   CheckRefusalWords(refused, fixture.path);
@@ -132,11 +134,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(LevelFaults(level, *fixture.templates).empty(), "an accepted level breaks no rule");
   CheckPaddedPastTheSizeLimit(fixture, bytes);
 
-  nlohmann::ordered_json exported = level;
-  WriteFile(fixture.path, exported.dump());
+  const engine::Json exported = ToJson(level);
+  WriteFile(fixture.path, exported.Dump());
   const auto again = CheckLevelFile(fixture.path, *fixture.templates);
   FUZZ_CHECK(again.ok && again.error.empty() && again.value, "an exported level reads back");
-  nlohmann::ordered_json reexported = *again.value;
+  const engine::Json reexported = ToJson(*again.value);
   FUZZ_CHECK(reexported == exported, "an exported level reads back the same");
   return 0;
 }

@@ -6,12 +6,13 @@
 #include <cstring>
 #include <exception>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/json_reader.h"
 #include "game/board/level_export.h"
+#include "game/board/level_file_check.h"
 #include "game/state/game_model.h"
 #include "game/state/level_data_json.h"
 
@@ -164,13 +165,20 @@ engine::Result<MeasureJob> ReadMeasureJob(const std::string& text) {
   // The record is the rest of the text, after the mark's line.
   const std::string record = in.RestAfterLine();
   if (record.size() > zu::tarn::game::kMaxLevelFileBytes) return Read::Failed("the measure job's level is too long");
-  const nlohmann::json parsed = nlohmann::json::parse(record, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return Read::Failed("the measure job's level is not a JSON object");
+  const engine::JsonParse parsed = engine::ParseJson(record);
+  if (!parsed.ok())
+    return Read::Failed("the measure job's level is not a JSON object (" +
+                        engine::JsonSyntaxWords(parsed.syntax, record) + ")");
+  if (!parsed.value.IsObject()) return Read::Failed("the measure job's level is not a JSON object");
   try {
-    s.level = parsed.get<zu::tarn::game::WrapperLevelData>();
+    s.level = parsed.value.Get<zu::tarn::game::WrapperLevelData>();
   } catch (const std::exception& e) {
     return Read::Failed(std::string("the measure job's level does not read: ") + e.what());
   }
+  // A record the game would not build is not played here either: the games
+  // index the board and the templates with it.
+  if (const std::vector<LevelRuleFault> faults = LevelFaults(s.level, s.templates); !faults.empty())
+    return Read::Failed("the measure job's level is not built: " + faults.front().text);
   return Read::Done(std::move(job));
 }
 

@@ -13,7 +13,7 @@
 
 namespace blockfuze::app::script {
 
-nlohmann::ordered_json JsonNumber(double value) {
+engine::Json JsonNumber(double value) {
   if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9e15)
     return static_cast<std::int64_t>(value);
   return value;
@@ -25,9 +25,10 @@ AdReportRecorder::AdReportRecorder() {
   using zu::tarn::plugins::googleads::events::AdsEventStatus;
   subscription_ = TarnGoogleAdsController::onResponseAdEvent.Add([this](AdsEventStatus status, AdsEvent e) {
     reports_.push_back({engine::NextFeedbackSequence(),
-                        {{"ad", std::string(zu::tarn::plugins::googleads::events::AdsEventStatusName(status))},
-                         {"type", std::string(zu::tarn::plugins::googleads::AdsTypeName(e.AdsType))},
-                         {"from", e.From}}});
+                        engine::Json::MakeObject(
+                            {{"ad", std::string(zu::tarn::plugins::googleads::events::AdsEventStatusName(status))},
+                             {"type", std::string(zu::tarn::plugins::googleads::AdsTypeName(e.AdsType))},
+                             {"from", e.From}})});
   });
 }
 
@@ -37,29 +38,30 @@ AdReportRecorder::~AdReportRecorder() {
 
 std::vector<AdReportRecorder::Report> AdReportRecorder::Take() { return std::exchange(reports_, {}); }
 
-nlohmann::ordered_json TakeFeedbackLog(engine::Runtime& runtime, AdReportRecorder& adReports) {
+engine::Json TakeFeedbackLog(engine::Runtime& runtime, AdReportRecorder& adReports) {
   struct Entry {
     std::uint64_t sequence;
-    nlohmann::ordered_json json;
+    engine::Json json;
   };
   std::vector<Entry> entries;
   for (const auto& play : runtime.audio().TakeRecords()) {
     const auto type = SoundTypeOfClip(play.clip);
     if (!type) continue;
-    entries.push_back({play.sequence, {{"sound", SoundTypeName(*type)}}});
+    entries.push_back({play.sequence, engine::Json::MakeObject({{"sound", SoundTypeName(*type)}})});
   }
   for (const auto& haptic : runtime.haptics().TakeRecords())
-    entries.push_back({haptic.sequence, {{"haptic", std::string(engine::HapticPresetName(haptic.preset))}}});
+    entries.push_back({haptic.sequence,
+                       engine::Json::MakeObject({{"haptic", std::string(engine::HapticPresetName(haptic.preset))}})});
   for (const auto& event : runtime.analytics().TakeEvents()) {
-    nlohmann::ordered_json json = {{"event", event.id}, {"value", nullptr}};
+    engine::Json json = engine::Json::MakeObject({{"event", event.id}, {"value", nullptr}});
     if (event.value) json["value"] = JsonNumber(*event.value);
     entries.push_back({event.sequence, std::move(json)});
   }
   for (auto& report : adReports.Take()) entries.push_back({report.sequence, std::move(report.json)});
   std::stable_sort(entries.begin(), entries.end(),
                    [](const Entry& a, const Entry& b) { return a.sequence < b.sequence; });
-  nlohmann::ordered_json log = nlohmann::ordered_json::array();
-  for (auto& e : entries) log.push_back(std::move(e.json));
+  engine::Json log = engine::Json::MakeArray();
+  for (auto& e : entries) log.PushBack(std::move(e.json));
   return log;
 }
 

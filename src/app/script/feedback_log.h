@@ -8,10 +8,10 @@
 //   {"ad": status name, "type": ad kind name, "from": the request's From}
 // Plays of clips that are not sound effects (the music) are left out.
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/json.h"
 #include "engine/runtime/runtime.h"
 
 namespace blockfuze::app::script {
@@ -21,7 +21,7 @@ class AdReportRecorder {
  public:
   struct Report {
     std::uint64_t sequence = 0;
-    nlohmann::ordered_json json;
+    engine::Json json;
   };
   AdReportRecorder();
   ~AdReportRecorder();
@@ -34,9 +34,9 @@ class AdReportRecorder {
   std::uint64_t subscription_ = 0;
 };
 
-nlohmann::ordered_json TakeFeedbackLog(engine::Runtime& runtime, AdReportRecorder& adReports);
+engine::Json TakeFeedbackLog(engine::Runtime& runtime, AdReportRecorder& adReports);
 
 // A whole number as an integer, anything else as it is.
-nlohmann::ordered_json JsonNumber(double value);
+engine::Json JsonNumber(double value);
 
 }  // namespace blockfuze::app::script

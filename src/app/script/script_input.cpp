@@ -11,7 +11,7 @@ engine::Result<std::string> ReadScriptFile(const std::string& path) {
   using Kind = engine::Status::Kind;
   using Script = engine::Result<std::string>;
   std::string text;
-  const engine::Status read = engine::DiskFileLayer()->Read(path, text, kMaxScriptBytes);
+  const engine::Status read = engine::PlatformFiles()->Read(path, text, kMaxScriptBytes);
   if (read.ok) return Script::Done(std::move(text));
   const std::string named = "the script '" + path + "' ";
   switch (read.kind) {

@@ -213,13 +213,13 @@ bool ScriptRunner::Click(const Command& c, std::string& error) {
 
 void ScriptRunner::PrintState() {
   const GridManager* board = Board();
-  nlohmann::ordered_json state = board ? GameState(runtime_, *board) : nlohmann::ordered_json::object();
+  engine::Json state = board ? GameState(runtime_, *board) : engine::Json::MakeObject();
   if (studio_) {
     state["scene"] = runtime_.scenes().activeScene();
     state["studio"] = studio_->State();
   }
   state["log"] = TakeFeedbackLog(runtime_, adReports_);
-  out_ << state.dump() << '\n' << std::flush;
+  out_ << state.Dump() << '\n' << std::flush;
   if (recorder_) recorder_->State();
 }
 

@@ -2,9 +2,10 @@
 // What a script reaches the level studio through (`studio VERB ARGS...` and
 // the state line), handed to the runner by the app above, so that the script
 // layer never includes the studio that is built on it.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "engine/core/json.h"
 
 namespace blockfuze::app::script {
 
@@ -19,7 +20,7 @@ class ScriptStudio {
   // line says why); false, with the reason, for words it cannot run at all.
   virtual bool Run(ScriptRunner& runner, const std::vector<std::string>& words, std::string& error) = 0;
   // The studio's state for the state line's "studio" member.
-  virtual nlohmann::ordered_json State() const = 0;
+  virtual engine::Json State() const = 0;
 };
 
 }  // namespace blockfuze::app::script

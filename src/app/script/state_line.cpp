@@ -27,7 +27,7 @@
 namespace blockfuze::app::script {
 namespace {
 
-using nlohmann::ordered_json;
+using engine::Json;
 
 bool Shown(const engine::Handle<engine::GameObject>& object) {
   const engine::GameObject* o = object.get();
@@ -40,22 +40,22 @@ bool Shown(const engine::Handle<T>& component) {
   return c && c->gameObject().activeInHierarchy();
 }
 
-ordered_json Home(const HomeScreenManager* home) {
-  ordered_json road = ordered_json::array();
-  if (!home) return {{"fill", 0}, {"playScale", 0}, {"road", road}};
+Json Home(const HomeScreenManager* home) {
+  Json road = Json::MakeArray();
+  if (!home) return Json::MakeObject({{"fill", 0}, {"playScale", 0}, {"road", road}});
   // A slot that is hidden (the previous level on level 1) shows nothing.
   for (const auto& text : home->LevelTexts)
-    road.push_back(Shown(text) && !text->text.empty() ? ordered_json(text->text) : ordered_json(nullptr));
+    road.PushBack(Shown(text) && !text->text.empty() ? Json(text->text) : Json(nullptr));
   const engine::Image* fill = home->FillStickImage.get();
   const engine::Button* play = home->PlayButton.get();
-  return {{"fill", JsonNumber(fill ? fill->fillAmount : 0)},
-          {"playScale", JsonNumber(play ? play->gameObject().localScale().x : 0)},
-          {"road", std::move(road)}};
+  return Json::MakeObject({{"fill", JsonNumber(fill ? fill->fillAmount : 0)},
+                           {"playScale", JsonNumber(play ? play->gameObject().localScale().x : 0)},
+                           {"road", std::move(road)}});
 }
 
-ordered_json Settings(engine::Runtime& runtime, const ToggleSettings* settings) {
+Json Settings(engine::Runtime& runtime, const ToggleSettings* settings) {
   const engine::Preferences& prefs = runtime.prefs();
-  ordered_json json;
+  Json json;
   for (const char* key :
        {ToggleSettings::kSoundKey, ToggleSettings::kMusicKey, ToggleSettings::kHapticKey, ToggleSettings::kJoystickKey})
     json[key] = prefs.GetInt(key);
@@ -71,55 +71,56 @@ ordered_json Settings(engine::Runtime& runtime, const ToggleSettings* settings) 
   return json;
 }
 
-ordered_json Cells(const GridManager& board) {
-  ordered_json cells = ordered_json::array();
+Json Cells(const GridManager& board) {
+  Json cells = Json::MakeArray();
   const ItemArray* items = board.DraggableItems().get();
   for (int c = 0; c < board.width(); ++c) {
-    ordered_json column = ordered_json::array();
+    Json column = Json::MakeArray();
     for (int r = 0; r < board.height(); ++r) {
       const DraggableItem* item = items ? items->Get(c, r).get() : nullptr;
-      column.push_back(item ? ordered_json(item->ID) : ordered_json(nullptr));
+      column.PushBack(item ? Json(item->ID) : Json(nullptr));
     }
-    cells.push_back(std::move(column));
+    cells.PushBack(std::move(column));
   }
   return cells;
 }
 
-ordered_json Containers(const GridManager& board) {
-  ordered_json list = ordered_json::array();
+Json Containers(const GridManager& board) {
+  Json list = Json::MakeArray();
   for (const auto& handle : board.draggableItemContainers()) {
     const DraggableItemContainer* container = handle.get();
     if (!container) continue;
     const engine::Vec3 p = container->gameObject().position();
-    ordered_json items = ordered_json::array();
+    Json items = Json::MakeArray();
     for (const auto& itemHandle : container->DraggableItems()) {
       const DraggableItem* item = itemHandle.get();
       if (!item) continue;
       const engine::Vec3 at = item->gameObject().position();
-      items.push_back({std::lround(at.x), std::lround(at.y), item->ID});
+      items.PushBack(Json::MakeArray({std::lround(at.x), std::lround(at.y), item->ID}));
     }
-    list.push_back({{"prefab", container->PrefabID()},
-                    {"x", JsonNumber(p.x)},
-                    {"y", JsonNumber(p.y)},
-                    {"fuze", container->IsFuze()},
-                    {"items", std::move(items)}});
+    list.PushBack(Json::MakeObject({{"prefab", container->PrefabID()},
+                                    {"x", JsonNumber(p.x)},
+                                    {"y", JsonNumber(p.y)},
+                                    {"fuze", container->IsFuze()},
+                                    {"items", std::move(items)}}));
   }
   return list;
 }
 
 // What the ads controller and the services behind it stand at. A game scene
 // without a controller reads as one that never started.
-ordered_json Ads(engine::Runtime& runtime) {
+Json Ads(engine::Runtime& runtime) {
   namespace ads = zu::tarn::plugins::googleads;
   const auto* controller = runtime.world().FindFirstObjectOfType<ads::TarnGoogleAdsController>();
   const ads::TarnInitializeStatus init =
       controller ? controller->InitializeResult() : ads::TarnInitializeStatus::NotInitialized;
-  return {{"init", ads::TarnInitializeStatusName(init)},
-          {"consent", ads::TarnConsentStatusName(ads::GoogleMobileAdsConsentController::InitializeResult())},
-          {"banner", runtime.simulatedAds().bannerShown()},
-          {"interstitialLoaded", ads::TarnGoogleAdsController::IsInterstitialAdReady(runtime.world())},
-          {"rewardedLoaded", ads::TarnGoogleAdsController::IsRewardedAdReady(runtime.world())},
-          {"showing", engine::SdkScreenName(runtime.sdkScreen())}};
+  return Json::MakeObject(
+      {{"init", ads::TarnInitializeStatusName(init)},
+       {"consent", ads::TarnConsentStatusName(ads::GoogleMobileAdsConsentController::InitializeResult())},
+       {"banner", runtime.simulatedAds().bannerShown()},
+       {"interstitialLoaded", ads::TarnGoogleAdsController::IsInterstitialAdReady(runtime.world())},
+       {"rewardedLoaded", ads::TarnGoogleAdsController::IsRewardedAdReady(runtime.world())},
+       {"showing", engine::SdkScreenName(runtime.sdkScreen())}});
 }
 
 }  // namespace
@@ -149,20 +150,20 @@ int Overlaps(const GridManager& board) {
   return overlaps;
 }
 
-ordered_json GameState(engine::Runtime& runtime, const GridManager& board) {
+Json GameState(engine::Runtime& runtime, const GridManager& board) {
   const engine::World& world = runtime.world();
   const auto* home = world.FindFirstObjectOfType<HomeScreenManager>();
   const auto* settings = world.FindFirstObjectOfType<ToggleSettings>();
   const auto* veil = world.FindFirstObjectOfType<PauseVeil>();
   const zu::tarn::game::GameModel& model = board.gameModel();
   const UIManager* ui = board._uiManager.get();
-  ordered_json state;
+  Json state;
   state["level"] = model.Level();
   state["levelPlayed"] = board.GetLevel();
   state["tutorial"] = model.Tutorial();
   state["coins"] = model.TotalMoney();
   state["moves"] = ui ? ui->MoveCounter() : 0;
-  state["goals"] = ui ? ordered_json(ui->goalCounters()) : ordered_json::array();
+  state["goals"] = ui ? Json::ListOf(ui->goalCounters()) : Json::MakeArray();
   state["isLevelEnd"] = board.IsLevelEnd();
   state["touch"] = board.touchEnabled();
   state["width"] = board.width();
@@ -171,13 +172,13 @@ ordered_json GameState(engine::Runtime& runtime, const GridManager& board) {
   state["dirtyMismatch"] = DirtyMismatch(board);
   state["overlaps"] = Overlaps(board);
   state["containers"] = Containers(board);
-  state["panels"] = {{"success", ui && Shown(ui->_successPanel)},
-                     {"moveFail", ui && Shown(ui->_moveCountFailPanel)},
-                     {"boardFull", ui && Shown(ui->_boardFullFailPanel)},
-                     {"thunder", ui && Shown(ui->ThunderPanel)},
-                     {"home", home && Shown(home->HomeScreenPanel)},
-                     {"settings", settings && Shown(settings->SettingsPanel)},
-                     {"paused", veil && veil->shown()}};
+  state["panels"] = Json::MakeObject({{"success", ui && Shown(ui->_successPanel)},
+                                      {"moveFail", ui && Shown(ui->_moveCountFailPanel)},
+                                      {"boardFull", ui && Shown(ui->_boardFullFailPanel)},
+                                      {"thunder", ui && Shown(ui->ThunderPanel)},
+                                      {"home", home && Shown(home->HomeScreenPanel)},
+                                      {"settings", settings && Shown(settings->SettingsPanel)},
+                                      {"paused", veil && veil->shown()}});
   state["timeScale"] = JsonNumber(runtime.time().timeScale);
   state["scene"] = runtime.scenes().activeScene();
   state["home"] = Home(home);

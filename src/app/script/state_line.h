@@ -4,8 +4,7 @@
 // touch is on, the board (the colour id registered at each cell, how many
 // tiles disagree with it and how many items stand on a taken cell), the containers, which panels are shown, the time
 // scale and the scene on screen, the home screen and the settings.
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "engine/runtime/runtime.h"
 
 class GridManager;
@@ -13,7 +12,7 @@ class GridManager;
 namespace blockfuze::app::script {
 
 // Without the feedback log; the runner appends it.
-nlohmann::ordered_json GameState(engine::Runtime& runtime, const GridManager& board);
+engine::Json GameState(engine::Runtime& runtime, const GridManager& board);
 
 // Cells whose tile's dirty flag disagrees with the item array (0 on a sound board).
 int DirtyMismatch(const GridManager& board);

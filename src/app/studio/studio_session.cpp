@@ -236,33 +236,33 @@ bool StudioSession::Run(script::ScriptRunner& runner, const std::vector<std::str
   return usage();
 }
 
-nlohmann::ordered_json StudioSession::State() const {
-  using nlohmann::ordered_json;
+engine::Json StudioSession::State() const {
+  using engine::Json;
   const WrapperLevelData& r = draft_.record();
-  ordered_json pieces = ordered_json::array();
+  Json pieces = Json::MakeArray();
   if (r.LevelDataList)
     for (const auto& e : *r.LevelDataList)
-      pieces.push_back({{"prefab", e.PrefabID},
-                        {"x", e.PositionX},
-                        {"y", e.PositionY},
-                        {"colours", e.ColorID ? ordered_json(*e.ColorID) : ordered_json(nullptr)}});
-  return {{"showing", Showing()},
-          {"playing", playing_},
-          {"level", level_},
-          {"width", r.Width},
-          {"height", r.Height},
-          {"moves", r.MoveCount},
-          {"goals", r.TargetColorsCount ? ordered_json(*r.TargetColorsCount) : ordered_json::array()},
-          {"pieces", std::move(pieces)},
-          {"template", draft_.chosenTemplate()},
-          {"colours", draft_.chosenColours()},
-          {"colourTurn", draft_.colourTurn()},
-          {"tool", tool_ == Tool::Place ? "place" : "remove"},
-          {"undo", draft_.undoSteps()},
-          {"redo", draft_.redoSteps()},
-          {"refusal", draft_.refusal()},
-          {"notice", notice_},
-          {"file", SavePath()}};
+      pieces.PushBack(Json::MakeObject({{"prefab", e.PrefabID},
+                                        {"x", e.PositionX},
+                                        {"y", e.PositionY},
+                                        {"colours", e.ColorID ? Json::ListOf(*e.ColorID) : Json(nullptr)}}));
+  return Json::MakeObject({{"showing", Showing()},
+                           {"playing", playing_},
+                           {"level", level_},
+                           {"width", r.Width},
+                           {"height", r.Height},
+                           {"moves", r.MoveCount},
+                           {"goals", r.TargetColorsCount ? Json::ListOf(*r.TargetColorsCount) : Json::MakeArray()},
+                           {"pieces", std::move(pieces)},
+                           {"template", draft_.chosenTemplate()},
+                           {"colours", Json::ListOf(draft_.chosenColours())},
+                           {"colourTurn", draft_.colourTurn()},
+                           {"tool", tool_ == Tool::Place ? "place" : "remove"},
+                           {"undo", draft_.undoSteps()},
+                           {"redo", draft_.redoSteps()},
+                           {"refusal", draft_.refusal()},
+                           {"notice", notice_},
+                           {"file", SavePath()}});
 }
 
 }  // namespace blockfuze::app::studio

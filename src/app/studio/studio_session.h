@@ -51,7 +51,7 @@ class StudioSession final : public script::ScriptStudio {
   // script::ScriptStudio
   bool Showing() const override;
   bool Run(script::ScriptRunner& runner, const std::vector<std::string>& words, std::string& error) override;
-  nlohmann::ordered_json State() const override;
+  engine::Json State() const override;
 
  private:
   bool Refused(std::string why);

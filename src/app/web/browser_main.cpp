@@ -104,7 +104,7 @@ int main() {
   web::session.runtime = std::make_unique<engine::Runtime>(options, std::move(backend), std::move(prefs));
   web::session.adReports = std::make_unique<script::AdReportRecorder>();
   if (LoadWrapperContainerItem(web::session.runtime->resources())->DraggableItemContainers.empty()) {
-    std::fprintf(stderr, "blockfuze: the game cannot start without the container templates\n");
+    engine::ReportToUser("the game cannot start without the container templates");
     return 1;
   }
   // The studio's Measure plays on the page's workers, one a core.

@@ -27,7 +27,9 @@ const char* Answer(std::string text) {
   return answer.c_str();
 }
 
-nlohmann::json Point(engine::Vec2 screen, double ratio) { return {screen.x / ratio, screen.y / ratio}; }
+engine::Json Point(engine::Vec2 screen, double ratio) {
+  return engine::Json::MakeArray({screen.x / ratio, screen.y / ratio});
+}
 
 }  // namespace
 
@@ -41,9 +43,9 @@ EMSCRIPTEN_KEEPALIVE const char* blockfuze_state() {
   web::PageSession* s = web::Session();
   if (!s) return Answer("null");
   const GridManager* board = s->runtime->world().FindFirstObjectOfType<GridManager>();
-  nlohmann::ordered_json state = board ? script::GameState(*s->runtime, *board) : nlohmann::ordered_json::object();
+  engine::Json state = board ? script::GameState(*s->runtime, *board) : engine::Json::MakeObject();
   state["log"] = script::TakeFeedbackLog(*s->runtime, *s->adReports);
-  return Answer(state.dump());
+  return Answer(state.Dump());
 }
 
 // The centre of cell (column, row), where a script's finger goes down.
@@ -52,7 +54,7 @@ EMSCRIPTEN_KEEPALIVE const char* blockfuze_cell_point(int column, int row) {
   const engine::Camera* camera = s ? engine::Camera::main(s->runtime->world()) : nullptr;
   if (!camera) return Answer("null");
   const engine::Vec3 world{static_cast<float>(column) + 0.5f, static_cast<float>(row) - 0.5f, 0};
-  return Answer(Point(camera->WorldToScreenPoint(world), s->backend->pixelRatio()).dump());
+  return Answer(Point(camera->WorldToScreenPoint(world), s->backend->pixelRatio()).Dump());
 }
 
 // The centre of the button named after its field, and whether a finger
@@ -70,9 +72,9 @@ EMSCRIPTEN_KEEPALIVE const char* blockfuze_button_point(const char* name) {
     const engine::Rect r = rect->ScreenRect(screen);
     const engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
     engine::GameObject* hit = engine::InterfaceHitTest(world, centre, screen);
-    nlohmann::json out = {{"at", Point(centre, s->backend->pixelRatio())},
-                          {"reachable", hit && engine::ClickableOf(*hit) == button}};
-    return Answer(out.dump());
+    const engine::Json out = engine::Json::MakeObject(
+        {{"at", Point(centre, s->backend->pixelRatio())}, {"reachable", hit && engine::ClickableOf(*hit) == button}});
+    return Answer(out.Dump());
   }
   return Answer("null");
 }
@@ -80,12 +82,13 @@ EMSCRIPTEN_KEEPALIVE const char* blockfuze_button_point(const char* name) {
 EMSCRIPTEN_KEEPALIVE const char* blockfuze_frame_work() {
   blockfuze::app::web::PageSession* s = blockfuze::app::web::Session();
   if (!s) return Answer("null");
-  nlohmann::json out = {{"frames", s->frames},
-                        {"workMs", s->frameWork},
-                        {"submitMs", s->frameSubmit},
-                        {"mixedAudioFrames", s->runtime->audio().mixedFrames()},
-                        {"painter", s->backend->painterName()}};
-  return Answer(out.dump());
+  // Members in the order of their names, as the page has always had them.
+  const engine::Json out = engine::Json::MakeObject({{"frames", s->frames},
+                                                     {"mixedAudioFrames", s->runtime->audio().mixedFrames()},
+                                                     {"painter", s->backend->painterName()},
+                                                     {"submitMs", engine::Json::ListOf(s->frameSubmit)},
+                                                     {"workMs", engine::Json::ListOf(s->frameWork)}});
+  return Answer(out.Dump());
 }
 
 }  // extern "C"

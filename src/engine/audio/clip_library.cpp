@@ -1,10 +1,9 @@
 #include "engine/audio/clip_library.h"
 
-#include <filesystem>
-
 #include "engine/audio/clip_synth.h"
 #include "engine/audio/wav_file.h"
 #include "engine/core/log.h"
+#include "engine/prefs/file_layer.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -14,8 +13,7 @@ AudioClipPtr ClipLibrary::Get(const std::string& name) {
   AudioClipPtr clip;
   if (resources_ && !resources_->assetsFolder().empty()) {
     const std::string path = resources_->PathOf("sounds/" + name + ".wav");
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) clip = LoadWavFile(path, name);
+    if (PlatformFiles()->Exists(path)) clip = LoadWavFile(path, name);
   }
   if (!clip) clip = SynthesizeClip(name);
   if (!clip) Log::Warning("no sound named '" + name + "'");

@@ -116,7 +116,7 @@ AudioClipPtr DecodeWav(std::span<const std::uint8_t> bytes, std::string name) {
 
 AudioClipPtr LoadWavFile(const std::string& path, std::string name) {
   std::string bytes;
-  if (!DiskFileLayer()->Read(path, bytes, kMaxWavFileBytes).ok) return Refuse(name, "cannot open " + path);
+  if (!PlatformFiles()->Read(path, bytes, kMaxWavFileBytes).ok) return Refuse(name, "cannot open " + path);
   return DecodeWav({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, std::move(name));
 }
 

@@ -12,6 +12,19 @@ Callback<void(LogLevel, std::string_view)>& Sink() {
 }
 }  // namespace
 
+namespace {
+
+// One write per line, so lines of two threads never mix; no formatting
+// call, which would bring the C library's number printing along.
+void WriteLine(std::string_view tag, std::string_view message) {
+  std::string line;
+  line.reserve(tag.size() + message.size() + 1);
+  line.append(tag).append(message).push_back('\n');
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+}  // namespace
+
 void Log::Write(LogLevel level, std::string_view message) {
   if (!enabled) return;
   if (auto& sink = Sink()) {
@@ -20,7 +33,7 @@ void Log::Write(LogLevel level, std::string_view message) {
   }
   if (level == LogLevel::Info && !verbose) return;
   const char* tag = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-  std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(message.size()), message.data());
+  WriteLine(tag, message);
 }
 
 void Log::SetEnabled(bool value) { enabled = value; }
@@ -29,8 +42,6 @@ void Log::SetVerbose(bool value) { verbose = value; }
 bool Log::Verbose() { return verbose; }
 void Log::SetSink(Callback<void(LogLevel, std::string_view)> sink) { Sink() = std::move(sink); }
 
-void ReportToUser(std::string_view message) {
-  std::fprintf(stderr, "blockfuze: %.*s\n", static_cast<int>(message.size()), message.data());
-}
+void ReportToUser(std::string_view message) { WriteLine("blockfuze: ", message); }
 
 }  // namespace engine

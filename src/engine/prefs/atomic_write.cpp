@@ -3,15 +3,11 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <filesystem>
+
+#include "engine/prefs/path_parts.h"
 
 namespace engine {
 namespace {
-
-std::string FolderOf(const std::string& path) {
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  return folder.empty() ? "." : folder;
-}
 
 // Unique to this process and this write.
 std::string UniqueTempPath(const std::string& path) {

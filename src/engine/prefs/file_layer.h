@@ -68,8 +68,14 @@ class FileLayer {
   virtual std::string WriteTarget(const std::string& path) { return path; }
 };
 
-// The real file system (POSIX calls).
+// The real file system (POSIX calls). Not in the page's build.
 std::shared_ptr<FileLayer> DiskFileLayer();
+
+// The files the app reads its assets and data from, the one source above
+// which every reader is the same: the disk natively; on the page, which has
+// no file system, the assets packed into the program at build time
+// (read-only: every write is refused). The platform's build picks it.
+std::shared_ptr<FileLayer> PlatformFiles();
 
 // Why Read refused a file, in a player's words: "it is a folder, not a file",
 // "it is larger than 4 MiB (4194304 bytes), the most it may hold".

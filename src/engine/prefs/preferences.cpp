@@ -17,11 +17,11 @@ void Tell(const std::string& message) {
 }  // namespace
 
 std::unique_ptr<Preferences> Preferences::OpenFile(std::string path) {
-  return OpenFile(std::move(path), DiskFileLayer());
+  return OpenFile(std::move(path), PlatformFiles());
 }
 
 std::unique_ptr<Preferences> Preferences::OpenFile(std::string path, std::shared_ptr<FileLayer> files) {
-  if (!files) files = DiskFileLayer();
+  if (!files) files = PlatformFiles();
   auto prefs = std::make_unique<Preferences>();
   PrefsFileLoad load = LoadPrefsFile(*files, path);
   prefs->values_ = std::move(load.values);

@@ -1,24 +1,18 @@
 #include "engine/prefs/prefs_file.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
+#include "engine/core/json.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/prefs/atomic_write.h"
+#include "engine/prefs/path_parts.h"
 
 namespace engine {
 namespace {
-
-using Json = nlohmann::json;
-
-std::string FolderOf(const std::string& path) {
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  return folder.empty() ? "." : folder;
-}
 
 std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 
@@ -26,7 +20,7 @@ std::string Quoted(const std::string& s) { return "'" + s + "'"; }
 // file and may hold line breaks or run long.
 std::string KeyName(const std::string& key) {
   constexpr std::size_t kShown = 64;
-  const std::string shown = Json(key.substr(0, kShown)).dump(-1, ' ', false, Json::error_handler_t::replace);
+  const std::string shown = Json(key.substr(0, kShown)).Dump(-1, /*replaceBadText=*/true);
   return "key " + shown + (key.size() > kShown ? "..." : "");
 }
 
@@ -34,11 +28,10 @@ std::string KeyName(const std::string& key) {
 // still holds the last complete state. Called with the lock held, when no
 // write is under way.
 void RemoveLeftoverTemps(FileLayer& files, const std::string& path) {
-  const std::filesystem::path p(path);
   std::vector<std::string> names;
   if (!files.List(FolderOf(path), names).ok) return;
   for (const std::string& name : names)
-    if (IsPrefsTempName(path, name)) files.Remove((p.parent_path() / name).string());
+    if (IsPrefsTempName(path, name)) files.Remove(JoinPath(ParentPath(path), name));
 }
 
 // What a file holds: the usable values, and what is wrong with it, for the
@@ -53,39 +46,36 @@ struct Parsed {
 
 // Reads the file's JSON event by event, so each entry is judged on its own,
 // a key given twice is seen, and counting stops at the key limit.
-class Reader final : public nlohmann::json_sax<Json> {
+class Reader final : public JsonEvents {
  public:
   Reader(Parsed& out, std::size_t maxKeys) : out_(out), maxKeys_(maxKeys) {}
 
-  bool null() override { return Unusable("null", "holds null, not an integer"); }
-  bool boolean(bool) override { return Unusable("boolean", "holds a boolean, not an integer"); }
-  bool number_integer(number_integer_t n) override {
+  bool Null() override { return Unusable("null", "holds null, not an integer"); }
+  bool Bool(bool) override { return Unusable("boolean", "holds a boolean, not an integer"); }
+  bool Integer(std::int64_t n) override {
     if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
       return OutOfRange(std::to_string(n));
     return Usable(static_cast<int>(n));
   }
-  bool number_unsigned(number_unsigned_t n) override {
-    if (n > static_cast<number_unsigned_t>(std::numeric_limits<int>::max())) return OutOfRange(std::to_string(n));
-    return Usable(static_cast<int>(n));
-  }
-  bool number_float(number_float_t, const string_t& text) override {
-    // Past 64 bits an integer comes as a float; only its digits tell.
+  bool Unsigned(std::uint64_t n) override { return OutOfRange(std::to_string(n)); }
+  bool Double(double, std::string_view written) override {
+    const std::string text(written);
+    // Past 64 bits an integer comes as a fraction; only its digits tell.
     if (text.find_first_of(".eE") == std::string::npos) return OutOfRange(text);
     return Unusable("number", "holds " + Shown(text) + ", not an integer");
   }
-  bool string(string_t&) override { return Unusable("string", "holds a string, not an integer"); }
-  bool binary(binary_t&) override { return Unusable("binary", "holds binary data, not an integer"); }
-  bool start_object(std::size_t) override {
+  bool String(std::string&) override { return Unusable("string", "holds a string, not an integer"); }
+  bool StartObject() override {
     if (depth_ == 0) return ++depth_, true;  // the file's own object
     return Nested("holds an object, not an integer");
   }
-  bool start_array(std::size_t) override {
+  bool StartArray() override {
     if (depth_ == 0) return Fatal("holds a JSON array instead of an object");
     return Nested("holds an array, not an integer");
   }
-  bool end_object() override { return --depth_, true; }
-  bool end_array() override { return --depth_, true; }
-  bool key(string_t& key) override {
+  bool EndObject() override { return --depth_, true; }
+  bool EndArray() override { return --depth_, true; }
+  bool Key(std::string& key) override {
     if (depth_ != 1) return true;
     if (++entries_ > maxKeys_) return Fatal("holds more than " + std::to_string(maxKeys_) + " entries, the limit");
     const bool seen = out_.values.count(key) || out_.unusable.count(key);
@@ -93,9 +83,6 @@ class Reader final : public nlohmann::json_sax<Json> {
       out_.repeated.push_back(key);
     key_ = key;
     return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-    return Fatal("is not valid JSON");
   }
 
  private:
@@ -143,13 +130,13 @@ Parsed Parse(const std::string& text, const PrefsFileLimits& limits) {
     parsed.fatal = "is empty";
     return parsed;
   }
-  // The JSON reader would take a NUL byte for the end of the text.
+  // A NUL byte is no part of a text a person wrote.
   if (text.find('\0') != std::string::npos) {
     parsed.fatal = "holds a NUL byte";
     return parsed;
   }
   Reader reader(parsed, limits.maxKeys);
-  const bool whole = Json::sax_parse(text, &reader);
+  const bool whole = ReadJsonEvents(text, reader).ok();
   if (!whole && !parsed.fatal) parsed.fatal = "is not valid JSON";
   if (parsed.fatal) parsed = Parsed{{}, parsed.fatal, {}, {}};
   return parsed;
@@ -227,7 +214,7 @@ void KeepCopyAside(FileLayer& files, const std::string& path, const std::string&
 std::string PrefsLockPath(const std::string& path) { return path + ".lock"; }
 
 bool IsPrefsTempName(const std::string& path, const std::string& name) {
-  const std::string prefix = TempPrefix(std::filesystem::path(path).filename().string());
+  const std::string prefix = TempPrefix(FileNameOf(path));
   return name == prefix || name.rfind(prefix + ".", 0) == 0;
 }
 
@@ -270,9 +257,10 @@ PrefsFileWrite WritePrefsFile(FileLayer& files, const std::string& path, const s
     result.written = Status::Failed("more than " + std::to_string(kMaxPrefsFileKeys) + " keys, the limit");
     return result;
   }
-  const Json json(values);
-  std::string text = json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-  if (text.size() > kMaxPrefsFileBytes) text = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+  Json json = Json::MakeObject();
+  for (const auto& [key, value] : values) json.Append(key, value);
+  std::string text = json.Dump(2, /*replaceBadText=*/true) + "\n";
+  if (text.size() > kMaxPrefsFileBytes) text = json.Dump(-1, /*replaceBadText=*/true);
   if (text.size() > kMaxPrefsFileBytes) {
     result.written = Status::Failed("larger than " + std::to_string(kMaxPrefsFileBytes) + " bytes, the limit");
     return result;

@@ -13,19 +13,17 @@ std::string Resources::PathOf(const std::string& relative) const { return JoinPa
 
 std::string Resources::FileOf(const std::string& name) const { return PathOf(name + ".json"); }
 
-Result<nlohmann::json> Resources::LoadJson(const std::string& name) {
+Result<Json> Resources::LoadJson(const std::string& name) {
   if (auto it = cache_.find(name); it != cache_.end()) return it->second;
   auto& slot = cache_[name];
   const std::string file = FileOf(name);
   std::string text;
-  if (const Status read = DiskFileLayer()->Read(file, text, kMaxAssetTableBytes); !read.ok) {
-    slot = Result<nlohmann::json>::Failed("cannot be read: " + ReadErrorWords(read, kMaxAssetTableBytes), read.kind);
+  if (const Status read = PlatformFiles()->Read(file, text, kMaxAssetTableBytes); !read.ok) {
+    slot = Result<Json>::Failed("cannot be read: " + ReadErrorWords(read, kMaxAssetTableBytes), read.kind);
+  } else if (JsonParse parsed = ParseJson(text); parsed.ok()) {
+    slot = Result<Json>::Done(std::move(parsed.value));
   } else {
-    try {
-      slot = Result<nlohmann::json>::Done(nlohmann::json::parse(text));
-    } catch (const nlohmann::json::parse_error& e) {
-      slot = Result<nlohmann::json>::Failed("is not valid JSON: " + JsonParseErrorWords(e, text));
-    }
+    slot = Result<Json>::Failed("is not valid JSON: " + JsonSyntaxWords(parsed.syntax, text));
   }
   if (!slot.ok) Log::Warning("asset '" + name + "' (" + file + ") " + slot.error);
   return slot;

@@ -4,10 +4,10 @@
 // naming the file.
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/status.h"
 #include "engine/resources/json_words.h"
@@ -24,7 +24,7 @@ class Resources {
 
   // The asset's JSON, or why it could not be had, in words ("is not valid
   // JSON: at line 3, column 7: unexpected '}'").
-  Result<nlohmann::json> LoadJson(const std::string& name);
+  Result<Json> LoadJson(const std::string& name);
   // The same words for `name`; empty when it gave a value or was not asked.
   std::string ProblemOf(const std::string& name) const;
 
@@ -38,15 +38,15 @@ class Resources {
     return std::static_pointer_cast<const T>(slot);
   }
 
-  // The asset read into a T through its from_json; empty (and one log line)
+  // The asset read into a T through its FromJson; empty (and one log line)
   // when the JSON does not fit T.
   template <class T>
   std::optional<T> Load(const std::string& name) {
     const auto json = LoadJson(name);
     if (!json.ok) return std::nullopt;
     try {
-      return json.value->template get<T>();
-    } catch (const nlohmann::json::exception& e) {
+      return json.value->template Get<T>();
+    } catch (const JsonError& e) {
       Log::Warning("asset '" + FileOf(name) + "' does not fit the expected record: " + JsonErrorWords(e));
       return std::nullopt;
     }
@@ -56,7 +56,7 @@ class Resources {
   std::string FileOf(const std::string& name) const;
 
   std::string assetsFolder_;
-  std::map<std::string, Result<nlohmann::json>> cache_;  // failures too: reported once
+  std::map<std::string, Result<Json>> cache_;  // failures too: reported once
   std::map<std::string, std::shared_ptr<const void>> tables_;
 };
 

@@ -1,9 +1,9 @@
 #include "engine/services/analytics.h"
 
-#include <filesystem>
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/prefs/file_layer.h"
+#include "engine/prefs/path_parts.h"
 #include "engine/services/app_info.h"
 #include "engine/services/feedback_sequence.h"
 
@@ -30,14 +30,13 @@ void Analytics::Record(const std::string& id, std::optional<double> value) {
 void Analytics::Append(const AnalyticsEvent& event) {
   if (logPath_.empty() || logFailed_) return;
   if (!log_) {
-    std::error_code ignored;  // a failure shows when the file is opened
-    std::filesystem::create_directories(std::filesystem::path(logPath_).parent_path(), ignored);
+    PlatformFiles()->CreateFolders(FolderOf(logPath_));  // a failure shows when the file is opened
     log_.reset(std::fopen(logPath_.c_str(), "a"));
   }
-  nlohmann::ordered_json line;
+  Json line;
   line["event"] = event.id;
-  line["value"] = event.value ? nlohmann::ordered_json(*event.value) : nlohmann::ordered_json(nullptr);
-  const std::string text = line.dump() + '\n';
+  line["value"] = event.value ? Json(*event.value) : Json(nullptr);
+  const std::string text = line.Dump() + '\n';
   // Written and flushed whole, so a line is never left half in the buffer.
   const bool written =
       log_ && std::fwrite(text.data(), 1, text.size(), log_.get()) == text.size() && std::fflush(log_.get()) == 0;

@@ -14,11 +14,4 @@ std::string AppInfo::UserFolder(const Services& services) {
   return services.options ? services.options->userFolder : std::string();
 }
 
-std::string JoinPath(std::string_view root, std::string_view relative) {
-  std::string path(root);
-  if (!path.empty() && path.back() != '/') path += '/';
-  path += relative;
-  return path;
-}
-
 }  // namespace engine

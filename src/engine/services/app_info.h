@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/services.h"
+#include "engine/prefs/path_parts.h"  // JoinPath, which the app's folders are used with
 
 namespace engine {
 
@@ -15,9 +16,5 @@ struct AppInfo {
   // The user's writable folder; empty when nothing may be written.
   static std::string UserFolder(const Services& services);
 };
-
-// `root` + `relative` with one separator between them: one is inserted unless
-// `root` is empty or already ends with one.
-std::string JoinPath(std::string_view root, std::string_view relative);
 
 }  // namespace engine

@@ -68,7 +68,7 @@ WebResponse WebRequest::Get(const std::string& url) {
   if (path->find('\0') != std::string::npos) return Fail("cannot fetch '" + url + "': the path holds a NUL byte");
 
   std::string bytes;
-  if (const Status read = DiskFileLayer()->Read(*path, bytes, kMaxFileUrlBytes); !read.ok)
+  if (const Status read = PlatformFiles()->Read(*path, bytes, kMaxFileUrlBytes); !read.ok)
     return WebResponse::Failed("cannot fetch '" + url + "': " + read.error, read.kind);
   return WebResponse::Done(std::move(bytes));
 }

@@ -7,10 +7,10 @@
 namespace board_assets {
 namespace {
 
-using nlohmann::json;
+using json = engine::Json;
 
 [[noreturn]] void Refuse(const std::string& what, const json& j) {
-  throw json::other_error::create(501, what + ", not " + engine::JsonValueWords(j), &j);
+  throw engine::JsonError(what + ", not " + engine::JsonValueWords(j));
 }
 
 int HexDigit(char c) {
@@ -46,34 +46,34 @@ const std::array<std::pair<const char*, engine::SpriteShape>, 10> kShapes{{
 }};
 
 engine::SpriteShape ShapeNamed(const json& j) {
-  const auto name = j.get<std::string>();
+  const auto name = j.Get<std::string>();
   for (const auto& [shapeName, shape] : kShapes)
     if (name == shapeName) return shape;
   Refuse("unknown sprite shape", j);
 }
 
 engine::FloatRange ReadRange(const json& j) {
-  if (j.is_number()) return {j.get<float>(), j.get<float>()};
-  if (!j.is_array() || j.size() != 2) Refuse("a range is a number or [min, max]", j);
-  return {j[0].get<float>(), j[1].get<float>()};
+  if (j.IsNumber()) return {j.Get<float>(), j.Get<float>()};
+  if (!j.IsArray() || j.size() != 2) Refuse("a range is a number or [min, max]", j);
+  return {j[0].Get<float>(), j[1].Get<float>()};
 }
 
 template <class T, class Read>
 void ReadIf(const json& j, const char* key, T& out, Read read) {
-  if (const auto it = j.find(key); it != j.end()) out = Within(key, [&] { return read(*it); });
+  if (const json* it = j.Find(key)) out = Within(key, [&] { return read(*it); });
 }
 
 }  // namespace
 
 engine::Color ReadColor(const json& j) {
-  if (j.is_string()) return ColorFromHex(j.get<std::string>(), j);
-  if (!j.is_array() || j.size() < 3 || j.size() > 4) Refuse("a colour is \"#RRGGBB\" or [r, g, b(, a)]", j);
-  return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.f};
+  if (j.IsString()) return ColorFromHex(j.AsString(), j);
+  if (!j.IsArray() || j.size() < 3 || j.size() > 4) Refuse("a colour is \"#RRGGBB\" or [r, g, b(, a)]", j);
+  return {j[0].Get<float>(), j[1].Get<float>(), j[2].Get<float>(), j.size() == 4 ? j[3].Get<float>() : 1.f};
 }
 
 engine::Sprite ReadSprite(const json& j) {
-  if (j.is_string()) return engine::Sprite::Of(ShapeNamed(j));
-  if (!j.is_object()) Refuse("a sprite is a shape name or an object", j);
+  if (j.IsString()) return engine::Sprite::Of(ShapeNamed(j));
+  if (!j.IsObject()) Refuse("a sprite is a shape name or an object", j);
   engine::Sprite sprite;
   ReadIf(j, "shape", sprite.shape, ShapeNamed);
   ReadIf(j, "radius", sprite.radius);
@@ -84,7 +84,7 @@ engine::Sprite ReadSprite(const json& j) {
 }
 
 engine::ParticleEffect ReadParticleEffect(const json& j) {
-  if (!j.is_object()) Refuse("a particle effect is an object", j);
+  if (!j.IsObject()) Refuse("a particle effect is an object", j);
   engine::ParticleEffect effect;
   ReadIf(j, "count", effect.count);
   // Each burst makes this many particles at once, for every cleared item.

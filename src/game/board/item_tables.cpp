@@ -6,7 +6,7 @@
 namespace {
 
 using board_assets::ReadList;
-using nlohmann::json;
+using json = engine::Json;
 
 WrapperColor ReadWrapperColor(const json& j) { return {ReadList<engine::Color>(j, "Colors", board_assets::ReadColor)}; }
 

@@ -49,6 +49,4 @@ engine::Status WriteLevelFile(const std::string& path, const zu::tarn::game::Wra
   return zu::tarn::framework::io::FileSystem::Save(path, level);
 }
 
-std::string LevelFileText(const zu::tarn::game::WrapperLevelData& level) {
-  return nlohmann::ordered_json(level).dump();
-}
+std::string LevelFileText(const zu::tarn::game::WrapperLevelData& level) { return ToJson(level).Dump(); }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <set>
 #include <utility>
 
+#include "engine/prefs/file_layer.h"
 #include "game/board/draggable_item.h"
 #include "game/framework/io/file_system.h"
 #include "game/state/level_data_json.h"
@@ -172,8 +172,7 @@ engine::Result<WrapperLevelData> CheckLevelFile(const std::string& path, const W
   namespace io = zu::tarn::framework::io;
   using Level = engine::Result<WrapperLevelData>;
   const bool isUrl = path.find("://") != std::string::npos;
-  std::error_code ignored;
-  if (!isUrl && !std::filesystem::exists(path, ignored))
+  if (!isUrl && !engine::PlatformFiles()->Exists(path))
     return Level::Failed(Quoted(path) + " is missing; the level is not built.", engine::Status::Kind::NotFound);
   auto loaded = io::FileSystem::Load<WrapperLevelData>(path, zu::tarn::game::kMaxLevelFileBytes);
   if (!loaded.ok) {

@@ -4,10 +4,10 @@
 // gives an empty table and one line to the user naming the file and the
 // fault, even while the log is off (a broken install is theirs to know of).
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/resources/json_words.h"
 #include "engine/resources/resources.h"
@@ -16,7 +16,7 @@ namespace board_assets {
 
 template <class T, class Read>
 std::shared_ptr<const T> CachedTable(engine::Resources& resources, const std::string& name, Read read) {
-  return resources.Table<T>(name, [&](const std::optional<nlohmann::json>& json) {
+  return resources.Table<T>(name, [&](const std::optional<engine::Json>& json) {
     auto table = std::make_shared<T>();
     if (!json) {
       engine::ReportToUser("asset '" + name + ".json' is missing or not valid JSON (" + resources.ProblemOf(name) +
@@ -25,7 +25,7 @@ std::shared_ptr<const T> CachedTable(engine::Resources& resources, const std::st
     }
     try {
       *table = read(*json);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const engine::JsonError& e) {
       *table = T{};
       engine::ReportToUser("asset '" + name + ".json' does not fit the " + name +
                            " table: " + engine::JsonErrorWords(e));

@@ -7,14 +7,14 @@
 
 namespace {
 
-using nlohmann::json;
+using json = engine::Json;
 
 using board_assets::ReadIf;
 using board_assets::ReadList;
 
 void RequireObject(const json& j, const char* what) {
-  if (!j.is_object())
-    throw json::type_error::create(302, std::string(what) + " must be an object, not " + engine::JsonValueWords(j), &j);
+  if (!j.IsObject())
+    throw engine::JsonError(std::string(what) + " must be an object, not " + engine::JsonValueWords(j));
 }
 
 ContainerItemTemplate ReadItem(const json& j) {
@@ -35,7 +35,7 @@ ContainerTemplate ReadTemplate(const json& j) {
   ReadIf(j, "Height", t.Height);
   ReadIf(j, "IsFuze", t.IsFuze);
   ReadIf(j, "FuzeHorizontal", t.FuzeHorizontal);
-  if (j.contains("Items")) t.Items = ReadList<ContainerItemTemplate>(j, "Items", ReadItem);
+  if (j.Contains("Items")) t.Items = ReadList<ContainerItemTemplate>(j, "Items", ReadItem);
   return t;
 }
 

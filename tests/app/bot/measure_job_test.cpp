@@ -167,6 +167,17 @@ TEST(MeasureJob, RefusesBrokenTextsInWords) {
        true, "the template count missing or outside"},
       {"no record", job.substr(0, job.find("record") + 7), true, "not a JSON object"},
       {"a broken record", job.substr(0, job.size() - 1), true, "not a JSON object"},
+      {"a record that is a list", job.substr(0, job.find("record") + 7) + "[1, 2]", true, "not a JSON object"},
+      {"a record of the wrong kinds", job.substr(0, job.find("record") + 7) + "{\"LevelDataList\": 3}", true,
+       "the measure job's level does not read"},
+      {"a piece naming no template",
+       [&] {
+         std::string t = job;
+         const std::size_t at = t.find("\"PrefabID\"", t.find("record")) + 11;
+         t.replace(at, t.find_first_of(",}", at) - at, " 4242");
+         return t;
+       }(),
+       true, "the measure job's level is not built: PrefabID 4242 is not a container template"},
       {"games without heading", "plain 0 1\n0 0 0 0 0 0 0 0 0 0", false, "do not start with their heading"},
       {"an unknown mode", "blockfuze games 1\nboth 0 0\n", false, "\"plain\" or \"boosted\" expected"},
       {"fewer games than counted", games.substr(0, games.rfind('\n', games.size() - 2) + 1), false,

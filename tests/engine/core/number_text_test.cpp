@@ -109,4 +109,60 @@ TEST(NumberText, PortableReadingAcceptsWhatTheLibraryAccepts) {
   }
 }
 
+// The portable reader rounds exactly as the library does where rounding is
+// hardest: halfway between two values, next to the ends of the range, past
+// the last digit that can matter, and on texts of many digits anywhere in it.
+TEST(NumberText, PortableReadingRoundsAsTheLibraryAtTheEdges) {
+  std::vector<std::string> texts = {
+      "9007199254740993",
+      "9007199254740993.0000000000000000001",
+      "9007199254740995",
+      "2.4703282292062328e-324",
+      "2.4703282292062327e-324",
+      "2.4703282292062327208828e-324",
+      "2.2250738585072011e-308",
+      "2.2250738585072012e-308",
+      "1.7976931348623158e308",
+      "1.7976931348623159e308",
+      "0.1",
+      "1e23",
+      "8.589973e9",
+      "1.00000005960464477539062",
+      "1.00000005960464477539063",
+      "1.4e-45",
+      "7e-46",
+      "3.4028235e38",
+      "3.40282356e38",
+      "1e-320",
+      "123456789012345678901234567890e-330",
+      std::string("0.") + std::string(400, '0') + "1e400",
+      "1." + std::string(900, '0') + "1",
+      "4503599627370496.5" + std::string(800, '0') + "1",
+      "4503599627370496.5" + std::string(800, '0'),
+  };
+  std::mt19937_64 bits(20270102);
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = std::to_string(bits() % 1000000000000000000ull) + std::to_string(bits() % 10000000);
+    text.insert(1 + bits() % (text.size() - 1), ".");
+    text += "e" + std::to_string(static_cast<int>(bits() % 660) - 340);
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    double library = 0, portable = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), library);
+    const bool libraryOk = ec == std::errc() && ptr == text.data() + text.size();
+    EXPECT_EQ(engine::portable::ReadNumber(text, portable), libraryOk) << text;
+    if (libraryOk) {
+      EXPECT_EQ(portable, library) << text;
+    }
+    float libraryFloat = 0, portableFloat = 0;
+    const auto [fptr, fec] = std::from_chars(text.data(), text.data() + text.size(), libraryFloat);
+    const bool floatOk = fec == std::errc() && fptr == text.data() + text.size();
+    EXPECT_EQ(engine::portable::ReadNumber(text, portableFloat), floatOk) << text;
+    if (floatOk) {
+      EXPECT_EQ(portableFloat, libraryFloat) << text;
+    }
+  }
+}
+
 }  // namespace

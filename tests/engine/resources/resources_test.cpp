@@ -17,9 +17,9 @@ struct Shape {
   int Count = 0;
   std::vector<int> Cells;
 };
-void from_json(const nlohmann::json& j, Shape& s) {
-  j.at("Count").get_to(s.Count);
-  j.at("Cells").get_to(s.Cells);
+void FromJson(const engine::Json& j, Shape& s) {
+  s.Count = j.At("Count").Get<int>();
+  s.Cells = j.At("Cells").Get<std::vector<int>>();
 }
 
 class ResourcesByName : public ::testing::Test {
@@ -59,7 +59,7 @@ TEST_F(ResourcesByName, AnAssetIsReadOnceAndKeptUnderItsName) {
   WriteText(folder / "WrapperColor.json", R"({"Colors": [1, 2, 3]})");
   const auto first = resources.LoadJson("WrapperColor");
   ASSERT_TRUE(first.ok && first.value);
-  EXPECT_EQ((*first.value)["Colors"], nlohmann::json({1, 2, 3}));
+  EXPECT_EQ((*first.value)["Colors"], engine::Json::MakeArray({1, 2, 3}));
 
   WriteText(folder / "WrapperColor.json", R"({"Colors": []})");
   EXPECT_EQ(resources.LoadJson("WrapperColor").value, first.value);

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/json_reader.h"
 #include "engine/runtime/runtime.h"
 #include "engine/services/temp_folder.h"
 #include "game/board/asset_json.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-using nlohmann::json;
+// The JSON text as the game's reader reads it; a test's own text always parses.
+engine::Json Parsed(const char* text) { return engine::ParseJson(text).value; }
 
 constexpr int kGoalColours = 5;
 constexpr std::size_t kLayers = 6;
@@ -172,21 +174,21 @@ TEST_F(BoardAssets, ColourReaderForms) {
       {"[0.5, 0.25, 1]", {0.5f, 0.25f, 1, 1}},
       {"[0, 0, 0, 0.5]", {0, 0, 0, 0.5f}},
   };
-  for (const Case& c : cases) EXPECT_EQ(board_assets::ReadColor(json::parse(c.text)), c.expected) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(board_assets::ReadColor(Parsed(c.text)), c.expected) << c.text;
   for (const char* bad : {R"("#FF80")", R"("FF8000")", R"("#GG8000")", "[1, 2]", "7", "{}"})
-    EXPECT_THROW(board_assets::ReadColor(json::parse(bad)), json::exception) << bad;
+    EXPECT_THROW(board_assets::ReadColor(Parsed(bad)), engine::JsonError) << bad;
 }
 
 TEST_F(BoardAssets, SpriteAndParticleReadersKeepDefaultsForMissingMembers) {
-  EXPECT_EQ(board_assets::ReadSprite(json::parse(R"("Star")")), engine::Sprite::Of(engine::SpriteShape::Star));
-  const engine::Sprite ring = board_assets::ReadSprite(json::parse(R"({"shape": "Ring", "thickness": 0.4})"));
+  EXPECT_EQ(board_assets::ReadSprite(Parsed(R"("Star")")), engine::Sprite::Of(engine::SpriteShape::Star));
+  const engine::Sprite ring = board_assets::ReadSprite(Parsed(R"({"shape": "Ring", "thickness": 0.4})"));
   EXPECT_EQ(ring.shape, engine::SpriteShape::Ring);
   EXPECT_FLOAT_EQ(ring.thickness, 0.4f);
   EXPECT_FLOAT_EQ(ring.radius, engine::Sprite{}.radius);
-  EXPECT_THROW(board_assets::ReadSprite(json::parse(R"("Hexagon")")), json::exception);
+  EXPECT_THROW(board_assets::ReadSprite(Parsed(R"("Hexagon")")), engine::JsonError);
 
   const auto effect = board_assets::ReadParticleEffect(
-      json::parse(R"({"count": 3, "lifetime": [0.1, 0.2], "speed": 4, "startColor": "#000000"})"));
+      Parsed(R"({"count": 3, "lifetime": [0.1, 0.2], "speed": 4, "startColor": "#000000"})"));
   const engine::ParticleEffect defaults;
   EXPECT_EQ(effect.count, 3);
   EXPECT_FLOAT_EQ(effect.lifetime.max, 0.2f);
@@ -195,11 +197,11 @@ TEST_F(BoardAssets, SpriteAndParticleReadersKeepDefaultsForMissingMembers) {
   EXPECT_EQ(effect.startColor, engine::Color::Black());
   EXPECT_EQ(effect.endColor, defaults.endColor);
   EXPECT_EQ(effect.sprite, defaults.sprite);
-  EXPECT_THROW(board_assets::ReadParticleEffect(json::parse(R"({"lifetime": [1, 2, 3]})")), json::exception);
+  EXPECT_THROW(board_assets::ReadParticleEffect(Parsed(R"({"lifetime": [1, 2, 3]})")), engine::JsonError);
   // A burst per cleared item: a count that would allocate gigabytes is refused.
-  EXPECT_THROW(board_assets::ReadParticleEffect(json::parse(R"({"count": 100000000})")), json::exception);
-  EXPECT_THROW(board_assets::ReadParticleEffect(json::parse(R"({"count": -1})")), json::exception);
-  EXPECT_EQ(board_assets::ReadParticleEffect(json::parse(R"({"count": 1000})")).count, 1000);
+  EXPECT_THROW(board_assets::ReadParticleEffect(Parsed(R"({"count": 100000000})")), engine::JsonError);
+  EXPECT_THROW(board_assets::ReadParticleEffect(Parsed(R"({"count": -1})")), engine::JsonError);
+  EXPECT_EQ(board_assets::ReadParticleEffect(Parsed(R"({"count": 1000})")).count, 1000);
 }
 
 TEST(BoardAssetFiles, AMalformedTableLoadsEmpty) {

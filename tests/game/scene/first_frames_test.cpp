@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -94,7 +93,7 @@ class FirstFrames : public ::testing::TestWithParam<std::tuple<LevelStart, Input
   }
 
   // The registered colours, what the input could change.
-  nlohmann::ordered_json Board() { return blockfuze::app::script::GameState(game().runtime(), game().grid())["cells"]; }
+  engine::Json Board() { return blockfuze::app::script::GameState(game().runtime(), game().grid())["cells"]; }
 
   bool EveryContainerSetUp() {
     for (const auto& handle : game().grid().draggableItemContainers())
@@ -190,7 +189,7 @@ class FirstFrames : public ::testing::TestWithParam<std::tuple<LevelStart, Input
   std::unique_ptr<GameHarness> game_;
   const FirstFramesLevel* level_ = nullptr;
   int levelNumber_ = 0;
-  nlohmann::ordered_json built_;
+  engine::Json built_;
 };
 
 TEST_P(FirstFrames, AnInputBeforeTheBoardIsFinalIsRefusedAndTheBoardStaysSound) {

@@ -4,9 +4,9 @@
 // through the platform's web request, synchronously.
 #include <cstddef>
 #include <exception>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/json.h"
 #include "engine/core/status.h"
 #include "engine/resources/json_words.h"
 
@@ -23,7 +23,8 @@ class FileSystem {
   template <class T>
   static engine::Result<T> Load(const std::string& filePath, std::size_t maxBytes);
 
-  // Writes `value` as JSON (members in the record's order, no indentation),
+  // Writes `value` as JSON through its ToJson (members in the record's
+  // order, no indentation),
   // UTF-8 without a byte-order mark. Missing folders are made. The file is
   // replaced atomically: a crash leaves the old content or the new, never a
   // torn or empty file.
@@ -39,7 +40,7 @@ class FileSystem {
   // One path for every platform: phones reach the data folder by URL.
   static engine::Result<std::string> ReadAllTextOnAndroid(const std::string& filePath, std::size_t maxBytes);
   // Parses `text`; a blank text or a JSON null gives no value.
-  static engine::Result<nlohmann::json> ParseJson(const std::string& text, const std::string& filePath);
+  static engine::Result<engine::Json> ParseJson(const std::string& text, const std::string& filePath);
   static engine::Status WriteAllText(const std::string& filePath, const std::string& text);
 };
 
@@ -52,9 +53,7 @@ engine::Result<T> FileSystem::Load(const std::string& filePath, std::size_t maxB
   if (!parsed.ok) return Record::Failed(std::move(parsed.error), parsed.kind);
   if (!parsed.value) return Record::Done(std::nullopt);
   try {
-    return Record::Done(parsed.value->template get<T>());
-  } catch (const nlohmann::json::exception& e) {
-    return Record::Failed("'" + filePath + "' does not hold the expected record: " + engine::JsonErrorWords(e));
+    return Record::Done(parsed.value->template Get<T>());
   } catch (const std::exception& e) {
     return Record::Failed("'" + filePath + "' does not hold the expected record: " + e.what());
   }
@@ -64,10 +63,8 @@ template <class T>
 engine::Status FileSystem::Save(const std::string& filePath, const T& value) {
   std::string text;
   try {
-    const nlohmann::ordered_json json = value;
-    text = json.dump();
-  } catch (const nlohmann::json::exception& e) {
-    return engine::Status::Failed("cannot write '" + filePath + "' as JSON: " + engine::JsonErrorWords(e));
+    using engine::ToJson;
+    text = ToJson(value).Dump();
   } catch (const std::exception& e) {
     return engine::Status::Failed("cannot write '" + filePath + "' as JSON: " + e.what());
   }

@@ -12,10 +12,10 @@ std::string MatrixId::ToString() const {
   return s;
 }
 
-void to_json(nlohmann::ordered_json& j, const MatrixId& id) {
-  j = nlohmann::ordered_json{{"RowId", id.RowId()}, {"ColId", id.ColId()}};
+engine::Json ToJson(const MatrixId& id) {
+  return engine::Json::MakeObject({{"RowId", id.RowId()}, {"ColId", id.ColId()}});
 }
 
-void from_json(const nlohmann::json& j, MatrixId& id) { id = MatrixId(j.value("RowId", 0), j.value("ColId", 0)); }
+void FromJson(const engine::Json& j, MatrixId& id) { id = MatrixId(j.Value("RowId", 0), j.Value("ColId", 0)); }
 
 }  // namespace zu::tarn::framework::utility

@@ -1,7 +1,8 @@
 #pragma once
 // A (row, column) pair that names a cell of a matrix.
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include "engine/core/json.h"
 
 namespace zu::tarn::framework::utility {
 
@@ -31,7 +32,7 @@ class MatrixId {
 };
 
 // As {"RowId": 1, "ColId": 2}; a missing member reads 0.
-void to_json(nlohmann::ordered_json& j, const MatrixId& id);
-void from_json(const nlohmann::json& j, MatrixId& id);
+engine::Json ToJson(const MatrixId& id);
+void FromJson(const engine::Json& j, MatrixId& id);
 
 }  // namespace zu::tarn::framework::utility

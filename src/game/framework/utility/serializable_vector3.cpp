@@ -2,12 +2,12 @@
 
 namespace zu::tarn::framework::utility {
 
-void to_json(nlohmann::ordered_json& j, const SerializableVector3& v) {
-  j = nlohmann::ordered_json{{"x", v.x}, {"y", v.y}, {"z", v.z}};
+engine::Json ToJson(const SerializableVector3& v) {
+  return engine::Json::MakeObject({{"x", v.x}, {"y", v.y}, {"z", v.z}});
 }
 
-void from_json(const nlohmann::json& j, SerializableVector3& v) {
-  v = SerializableVector3(j.value("x", 0.f), j.value("y", 0.f), j.value("z", 0.f));
+void FromJson(const engine::Json& j, SerializableVector3& v) {
+  v = SerializableVector3(j.Value("x", 0.f), j.Value("y", 0.f), j.Value("z", 0.f));
 }
 
 }  // namespace zu::tarn::framework::utility

@@ -1,7 +1,6 @@
 #pragma once
 // A 3D vector as plain fields, for records that are written to JSON.
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "engine/core/math.h"
 
 namespace zu::tarn::framework::utility {
@@ -19,7 +18,7 @@ struct SerializableVector3 {
 };
 
 // As {"x": .., "y": .., "z": ..}; a missing member reads 0.
-void to_json(nlohmann::ordered_json& j, const SerializableVector3& v);
-void from_json(const nlohmann::json& j, SerializableVector3& v);
+engine::Json ToJson(const SerializableVector3& v);
+void FromJson(const engine::Json& j, SerializableVector3& v);
 
 }  // namespace zu::tarn::framework::utility

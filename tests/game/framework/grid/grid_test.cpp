@@ -7,6 +7,7 @@
 #include <ostream>
 #include <unordered_set>
 
+#include "engine/core/json_reader.h"
 #include "engine/services/log_capture.h"
 #include "game/framework/utility/matrix_id.h"
 
@@ -147,10 +148,10 @@ TEST(MatrixId, OperatorsAndText) {
 }
 
 TEST(MatrixId, JsonRoundTrip) {
-  const nlohmann::ordered_json json = MatrixId(4, 11);
-  EXPECT_EQ(json.dump(), R"({"RowId":4,"ColId":11})");
-  EXPECT_EQ(nlohmann::json::parse(json.dump()).get<MatrixId>(), MatrixId(4, 11));
-  EXPECT_EQ(nlohmann::json::parse(R"({"ColId":3})").get<MatrixId>(), MatrixId(0, 3));
+  const engine::Json json = ToJson(MatrixId(4, 11));
+  EXPECT_EQ(json.Dump(), R"({"RowId":4,"ColId":11})");
+  EXPECT_EQ(engine::ParseJson(json.Dump()).value.Get<MatrixId>(), MatrixId(4, 11));
+  EXPECT_EQ(engine::ParseJson(R"({"ColId":3})").value.Get<MatrixId>(), MatrixId(0, 3));
 }
 
 }  // namespace

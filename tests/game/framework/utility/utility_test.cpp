@@ -45,9 +45,9 @@ TEST(Vector3Extensions, ConvertBothWays) {
   const SerializableVector3 s = Vector3Extensions::FromVector3(v);
   EXPECT_EQ(s, SerializableVector3(1.5f, -2, 3.25f));
   EXPECT_EQ(Vector3Extensions::ToVector3(s), v);
-  const nlohmann::ordered_json json = s;
-  EXPECT_EQ(json.dump(), R"({"x":1.5,"y":-2.0,"z":3.25})");
-  EXPECT_EQ(nlohmann::json::parse(json.dump()).get<SerializableVector3>(), s);
+  const engine::Json json = ToJson(s);
+  EXPECT_EQ(json.Dump(), R"({"x":1.5,"y":-2.0,"z":3.25})");
+  EXPECT_EQ(engine::ParseJson(json.Dump()).value.Get<SerializableVector3>(), s);
 }
 
 // A widget that keeps its colour behind accessors.
