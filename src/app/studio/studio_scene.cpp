@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/studio/measure_panel.h"
 #include "app/studio/studio_session.h"
 #include "engine/camera/camera.h"
 #include "engine/input/input.h"
@@ -256,6 +257,14 @@ void BuildStudioScene(engine::World& world, StudioSession& session) {
   LevelDraft* d = &session.draft();
   const auto record = [d] { return d->record(); };
 
+  // Measure's dialog, hidden until pressed, on a layer over both panels.
+  GameObject& measureCanvas = world.CreateObject("StudioMeasureCanvas");
+  measureCanvas.AddComponent<engine::UIRect>().StretchToParent();
+  auto& measureLayer = measureCanvas.AddComponent<engine::Canvas>();
+  measureLayer.scaling = engine::CanvasScaling::Expand;
+  measureLayer.sortOrder = 10;
+  MeasurePanel* panel = &BuildMeasurePanel(measureCanvas);
+
   // The bar: the level number, the board's size, the moves, the goals, and
   // the line that answers every edit.
   GameObject& bar = Panel(canvas, "StudioBar", kBarHeight);
@@ -330,9 +339,8 @@ void BuildStudioScene(engine::World& world, StudioSession& session) {
       {"StudioSave", "Save", [s] { s->Save(); }},
       {"StudioOpen", "Open", [s] { s->Open(s->SavePath()); }},
       {"StudioMeasure", "Measure",
-       [d, s] {
-         d->Refuse("Measure: the measuring panel is not part of this build");
-         s->Edit(false);
+       [s, panel] {
+         if (const auto setup = s->MeasureSetup()) panel->Measure(*setup, s->measureSettings());
        }},
   };
   constexpr float kTool = 258;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "app/bot/level_bot.h"
 #include "app/script/script_runner.h"
 #include "engine/prefs/preferences.h"
 #include "game/board/level_export.h"
@@ -115,6 +116,36 @@ bool StudioSession::Open(const std::string& file) {
   if (!draft_.Replace(*read.value)) return Edit(false);
   ++revision_;
   notice_ = "Opened " + file;
+  return true;
+}
+
+std::optional<board_rules::GameSetup> StudioSession::MeasureSetup() {
+  if (const std::string why = draft_.WhyNotPlay(level_); !why.empty()) {
+    Refused("Measure refused: " + why);
+    return std::nullopt;
+  }
+  if (!measureBase_ || measureBase_->storedLevel != level_) {
+    bot::BotSettings settings;
+    settings.storedLevel = level_;
+    settings.assetsFolder = runtime_.options().assetsFolder;
+    settings.dataFolder = runtime_.options().dataFolder;
+    bot::LevelForModel read = bot::ReadLevel(settings);
+    if (read.levelFile.empty()) {
+      Refused("Measure refused: stored level " + std::to_string(level_) + " does not come up to take its prices from");
+      return std::nullopt;
+    }
+    measureBase_ = std::move(read.setup);
+  }
+  board_rules::GameSetup setup = *measureBase_;
+  setup.level = draft_.record();
+  return setup;
+}
+
+bool StudioSession::SetMeasureGames(int games) {
+  if (games < 1 || games > kMaxStudioMeasureGames)
+    return Refused("Measure games " + std::to_string(games) + " refused: 1.." + std::to_string(kMaxStudioMeasureGames) +
+                   " in each mode");
+  measureSettings_.games = games;
   return true;
 }
 

@@ -5,8 +5,10 @@
 // both go one way. Play builds the real game scene on the draft; Edit comes
 // back to the studio scene with the draft as it was before Play.
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/bot/level_measure.h"
 #include "app/script/script_studio.h"
 #include "app/studio/level_draft.h"
 #include "engine/runtime/runtime.h"
@@ -18,6 +20,9 @@ inline constexpr int kStudioScene = 2;
 inline constexpr int kGameScene = 1;
 
 enum class Tool { Place, Remove };
+
+// Games of each mode one Measure may play: past it a count is refused.
+inline constexpr int kMaxStudioMeasureGames = 100000;
 
 class StudioSession final : public script::ScriptStudio {
  public:
@@ -44,6 +49,13 @@ class StudioSession final : public script::ScriptStudio {
   void BackToStudio();
   bool Save(const std::string& file = {});
   bool Open(const std::string& file);
+  // What Measure plays: the stored level's prices and templates, read off
+  // its game scene once for each level number, with the draft's record;
+  // refused, as Play is, for a draft the game would not play.
+  std::optional<board_rules::GameSetup> MeasureSetup();
+  // How many games of each mode Measure plays.
+  const bot::MeasureSettings& measureSettings() const { return measureSettings_; }
+  bool SetMeasureGames(int games);
   // Where Save writes: `file`, else the one given at the start, else the
   // data folder's file for the level number.
   std::string SavePath(const std::string& file = {}) const;
@@ -66,6 +78,8 @@ class StudioSession final : public script::ScriptStudio {
   int revision_ = 0;
   bool playing_ = false;
   WrapperLevelData played_;
+  bot::MeasureSettings measureSettings_;
+  std::optional<board_rules::GameSetup> measureBase_;  // for measureBase_->storedLevel
 };
 
 }  // namespace blockfuze::app::studio
