@@ -26,9 +26,9 @@ import {countColours} from "./png_colours.mjs";
 
 const args = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
-if (!args.bundle || !args.expect || !args["expect-reload"] || !args["expect-fresh"]) {
+if (!args.bundle || !args.expect || !args["expect-reload"] || !args["expect-fresh"] || !args["expect-measure"]) {
   console.error("usage: node tests/web/browser_test.mjs --bundle DIR --expect FILE --expect-reload FILE " +
-    "--expect-fresh FILE [--out DIR]");
+    "--expect-fresh FILE --expect-measure FILE [--out DIR]");
   process.exit(2);
 }
 const out = args.out || "build/web-test";
@@ -38,6 +38,11 @@ const lastStateLine = (file) =>
 const expected = lastStateLine(args.expect);
 const expectedReload = lastStateLine(args["expect-reload"]);
 const expectedFresh = lastStateLine(args["expect-fresh"]);
+// The native --measure of the studio's level: each mode's games and wins,
+// the plain mode first.
+const MEASURE_LEVEL = 20, MEASURE_GAMES = 20;
+const expectedMeasure = [...readFileSync(args["expect-measure"], "utf8").matchAll(/^wins (\d+), win rate/gm)]
+  .map((m) => ({games: MEASURE_GAMES, wins: Number(m[1])}));
 
 const GROSS_FIRST_FRAME_MS = 10000;
 // First visits timed, each in a context of its own: the median is reported.
@@ -365,6 +370,26 @@ try {
   }));
   check("a browser that can draw neither way is told so in words, with no loading ring",
     /cannot draw the game/.test(words.message) && !words.ring, JSON.stringify(words));
+
+  // The studio's Measure on the page's workers counts the games the native
+  // build's --measure counts for the same level and seeds.
+  const studio = await player(browser);
+  let measureWorkers = 0;
+  const fallbacks = [];
+  studio.page.on("worker", () => ++measureWorkers);
+  studio.page.on("console", (m) => /workers stopped/.test(m.text()) && fallbacks.push(m.text()));
+  await studio.page.goto(`${url}&studio=${MEASURE_LEVEL}&measure-games=${MEASURE_GAMES}`);
+  await studio.firstFrame();
+  await studio.tapButton("StudioMeasure");
+  const measured = await studio.until("the studio's measure", async () => {
+    const m = (await studio.state()).measure;
+    return m && !m.measuring && m.plain ? m : null;
+  }, 60000);
+  check("the studio's Measure on the page's workers counts the wins the native --measure counts",
+    measureWorkers > 0 && fallbacks.length === 0 && expectedMeasure.length === 2 &&
+      JSON.stringify([measured.plain, measured.boosted]) === JSON.stringify(expectedMeasure),
+    `${measureWorkers} workers, ${fallbacks.length} fell back; page ` +
+      `${JSON.stringify([measured.plain, measured.boosted])}, native ${JSON.stringify(expectedMeasure)}`);
 
   console.log(`web: first frame after navigation, median of ${firstFrames.length} first visits: ` +
     `${median(firstFrames).toFixed(0)} ms (${firstFrames.map((ms) => ms.toFixed(0)).join(", ")}); ` +

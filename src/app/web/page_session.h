@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/script/feedback_log.h"
+#include "app/studio/studio_session.h"
 #include "engine/runtime/runtime.h"
 #include "engine/web/web_backend.h"
 
@@ -13,7 +14,8 @@ namespace blockfuze::app::web {
 
 struct PageSession {
   std::unique_ptr<engine::Runtime> runtime;
-  engine::WebBackend* backend = nullptr;  // owned by the runtime
+  std::unique_ptr<studio::StudioSession> studio;  // with "?studio"; ends before the runtime
+  engine::WebBackend* backend = nullptr;          // owned by the runtime
   std::unique_ptr<script::AdReportRecorder> adReports;
   double lastFrameMs = 0;
   bool finishPending = false;  // the last frame's second half waits for this callback
