@@ -84,34 +84,46 @@ file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
 list(FILTER WEB_APP_SOURCES EXCLUDE REGEX "measure_worker_main.cpp$")
 set(BLOCKFUZE_WEB_BUNDLE ${CMAKE_BINARY_DIR}/bundle CACHE PATH "Where the page's files are written")
 set(BUNDLE ${BLOCKFUZE_WEB_BUNDLE})
-add_executable(blockfuze_web ${WEB_APP_SOURCES} ${WEB_BACKEND_SOURCES} ${PAGE_ASSET_PACK})
-target_link_libraries(blockfuze_web PRIVATE blockfuze_app)
-target_link_options(blockfuze_web PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1
-  -sMAX_WEBGL_VERSION=1
-  # The painter asks WebGL 1 for no extension and reads no error back: none of
-  # the library's code for either is sent.
-  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0
-  -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_EMULATE_GLES_VERSION_STRING_FORMAT=0 -sGL_TRACK_ERRORS=0
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,lengthBytesUTF8,stringToUTF8,addRunDependency,removeRunDependency
-  -sEXPORTED_FUNCTIONS=_main,_blockfuze_state,_blockfuze_cell_point,_blockfuze_button_point,_blockfuze_frame_work,_blockfuze_mix_audio,_blockfuze_version,_blockfuze_measure_batch,_blockfuze_measure_failed,_malloc,_free
-  # Only what the shell hands the program, and a browser's own text decoder: a smaller script.
-  "-sINCOMING_MODULE_JS_API=[canvas,instantiateWasm,preRun,print,printErr,onAbort]" -sTEXTDECODER=2
-  # No JavaScript file system: the assets are in the program, the saves in localStorage.
-  -sFILESYSTEM=0
-  # The script through the Closure Compiler: about 12 KB less (brotli). What
-  # the shell reads of the program it reads as Module's exports, and the
-  # page's code names the browser's properties that Closure does not know in
-  # quotes, so renaming leaves them alone.
-  "SHELL:--closure 1"
-  # The optimiser's passes again until they shrink the program no more: 1.5 KB less.
-  -sBINARYEN_EXTRA_PASSES=--converge)
-set_target_properties(blockfuze_web PROPERTIES OUTPUT_NAME blockfuze SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BUNDLE})
+# The page's program, and the studio's: the same program with the level
+# studio linked in, which the page loads instead with "?studio", so a
+# player's download carries none of the studio.
 set(CLOSURE_COMPILER ${CMAKE_SOURCE_DIR}/cmake/closure/closure-compiler)
 if(NOT EXISTS ${CMAKE_SOURCE_DIR}/cmake/closure/node_modules/google-closure-compiler-java/compiler.jar)
   message(FATAL_ERROR "The Closure Compiler is not installed (scripts/setup --web installs it)")
 endif()
-set_target_properties(blockfuze_web PROPERTIES CXX_LINKER_LAUNCHER
-                                               "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${CLOSURE_COMPILER}")
+# The studio's page alone starts the measure's workers.
+set(PAGE_STUDIO_SOURCES ${CMAKE_SOURCE_DIR}/src/app/web/page_studio.cpp ${CMAKE_SOURCE_DIR}/src/app/web/page_measure.cpp)
+list(REMOVE_ITEM WEB_APP_SOURCES ${PAGE_STUDIO_SOURCES})
+function(blockfuze_add_page target output exports)
+  add_executable(${target} ${ARGN} ${WEB_APP_SOURCES} ${WEB_BACKEND_SOURCES} ${PAGE_ASSET_PACK})
+  target_link_libraries(${target} PRIVATE blockfuze_app)
+  target_link_options(${target} PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1
+    -sMAX_WEBGL_VERSION=1
+    # The painter asks WebGL 1 for no extension and reads no error back: none of
+    # the library's code for either is sent.
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0 -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0
+    -sGL_EXTENSIONS_IN_PREFIXED_FORMAT=0 -sGL_EMULATE_GLES_VERSION_STRING_FORMAT=0 -sGL_TRACK_ERRORS=0
+    -sEXPORTED_RUNTIME_METHODS=UTF8ToString,lengthBytesUTF8,stringToUTF8,addRunDependency,removeRunDependency
+    -sEXPORTED_FUNCTIONS=_main,_blockfuze_state,_blockfuze_cell_point,_blockfuze_button_point,_blockfuze_frame_work,_blockfuze_mix_audio,_blockfuze_version,_malloc,_free${exports}
+    # Only what the shell hands the program, and a browser's own text decoder: a smaller script.
+    "-sINCOMING_MODULE_JS_API=[canvas,instantiateWasm,preRun,print,printErr,onAbort]" -sTEXTDECODER=2
+    # No JavaScript file system: the assets are in the program, the saves in localStorage.
+    -sFILESYSTEM=0
+    # The script through the Closure Compiler: about 12 KB less (brotli). What
+    # the shell reads of the program it reads as Module's exports, and the
+    # page's code names the browser's properties that Closure does not know in
+    # quotes, so renaming leaves them alone.
+    "SHELL:--closure 1"
+    # The optimiser's passes again until they shrink the program no more: 1.5 KB less.
+    -sBINARYEN_EXTRA_PASSES=--converge)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${output} SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${BUNDLE}
+                                             CXX_LINKER_LAUNCHER
+                                             "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${CLOSURE_COMPILER}")
+endfunction()
+blockfuze_add_page(blockfuze_web blockfuze "")
+blockfuze_add_page(blockfuze_studio_web blockfuze-studio
+                   ",_blockfuze_studio_open,_blockfuze_measure_batch,_blockfuze_measure_failed" ${PAGE_STUDIO_SOURCES})
+target_compile_definitions(blockfuze_studio_web PRIVATE BLOCKFUZE_PAGE_STUDIO)
 
 # The studio's measure workers' program (web/measure.js starts them): the
 # board model and the bot alone, fetched only when Measure is pressed, so no
@@ -166,3 +178,4 @@ add_custom_command(OUTPUT ${BUNDLE}/NOTICES.txt
 list(APPEND SHELL_OUTPUTS ${BUNDLE}/NOTICES.txt)
 add_custom_target(blockfuze_web_files ALL DEPENDS ${WEB_FONTS} ${SHELL_OUTPUTS})
 add_dependencies(blockfuze_web blockfuze_web_files)
+add_dependencies(blockfuze_studio_web blockfuze_web_files)

@@ -21,6 +21,7 @@
 #include "app/script/script_input.h"
 #include "app/script/script_runner.h"
 #include "app/script/session_recorder.h"
+#include "app/studio/studio_scenes.h"
 #include "app/studio/studio_session.h"
 #include "engine/audio/capture_output.h"
 #include "engine/core/log.h"
@@ -276,7 +277,8 @@ int Main(int argc, char** argv) {
   if (o.studio)
     studioSession =
         std::make_unique<studio::StudioSession>(runtime, LoadWrapperContainerItem(runtime.resources()), *o.studio);
-  RegisterScenes(runtime.scenes(), {.levelMaker = o.levelMaker, .showcase = o.showcase, .studio = studioSession.get()});
+  RegisterScenes(runtime.scenes(), {.levelMaker = o.levelMaker, .showcase = o.showcase});
+  if (studioSession) studio::RegisterStudioScenes(runtime.scenes(), *studioSession);
   runtime.scenes().LoadSceneImmediate(studioSession ? studio::kStudioScene : 0);
   engine::startup::Mark("scene");
 

@@ -1,8 +1,6 @@
 #include "app/scenes.h"
 
 #include "app/showcase_scene.h"
-#include "app/studio/studio_scene.h"
-#include "app/studio/studio_session.h"
 #include "engine/core/world.h"
 #include "game/game_scene.h"
 #include "game/launch/launch_scene.h"
@@ -11,14 +9,7 @@ namespace blockfuze::app {
 
 void RegisterScenes(engine::SceneManager& scenes, const SceneOptions& options) {
   scenes.Register(0, zu::tarn::game::BuildLaunchScene);
-  if (options.studio) {
-    // The studio's play scene is the game scene on the studio's level.
-    studio::StudioSession* session = options.studio;
-    scenes.Register(studio::kGameScene,
-                    [session](engine::World& world) { studio::BuildStudioPlayScene(world, *session); });
-    scenes.Register(studio::kStudioScene,
-                    [session](engine::World& world) { studio::BuildStudioScene(world, *session); });
-  } else if (options.showcase) {
+  if (options.showcase) {
     scenes.Register(1, BuildShowcaseScene);
   } else {
     scenes.Register(1, [levelMaker = options.levelMaker](engine::World& world) {

@@ -3,7 +3,8 @@
 // a player would, by touch, and checks what the page reports against the
 // native build's state line for the same play.
 //
-//   node tests/web/browser_test.mjs --bundle DIR --expect FILE --expect-reload FILE --expect-fresh FILE [--out DIR]
+//   node tests/web/browser_test.mjs --bundle DIR --expect FILE --expect-reload FILE --expect-fresh FILE
+//     --native BINARY [--out DIR]
 //
 // --expect holds the native state line after accepting the consent form and
 // playing the tutorial's first step (drag 1 2 2); --expect-reload the one of
@@ -12,13 +13,17 @@
 // game's start after a corrupt save was kept aside). The same first step is
 // played again in a Chromium without WebGL, where the page draws through
 // Canvas 2D, and the page is loaded where no canvas gives a context, where
-// it must say so in words. Screenshots of the level (each painter's) and the
+// it must say so in words. "?studio" runs the level studio, whose Save must
+// download a file the native BINARY's level checker passes and whose Open
+// refuses a broken file in the checker's words, and whose Measure opens the
+// measure panel. Screenshots of the level (each painter's) and the
 // home screen go to --out; a level's must be a picture (16 colours or more). The first-frame time after
 // navigation (the median of several first visits) and the 95th percentile of
 // the frame work are printed; only a gross excess of either fails, since a
 // shared CI machine's timing varies. What the first frame need not wait for,
 // the sound device and the offline worker, must start after it.
-import {readFileSync, mkdirSync} from "node:fs";
+import {readFileSync, mkdirSync, cpSync, rmSync} from "node:fs";
+import {spawnSync} from "node:child_process";
 import {join} from "node:path";
 import {chromium} from "playwright-core";
 import {serve} from "../../scripts/serve-web.mjs";
@@ -26,9 +31,10 @@ import {countColours} from "./png_colours.mjs";
 
 const args = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
-if (!args.bundle || !args.expect || !args["expect-reload"] || !args["expect-fresh"] || !args["expect-measure"]) {
+if (!args.bundle || !args.expect || !args["expect-reload"] || !args["expect-fresh"] || !args.native ||
+    !args["expect-measure"]) {
   console.error("usage: node tests/web/browser_test.mjs --bundle DIR --expect FILE --expect-reload FILE " +
-    "--expect-fresh FILE --expect-measure FILE [--out DIR]");
+    "--expect-fresh FILE --native BINARY --expect-measure FILE [--out DIR]");
   process.exit(2);
 }
 const out = args.out || "build/web-test";
@@ -371,18 +377,86 @@ try {
   check("a browser that can draw neither way is told so in words, with no loading ring",
     /cannot draw the game/.test(words.message) && !words.ring, JSON.stringify(words));
 
+  // "?studio" runs the level studio: a piece tapped onto the board, Save
+  // downloads the level file the native level checker passes among the
+  // shipped levels, and Open of a broken file from the device is refused in
+  // the checker's words, the board left as it was.
+  const studio = await player(browser);
+  await studio.page.goto(url + "&studio");
+  await studio.firstFrame();
+  const shown = await studio.until("the studio", async () => {
+    const s = await studio.state();
+    return s.studio && s.studio.showing && s.scene === 2 ? s : null;
+  }).catch(() => null);
+  check("?studio shows the level studio", !!shown, JSON.stringify(shown && shown.scene));
+  // A tap the page did not see (a loaded machine's frame can take the whole
+  // touch) is tapped again, as a player would; a second one that lands is
+  // refused on the cell it took, so one piece stands either way.
+  let placed = null;
+  for (let attempt = 0; attempt < 3 && !placed; attempt++) {
+    const cell = await studio.onPage(await studio.page.evaluate(() => window.blockfuze.cellPoint(2, 3)));
+    await studio.tapAt(cell);
+    placed = await studio.until("the piece placed", async () => {
+      const s = await studio.state();
+      return s.studio.pieces.length === 1 ? s : null;
+    }, 3000).catch(() => null);
+  }
+  const downloading = studio.page.waitForEvent("download", {timeout: 15000});
+  await studio.tapButton("StudioSave");
+  const download = await downloading.catch(() => null);
+  let saved = {name: null, status: null, out: ""};
+  if (download) {
+    const folder = join(out, "studio-check");
+    rmSync(folder, {recursive: true, force: true});
+    cpSync("assets/LevelDatas", join(folder, "LevelDatas"), {recursive: true});
+    saved.name = download.suggestedFilename();
+    await download.saveAs(join(folder, "LevelDatas", saved.name));
+    const run = spawnSync(args.native, ["--check-levels", folder], {encoding: "utf8"});
+    saved = {...saved, status: run.status, out: (run.stdout + run.stderr).trim().slice(-400),
+      text: readFileSync(join(folder, "LevelDatas", saved.name), "utf8")};
+  }
+  check("the studio's Save downloads the stored level's file, which the level checker passes",
+    !!placed && saved.name === "LevelData_0001.json" && saved.status === 0 && saved.text.includes('"PrefabID"'),
+    JSON.stringify(saved));
+  await studio.tapButton("StudioOpen");
+  await studio.page.waitForSelector("#studio-file", {state: "visible", timeout: 10000});
+  await studio.page.setInputFiles("#studio-file", {name: "broken.json", mimeType: "application/json",
+    buffer: Buffer.from('{"Width":7,"Height":10,"MoveCount":true}')});
+  const refused = await studio.until("the refusal", async () => {
+    const s = await studio.state();
+    return /broken\.json' is not a valid level/.test(s.studio.refusal) ? s : null;
+  }).catch(() => null);
+  const chooserGone = await studio.page.isHidden("#studio-open");
+  check("the studio's Open of a broken file from the device is refused in the checker's words",
+    !!refused && chooserGone && JSON.stringify(refused.studio.pieces) === JSON.stringify(placed.studio.pieces),
+    JSON.stringify(refused && refused.studio.refusal));
+  // Measure opens the measure panel, and its Close takes it away again.
+  await studio.tapButton("StudioMeasure");
+  const measuring = await studio.until("the measure panel", async () => {
+    const s = await studio.state();
+    const close = await studio.page.evaluate(() => window.blockfuze.buttonPoint("CloseMeasureButton"));
+    return /^Measuring the level as level 2/.test(s.studio.notice) && close && close.reachable ? s : null;
+  }).catch(() => null);
+  if (measuring) await studio.tapButton("CloseMeasureButton");
+  const closed = await studio.until("the measure panel closed", async () => {
+    const close = await studio.page.evaluate(() => window.blockfuze.buttonPoint("CloseMeasureButton"));
+    return !close || !close.reachable;
+  }).catch(() => false);
+  check("the studio's Measure shows the measure panel of the level, and Close takes it away",
+    !!measuring && closed, JSON.stringify(measuring && measuring.studio.notice));
+
   // The studio's Measure on the page's workers counts the games the native
   // build's --measure counts for the same level and seeds.
-  const studio = await player(browser);
+  const measurer = await player(browser);
   let measureWorkers = 0;
   const fallbacks = [];
-  studio.page.on("worker", () => ++measureWorkers);
-  studio.page.on("console", (m) => /workers stopped/.test(m.text()) && fallbacks.push(m.text()));
-  await studio.page.goto(`${url}&studio=${MEASURE_LEVEL}&measure-games=${MEASURE_GAMES}`);
-  await studio.firstFrame();
-  await studio.tapButton("StudioMeasure");
-  const measured = await studio.until("the studio's measure", async () => {
-    const m = (await studio.state()).measure;
+  measurer.page.on("worker", () => ++measureWorkers);
+  measurer.page.on("console", (m) => /workers stopped/.test(m.text()) && fallbacks.push(m.text()));
+  await measurer.page.goto(`${url}&studio=${MEASURE_LEVEL}&measure-games=${MEASURE_GAMES}`);
+  await measurer.firstFrame();
+  await measurer.tapButton("StudioMeasure");
+  const measured = await measurer.until("the studio's measure", async () => {
+    const m = (await measurer.state()).measure;
     return m && !m.measuring && m.plain ? m : null;
   }, 60000);
   check("the studio's Measure on the page's workers counts the wins the native --measure counts",

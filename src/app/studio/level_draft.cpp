@@ -150,17 +150,29 @@ bool LevelDraft::Remove(int column, int row) {
   return Apply(std::move(next), "Removing the piece at " + CellWords(column, row) + " refused");
 }
 
-bool LevelDraft::Move(int column, int row, int toColumn, int toRow) {
+std::optional<WrapperLevelData> LevelDraft::Moved(int column, int row, int toColumn, int toRow) const {
   const int entry = EntryAt(column, row);
-  if (entry < 0) {
-    refusal_ = "Nothing to move: cell " + CellWords(column, row) + " holds no piece";
-    return false;
-  }
+  if (entry < 0) return std::nullopt;
   WrapperLevelData next = record_;
   LevelData& moved = Entries(next)[static_cast<std::size_t>(entry)];
   moved.PositionX += toColumn - column;
   moved.PositionY += toRow - row;
-  return Apply(std::move(next), "Move to " + CellWords(toColumn, toRow) + " refused");
+  return next;
+}
+
+std::string LevelDraft::WhyNotMove(int column, int row, int toColumn, int toRow) const {
+  const std::optional<WrapperLevelData> next = Moved(column, row, toColumn, toRow);
+  if (!next) return "Nothing to move: cell " + CellWords(column, row) + " holds no piece";
+  return Words(*next);
+}
+
+bool LevelDraft::Move(int column, int row, int toColumn, int toRow) {
+  std::optional<WrapperLevelData> next = Moved(column, row, toColumn, toRow);
+  if (!next) {
+    refusal_ = "Nothing to move: cell " + CellWords(column, row) + " holds no piece";
+    return false;
+  }
+  return Apply(std::move(*next), "Move to " + CellWords(toColumn, toRow) + " refused");
 }
 
 bool LevelDraft::Undo() {

@@ -5,6 +5,7 @@
 // a copy and checked by the game's own level rule (LevelFaults) and the
 // checker's goal rule (LevelDesignFaults); one they refuse is not applied,
 // and the refusal is kept in words that name the cell and the rule.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ class LevelDraft {
   // Why the level cannot be played or saved as stored level `level` (the
   // tutorial needs its pieces); empty when it can.
   std::string WhyNotPlay(int level) const;
+  // Why moving the piece on (column, row) to (toColumn, toRow) would be
+  // refused, without moving it (a drag on its way); empty when it would go.
+  std::string WhyNotMove(int column, int row, int toColumn, int toRow) const;
   // A refusal of something other than an edit (a file that cannot be read).
   void Refuse(std::string why) { refusal_ = std::move(why); }
 
@@ -70,6 +74,8 @@ class LevelDraft {
   // Applies `next` when the rules take it; otherwise keeps the refusal.
   bool Apply(WrapperLevelData next, const std::string& action);
   std::string Words(const WrapperLevelData& level) const;
+  // The record with the piece on (column, row) moved by the step between the cells; none without a piece there.
+  std::optional<WrapperLevelData> Moved(int column, int row, int toColumn, int toRow) const;
 
   const WrapperContainerItem& templates_;
   WrapperLevelData record_;

@@ -1,14 +1,16 @@
 #include "app/studio/studio_scene.h"
 
 #include <cmath>
-#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/studio/measure_panel.h"
 #include "app/studio/studio_session.h"
 #include "engine/camera/camera.h"
+#include "engine/core/callback.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/touch/touch_input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
@@ -56,6 +58,10 @@ Color ColourOf(const WrapperColor* colours, int colour) {
   return Color::White();
 }
 
+// The held piece and its drop cells draw over the board's pieces.
+constexpr int kDropCellOrder = 50;
+constexpr int kGhostOrderLift = 100;
+
 ui::Place TopLeft(float x, float y, float w, float h) {
   return {.anchor = {0, 0}, .pivot = {0, 0}, .position = {x, y}, .size = {w, h}};
 }
@@ -63,6 +69,7 @@ ui::Place TopLeft(float x, float y, float w, float h) {
 class StudioView : public engine::Component {
  public:
   StudioSession* session = nullptr;
+  engine::TouchInput* touch = nullptr;
   engine::Handle<GameObject> bar, palette;
   engine::Handle<engine::Text> levelValue, widthValue, heightValue, movesValue, message, shapeText;
   std::vector<engine::Handle<engine::Text>> goalValues;
@@ -71,6 +78,14 @@ class StudioView : public engine::Component {
   std::vector<engine::Handle<GameObject>> previewItems, previewRings;
   std::vector<engine::Handle<engine::Image>> previewFaces;
 
+  // A press on a piece picks it up; it is drawn at the finger once the finger moves.
+  void FingerDown(const engine::Finger& finger) {
+    EndDrag();
+    const auto [c, r] = CellAt(finger.world);
+    if (!OnBoard(c, r) || session->draft().EntryAt(c, r) < 0) return;
+    drag_ = {.finger = finger.id, .entry = session->draft().EntryAt(c, r), .column = c, .row = r};
+  }
+
   void FingerTap(const engine::Finger& finger) {
     const auto [c, r] = CellAt(finger.world);
     if (!OnBoard(c, r)) return;
@@ -78,16 +93,19 @@ class StudioView : public engine::Component {
     session->Edit(session->tool() == Tool::Place ? d.Place(c, r) : d.Remove(c, r));
   }
 
+  // The drop: the move is made (or refused in words) only now.
   void FingerUp(const engine::Finger& finger) {
-    if (finger.tap || !finger.moved) return;
-    const auto [c, r] = CellAt(engine::TouchInput::ScreenToWorld(gameObject().world(), finger.startScreen));
+    const Drag held = drag_;
+    EndDrag();
+    if (finger.tap || !finger.moved || held.entry < 0 || held.finger != finger.id) return;
     const auto [c2, r2] = CellAt(finger.world);
-    if (!OnBoard(c, r) || (c == c2 && r == r2)) return;
-    session->Edit(session->draft().Move(c, r, c2, r2));
+    if (c2 == held.column && r2 == held.row) return;
+    session->Edit(session->draft().Move(held.column, held.row, c2, r2));
   }
 
  protected:
   void Update() override {
+    ShowDrag();
     const Vec2 screen = services().input->screenSize();
     if (session->revision() == shownRevision_ && screen.x == shownScreen_.x && screen.y == shownScreen_.y) return;
     if (screen.x != shownScreen_.x || screen.y != shownScreen_.y) Layout(IsLandscape(screen));
@@ -98,6 +116,81 @@ class StudioView : public engine::Component {
   }
 
  private:
+  // The piece a finger holds: the cell it was picked up by, and where it is drawn now.
+  struct Drag {
+    int finger = 0;
+    int entry = -1;
+    int column = 0, row = 0;
+    int shownColumn = 0, shownRow = 0;
+  };
+
+  // While the finger moves, the held piece is drawn at the cell under it
+  // (each of its items' cells ringed as accepted or refused), over the board;
+  // the piece left behind is dimmed.
+  void ShowDrag() {
+    if (drag_.entry < 0) return;
+    const engine::Finger* finger = nullptr;
+    for (const engine::Finger& f : touch->fingers())
+      if (f.id == drag_.finger) finger = &f;
+    if (!finger) return EndDrag();  // lifted without a report (the touch was turned off)
+    if (!finger->moved) return;
+    const LevelDraft& d = session->draft();
+    const auto& entries = *d.record().LevelDataList;
+    if (static_cast<std::size_t>(drag_.entry) >= entries.size()) return EndDrag();
+    const auto [c, r] = CellAt(engine::TouchInput::ScreenToWorld(gameObject().world(), finger->screen));
+    if (ghost_.get() && c == drag_.shownColumn && r == drag_.shownRow) return RaiseGhost();
+    drag_.shownColumn = c;
+    drag_.shownRow = r;
+    const auto& entry = entries[static_cast<std::size_t>(drag_.entry)];
+    const Vec2 origin{static_cast<float>(entry.PositionX + c - drag_.column),
+                      static_cast<float>(entry.PositionY + r - drag_.row)};
+    const bool accepted = d.WhyNotMove(drag_.column, drag_.row, c, r).empty();
+    const ContainerTemplate& t = d.templates().DraggableItemContainers[static_cast<std::size_t>(entry.PrefabID)];
+    engine::World& world = gameObject().world();
+    if (!ghost_.get()) {
+      GameObject& root = world.CreateObject(kDragGhostName);
+      ghost_.Reset(&root);
+      DraggableItemContainer& piece = InstantiateContainer(world, t, entry.PrefabID, &root, {0, 0, 0}, {});
+      if (entry.ColorID) {
+        auto& ids = piece.DraggableItemsIds();
+        for (std::size_t k = 0; k < entry.ColorID->size() && k < ids.size(); ++k) ids[k] = (*entry.ColorID)[k];
+      }
+      for (std::size_t k = 0; k < t.Items.size(); ++k) {
+        GameObject& cell = world.CreateObject(ui::Indexed("StudioDropCell", static_cast<int>(k)), &root);
+        cell.SetLocalPosition({static_cast<float>(t.Items[k].X) + 0.5f, static_cast<float>(t.Items[k].Y) - 0.5f, 0});
+        engine::Sprite sprite = engine::Sprite::Of(engine::SpriteShape::RoundedRect);
+        sprite.radius = 0.2f;
+        cell.AddComponent<engine::SpriteRenderer>(sprite, kDropAccepted, kDropCellOrder).size = {1.0f, 1.0f};
+      }
+      if (GameObject* left = PieceObject(drag_.entry))
+        for (engine::SpriteRenderer* sprite : left->GetComponentsInChildren<engine::SpriteRenderer>())
+          sprite->color = sprite->color.WithAlpha(sprite->color.a * 0.35f);
+    }
+    ghost_->SetPosition({origin.x, origin.y, 0});
+    for (engine::SpriteRenderer* sprite : ghost_->GetComponentsInChildren<engine::SpriteRenderer>())
+      if (sprite->sortingOrder == kDropCellOrder) sprite->color = accepted ? kDropAccepted : kDropRefused;
+    RaiseGhost();
+  }
+
+  // The held piece draws over every piece of the board; its own sprites come
+  // and change as it is set up, so each frame lifts the ones still low.
+  void RaiseGhost() {
+    if (GameObject* root = ghost_.get())
+      for (engine::SpriteRenderer* sprite : root->GetComponentsInChildren<engine::SpriteRenderer>())
+        if (sprite->sortingOrder < kDropCellOrder) sprite->sortingOrder += kGhostOrderLift;
+  }
+
+  void EndDrag() {
+    if (drag_.entry >= 0 && ghost_.get()) shownRevision_ = -1;  // the dimmed piece is drawn again
+    drag_ = {};
+    if (GameObject* root = ghost_.get()) gameObject().world().Destroy(root);
+    ghost_.Reset(nullptr);
+  }
+
+  GameObject* PieceObject(int entry) const {
+    return static_cast<std::size_t>(entry) < pieces_.size() ? pieces_[static_cast<std::size_t>(entry)].get() : nullptr;
+  }
+
   // Cell (c, r) covers x c..c+1 and y r-1..r of the world.
   static std::pair<int, int> CellAt(Vec2 world) {
     return {static_cast<int>(std::floor(world.x)), static_cast<int>(std::floor(world.y)) + 1};
@@ -130,6 +223,7 @@ class StudioView : public engine::Component {
     const WrapperLevelData& level = session->draft().record();
     GameObject& root = world.CreateObject("StudioBoard");
     board_.Reset(&root);
+    pieces_.clear();
     const int rows = level.Height + 2;
     if (engine::Camera* camera = engine::Camera::main(world)) {
       LayoutSettings::FitToScreen(rows, level.Width, *camera, kBoardPadding);
@@ -152,6 +246,7 @@ class StudioView : public engine::Component {
       DraggableItemContainer& container =
           InstantiateContainer(world, t, entry.PrefabID, &root,
                                {static_cast<float>(entry.PositionX), static_cast<float>(entry.PositionY), 0}, arrays);
+      pieces_.emplace_back(&container.gameObject());
       if (entry.ColorID) {
         auto& ids = container.DraggableItemsIds();
         for (std::size_t k = 0; k < entry.ColorID->size() && k < ids.size(); ++k) ids[k] = (*entry.ColorID)[k];
@@ -208,14 +303,17 @@ class StudioView : public engine::Component {
     }
   }
 
-  engine::Handle<GameObject> board_;
+  engine::Handle<GameObject> board_, ghost_;
+  std::vector<engine::Handle<GameObject>> pieces_;  // by entry of the record
+  Drag drag_;
   int shownRevision_ = -1;
   Vec2 shownScreen_{};
 };
 
 // A caption over "- value +".
+template <class Step>
 engine::Text& Stepper(GameObject& panel, const std::string& name, const std::string& caption, ui::Place at,
-                      float button, Color captionInk, std::function<void(int)> step) {
+                      float button, Color captionInk, Step step) {
   GameObject& box = ui::Element(panel, name, at);
   ui::Label(box, "Caption", caption, TopLeft(0, 0, at.size.x, 44), kSmallFont, captionInk, true);
   const float y = 50, h = at.size.y - 54;
@@ -250,20 +348,14 @@ void BuildStudioScene(engine::World& world, StudioSession& session) {
   GameObject& viewObject = world.CreateObject("StudioView");
   auto& view = viewObject.AddComponent<StudioView>();
   view.session = &session;
+  view.touch = &touch;
+  touch.onFingerDown.Add(&view, &StudioView::FingerDown);
   touch.onFingerTap.Add(&view, &StudioView::FingerTap);
   touch.onFingerUp.Add(&view, &StudioView::FingerUp);
 
   StudioSession* s = &session;
   LevelDraft* d = &session.draft();
   const auto record = [d] { return d->record(); };
-
-  // Measure's dialog, hidden until pressed, on a layer over both panels.
-  GameObject& measureCanvas = world.CreateObject("StudioMeasureCanvas");
-  measureCanvas.AddComponent<engine::UIRect>().StretchToParent();
-  auto& measureLayer = measureCanvas.AddComponent<engine::Canvas>();
-  measureLayer.scaling = engine::CanvasScaling::Expand;
-  measureLayer.sortOrder = 10;
-  MeasurePanel* panel = &BuildMeasurePanel(measureCanvas);
 
   // The bar: the level number, the board's size, the moves, the goals, and
   // the line that answers every edit.
@@ -328,28 +420,26 @@ void BuildStudioScene(engine::World& world, StudioSession& session) {
   struct Tool_ {
     const char* name;
     const char* caption;
-    std::function<void()> act;
+    engine::Callback<void()> act;
   };
-  const Tool_ tools[] = {
+  MeasurePanel& measure = BuildMeasurePanel(canvas);
+  Tool_ tools[] = {
       {"StudioPlace", "Place", [s] { s->SetTool(Tool::Place); }},
       {"StudioRemove", "Remove", [s] { s->SetTool(Tool::Remove); }},
       {"StudioUndo", "Undo", [s, d] { s->Edit(d->Undo()); }},
       {"StudioRedo", "Redo", [s, d] { s->Edit(d->Redo()); }},
       {"StudioPlay", "Play", [s] { s->Play(); }},
       {"StudioSave", "Save", [s] { s->Save(); }},
-      {"StudioOpen", "Open", [s] { s->Open(s->SavePath()); }},
-      {"StudioMeasure", "Measure",
-       [s, panel] {
-         if (const auto setup = s->MeasureSetup()) panel->Measure(*setup, s->measureSettings());
-       }},
+      {"StudioOpen", "Open", [s] { s->OpenChosen(); }},
+      {"StudioMeasure", "Measure", [s, &measure] { s->Measure(measure); }},
   };
   constexpr float kTool = 258;
   for (int i = 0; i < 8; ++i) {
-    const Tool_& t = tools[i];
+    Tool_& t = tools[i];
     const Color face = i == 4 ? ui::kGoColor : i == 5 ? ui::kRestartColor : ui::kButtonFace;
     engine::Button& b = ui::MakeButton(
         palette, t.name, t.caption, TopLeft(kPad + (i % 4) * kTool, 240 + (i / 4) * 100, kTool - 12, 88), face, kFont);
-    b.onClick.Add(t.act);
+    b.onClick.Add(std::move(t.act));
     if (i == 0) view.placeFace = b.gameObject().GetComponent<engine::Image>();
     if (i == 1) view.removeFace = b.gameObject().GetComponent<engine::Image>();
   }

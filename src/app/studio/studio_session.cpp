@@ -6,6 +6,7 @@
 
 #include "app/bot/level_bot.h"
 #include "app/script/script_runner.h"
+#include "app/studio/measure_panel.h"
 #include "engine/prefs/preferences.h"
 #include "game/board/level_export.h"
 #include "game/board/level_file_check.h"
@@ -28,6 +29,27 @@ std::string StoredLevelPath(int level, const std::string& dataFolder) {
   const int total = model.TotalLevel();
   const int wrapped = total <= 0 || level <= total ? level : (level % total == 0 ? total : level % total);
   return model.GetLevelFilePath(wrapped);
+}
+
+// The stored level whose file has this name ("LevelData_0005.json" is level
+// 6's, the tutorial's is level 1's), as StoredLevelPath names them; 0 for a
+// name no stored level plays. Either number a file's digits can stand for is
+// tried and kept only when the level's own file has that name.
+int StoredLevelOfFile(const std::string& file, const std::string& dataFolder) {
+  const std::string name = std::filesystem::path(file).filename().string();
+  const std::string prefix = "LevelData_", tutorial = "_Tutorial.json", plain = ".json";
+  if (!name.starts_with(prefix)) return 0;
+  const std::string rest = name.substr(prefix.size());
+  const std::size_t digits = rest.ends_with(tutorial) ? rest.size() - tutorial.size()
+                             : rest.ends_with(plain)  ? rest.size() - plain.size()
+                                                      : 0;
+  int number = 0;
+  if (digits < 4 || !ReadInt(rest.substr(0, digits), number)) return 0;
+  for (const int level : {1, number + 1, number})
+    if (level >= 1 && level <= zu::tarn::game::kMaxStoredLevel &&
+        std::filesystem::path(StoredLevelPath(level, dataFolder)).filename() == name)
+      return level;
+  return 0;
 }
 
 // One verb of the script: its words, how many numbers follow, and its usage.
@@ -101,6 +123,14 @@ std::string StudioSession::SavePath(const std::string& file) const {
 bool StudioSession::Save(const std::string& file) {
   if (const std::string why = draft_.WhyNotPlay(level_); !why.empty()) return Refused("Save refused: " + why);
   const std::string path = SavePath(file);
+  if (device_.keep) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    device_.keep(name, LevelFileText(draft_.record()));
+    draft_.Refuse({});
+    ++revision_;
+    notice_ = "Saved " + name + " to the device";
+    return true;
+  }
   if (const engine::Status written = WriteLevelFile(path, draft_.record()); !written.ok)
     return Refused("Save failed: " + written.error);
   draft_.Refuse({});
@@ -109,43 +139,52 @@ bool StudioSession::Save(const std::string& file) {
   return true;
 }
 
-bool StudioSession::Open(const std::string& file) {
-  const auto read = CheckLevelFile(file, *templates_);
+bool StudioSession::Open(const std::string& file) { return Take(file, CheckLevelFile(file, *templates_)); }
+
+bool StudioSession::OpenText(const std::string& fileName, const std::string& text) {
+  return Take(fileName, CheckLevelText(fileName, text, *templates_));
+}
+
+void StudioSession::OpenChosen() {
+  if (!device_.choose) {
+    Open(SavePath());
+    return;
+  }
+  device_.choose();
+  draft_.Refuse({});
+  ++revision_;
+  notice_ = "Choose a level file";
+}
+
+bool StudioSession::Take(const std::string& file, engine::Result<WrapperLevelData> read) {
   if (!read.ok) return Refused(read.error);
   if (!read.value) return Refused("Level file '" + file + "' holds no level");
   if (!draft_.Replace(*read.value)) return Edit(false);
   ++revision_;
   notice_ = "Opened " + file;
+  if (const int level = StoredLevelOfFile(file, runtime_.options().dataFolder); level > 0) {
+    level_ = level;
+    notice_ += " as level " + std::to_string(level);
+  }
   return true;
 }
 
-std::optional<board_rules::GameSetup> StudioSession::MeasureSetup() {
-  if (const std::string why = draft_.WhyNotPlay(level_); !why.empty()) {
-    Refused("Measure refused: " + why);
-    return std::nullopt;
-  }
-  if (!measureBase_ || measureBase_->storedLevel != level_) {
-    bot::BotSettings settings;
-    settings.storedLevel = level_;
-    settings.assetsFolder = runtime_.options().assetsFolder;
-    settings.dataFolder = runtime_.options().dataFolder;
-    bot::LevelForModel read = bot::ReadLevel(settings);
-    if (read.levelFile.empty()) {
-      Refused("Measure refused: stored level " + std::to_string(level_) + " does not come up to take its prices from");
-      return std::nullopt;
-    }
-    measureBase_ = std::move(read.setup);
-  }
-  board_rules::GameSetup setup = *measureBase_;
-  setup.level = draft_.record();
-  return setup;
-}
-
-bool StudioSession::SetMeasureGames(int games) {
-  if (games < 1 || games > kMaxStudioMeasureGames)
-    return Refused("Measure games " + std::to_string(games) + " refused: 1.." + std::to_string(kMaxStudioMeasureGames) +
-                   " in each mode");
-  measureSettings_.games = games;
+bool StudioSession::Measure(MeasurePanel& panel) {
+  if (const std::string why = draft_.WhyNotPlay(level_); !why.empty()) return Refused("Measure refused: " + why);
+  // The stored level's setup (its templates, prices and unlocked boosters),
+  // read on a game scene of its own, with the draft in place of its board.
+  bot::BotSettings settings;
+  settings.storedLevel = level_;
+  settings.assetsFolder = runtime_.options().assetsFolder;
+  settings.dataFolder = runtime_.options().dataFolder;
+  bot::LevelForModel read = bot::ReadLevel(settings);
+  if (read.levelFile.empty())
+    return Refused("Measure refused: stored level " + std::to_string(level_) + " does not come up to measure on");
+  read.setup.level = draft_.record();
+  panel.Measure(std::move(read.setup), measureSettings);
+  draft_.Refuse({});
+  ++revision_;
+  notice_ = "Measuring the level as level " + std::to_string(level_);
   return true;
 }
 

@@ -5,12 +5,12 @@
 // both go one way. Play builds the real game scene on the draft; Edit comes
 // back to the studio scene with the draft as it was before Play.
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/bot/level_measure.h"
 #include "app/script/script_studio.h"
 #include "app/studio/level_draft.h"
+#include "engine/core/status.h"
 #include "engine/runtime/runtime.h"
 
 namespace blockfuze::app::studio {
@@ -21,8 +21,16 @@ inline constexpr int kGameScene = 1;
 
 enum class Tool { Place, Remove };
 
-// Games of each mode one Measure may play: past it a count is refused.
-inline constexpr int kMaxStudioMeasureGames = 100000;
+class MeasurePanel;
+
+// Where a device without the data folder's files keeps levels (the browser):
+// Save hands the stored level's file name and text over (a download), and
+// the Open button asks for a file (the page's file chooser), whose text
+// comes back through OpenText.
+struct LevelDevice {
+  void (*keep)(const std::string& fileName, const std::string& text) = nullptr;
+  void (*choose)() = nullptr;
+};
 
 class StudioSession final : public script::ScriptStudio {
  public:
@@ -49,13 +57,16 @@ class StudioSession final : public script::ScriptStudio {
   void BackToStudio();
   bool Save(const std::string& file = {});
   bool Open(const std::string& file);
-  // What Measure plays: the stored level's prices and templates, read off
-  // its game scene once for each level number, with the draft's record;
-  // refused, as Play is, for a draft the game would not play.
-  std::optional<board_rules::GameSetup> MeasureSetup();
-  // How many games of each mode Measure plays.
-  const bot::MeasureSettings& measureSettings() const { return measureSettings_; }
-  bool SetMeasureGames(int games);
+  // Measures the draft on `panel` as stored level level() plays it (its
+  // boosters, its tutorial); refused in words when it cannot be played.
+  bool Measure(MeasurePanel& panel);
+  // The games Measure plays of each mode, their first seed and threads.
+  bot::MeasureSettings measureSettings;
+  // A level's text handed in (a file from the device), checked as Open checks a file.
+  bool OpenText(const std::string& fileName, const std::string& text);
+  // The Open button: the device's chooser when there is one, else the file Save writes.
+  void OpenChosen();
+  void UseDevice(LevelDevice device) { device_ = device; }
   // Where Save writes: `file`, else the one given at the start, else the
   // data folder's file for the level number.
   std::string SavePath(const std::string& file = {}) const;
@@ -67,6 +78,7 @@ class StudioSession final : public script::ScriptStudio {
 
  private:
   bool Refused(std::string why);
+  bool Take(const std::string& name, engine::Result<WrapperLevelData> read);
 
   engine::Runtime& runtime_;
   std::shared_ptr<const WrapperContainerItem> templates_;
@@ -78,8 +90,7 @@ class StudioSession final : public script::ScriptStudio {
   int revision_ = 0;
   bool playing_ = false;
   WrapperLevelData played_;
-  bot::MeasureSettings measureSettings_;
-  std::optional<board_rules::GameSetup> measureBase_;  // for measureBase_->storedLevel
+  LevelDevice device_;
 };
 
 }  // namespace blockfuze::app::studio

@@ -1,7 +1,9 @@
 // The page's program: makes the game once on the web backend, with the
 // preferences in localStorage, and hands each frame to the browser's frame
 // loop with the time since the last one (clamped, so a page that was hidden
-// does not leap forward). Nothing blocks or sleeps.
+// does not leap forward). Nothing blocks or sleeps. The studio's page is this
+// program with the level studio linked in (page_studio.cpp), which the page
+// loads instead with "?studio" in its address.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -9,10 +11,8 @@
 #include <string>
 
 #include "app/scenes.h"
-#include "app/studio/measure_panel.h"
-#include "app/studio/studio_session.h"
-#include "app/web/page_measure.h"
 #include "app/web/page_session.h"
+#include "app/web/page_studio.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 #include "engine/web/local_storage_files.h"
@@ -38,22 +38,6 @@ EM_JS(double, bf_seed_parameter, (), {
 // clang-format off
 EM_JS(int, bf_verbose_parameter, (), {
   return new URLSearchParams(window.location.search).has("verbose") ? 1 : 0;
-});
-// clang-format on
-
-// "?studio" opens the level studio on its first level, "?studio=N" on
-// stored level N's file, as --studio does; "?measure-games=N" is the count
-// of games of each mode its Measure plays. -1: not given, 0: no number.
-// clang-format off
-EM_JS(int, bf_studio_parameter, (), {
-  var s = new URLSearchParams(window.location.search).get("studio");
-  var n = Number(s);
-  return s === null ? -1 : s !== "" && Number.isInteger(n) && n > 0 ? n : 0;
-});
-EM_JS(int, bf_measure_games_parameter, (), {
-  var s = new URLSearchParams(window.location.search).get("measure-games");
-  var n = Number(s);
-  return s !== null && s !== "" && Number.isInteger(n) ? n : -1;
 });
 // clang-format on
 
@@ -117,28 +101,23 @@ int main() {
   options.dataFolder = "/assets";
   options.version = BLOCKFUZE_VERSION;
   if (const double seed = web::bf_seed_parameter(); seed >= 0) options.seed = static_cast<std::uint64_t>(seed);
-  // The studio's plays move levels and coins that are not the player's.
-  const int studioLevel = web::bf_studio_parameter();
-  const bool inStudio = studioLevel != -1;
-  auto prefs = inStudio ? std::make_unique<engine::Preferences>()
-                        : engine::Preferences::OpenFile("/user/prefs.json", engine::LocalStorageFiles());
+  // The studio's plays move levels and coins that are not the player's, and
+  // start as a returning player's, with no consent form.
+  const bool studio = web::kPageHasStudio;
+  if (studio) options.consent.mode = engine::ConsentMode::Obtained;
+  auto prefs = studio ? std::make_unique<engine::Preferences>()
+                      : engine::Preferences::OpenFile("/user/prefs.json", engine::LocalStorageFiles());
   web::session.runtime = std::make_unique<engine::Runtime>(options, std::move(backend), std::move(prefs));
   web::session.adReports = std::make_unique<script::AdReportRecorder>();
   if (LoadWrapperContainerItem(web::session.runtime->resources())->DraggableItemContainers.empty()) {
     engine::ReportToUser("the game cannot start without the container templates");
     return 1;
   }
-  // The studio's Measure plays on the page's workers, one a core.
-  studio::MeasurePanel::UseWorkers(&web::PageMeasureWorkers());
-  if (inStudio) {
-    web::session.studio = std::make_unique<studio::StudioSession>(
-        *web::session.runtime, LoadWrapperContainerItem(web::session.runtime->resources()), "");
-    studio::StudioSession& studio = *web::session.studio;
-    if (studioLevel > 0 && studio.SetLevel(studioLevel)) studio.Open(studio.SavePath());
-    if (const int games = web::bf_measure_games_parameter(); games != -1) studio.SetMeasureGames(games);
-  }
-  RegisterScenes(web::session.runtime->scenes(), {.studio = web::session.studio.get()});
-  web::session.runtime->scenes().LoadSceneImmediate(web::session.studio ? studio::kStudioScene : 0);
+  RegisterScenes(web::session.runtime->scenes());
+  if constexpr (web::kPageHasStudio)
+    web::session.studio = web::StartPageStudio(*web::session.runtime);
+  else
+    web::session.runtime->scenes().LoadSceneImmediate(0);
   web::session.lastFrameMs = emscripten_get_now();
   // The browser calls each frame from here on; main returns at once.
   emscripten_set_main_loop(web::Tick, 0, 0);

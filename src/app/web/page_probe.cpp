@@ -12,7 +12,9 @@
 #include <string>
 
 #include "app/script/state_line.h"
+#ifdef BLOCKFUZE_PAGE_STUDIO
 #include "app/studio/measure_panel.h"
+#endif
 #include "app/web/page_session.h"
 #include "engine/camera/camera.h"
 #include "engine/ui/button.h"
@@ -46,7 +48,12 @@ EMSCRIPTEN_KEEPALIVE const char* blockfuze_state() {
   if (!s) return Answer("null");
   const GridManager* board = s->runtime->world().FindFirstObjectOfType<GridManager>();
   engine::Json state = board ? script::GameState(*s->runtime, *board) : engine::Json::MakeObject();
+  if (s->studio) {
+    state["scene"] = s->runtime->scenes().activeScene();
+    state["studio"] = s->studio->State();
+  }
   state["log"] = script::TakeFeedbackLog(*s->runtime, *s->adReports);
+#ifdef BLOCKFUZE_PAGE_STUDIO
   // The studio's Measure: whether it runs, then each mode's games and wins.
   if (const auto* panel = s->runtime->world().FindFirstObjectOfType<studio::MeasurePanel>(true)) {
     engine::Json measure = engine::Json::MakeObject({{"measuring", panel->measuring()}});
@@ -59,6 +66,7 @@ EMSCRIPTEN_KEEPALIVE const char* blockfuze_state() {
     }
     state["measure"] = std::move(measure);
   }
+#endif
   return Answer(state.Dump());
 }
 

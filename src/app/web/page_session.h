@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/script/feedback_log.h"
-#include "app/studio/studio_session.h"
+#include "app/script/script_studio.h"
 #include "engine/runtime/runtime.h"
 #include "engine/web/web_backend.h"
 
@@ -14,9 +14,10 @@ namespace blockfuze::app::web {
 
 struct PageSession {
   std::unique_ptr<engine::Runtime> runtime;
-  std::unique_ptr<studio::StudioSession> studio;  // with "?studio"; ends before the runtime
-  engine::WebBackend* backend = nullptr;          // owned by the runtime
+  engine::WebBackend* backend = nullptr;  // owned by the runtime
   std::unique_ptr<script::AdReportRecorder> adReports;
+  // With "?studio": the level studio the page runs instead of the game.
+  script::ScriptStudio* studio = nullptr;
   double lastFrameMs = 0;
   bool finishPending = false;  // the last frame's second half waits for this callback
   long frames = 0;

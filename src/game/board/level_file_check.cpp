@@ -17,6 +17,27 @@ using zu::tarn::game::WrapperLevelData;
 
 std::string Quoted(const std::string& path) { return "Level file '" + path + "'"; }
 
+// What the reader made of a level's text, checked by the level rule: the
+// same words for a file and for a text handed in (a browser's upload).
+engine::Result<WrapperLevelData> Checked(const std::string& path, engine::Result<WrapperLevelData> loaded,
+                                         const WrapperContainerItem& templates) {
+  using Level = engine::Result<WrapperLevelData>;
+  if (!loaded.ok) {
+    // The reader's message names the file too; say it once.
+    std::string reason = loaded.error;
+    if (const std::string prefix = "'" + path + "' "; reason.rfind(prefix, 0) == 0) reason.erase(0, prefix.size());
+    return Level::Failed(Quoted(path) + " is not a valid level (" + reason + "); the level is not built.", loaded.kind);
+  }
+  if (!loaded.value) return Level::Failed(Quoted(path) + " is empty; the level is not built.");
+  const std::vector<LevelRuleFault> faults = LevelFaults(*loaded.value, templates);
+  if (!faults.empty()) {
+    const LevelRuleFault& first = faults.front();
+    const std::string where = first.entry >= 0 ? ", LevelDataList entry " + std::to_string(first.entry) : "";
+    return Level::Failed(Quoted(path) + where + ": " + first.text + "; the level is not built.");
+  }
+  return Level::Done(std::move(loaded.value));
+}
+
 std::string Cell(std::int64_t c, std::int64_t r) {
   std::string s = "(";
   s += std::to_string(c);
@@ -174,19 +195,15 @@ engine::Result<WrapperLevelData> CheckLevelFile(const std::string& path, const W
   const bool isUrl = path.find("://") != std::string::npos;
   if (!isUrl && !engine::PlatformFiles()->Exists(path))
     return Level::Failed(Quoted(path) + " is missing; the level is not built.", engine::Status::Kind::NotFound);
-  auto loaded = io::FileSystem::Load<WrapperLevelData>(path, zu::tarn::game::kMaxLevelFileBytes);
-  if (!loaded.ok) {
-    // The reader's message names the file too; say it once.
-    std::string reason = loaded.error;
-    if (const std::string prefix = "'" + path + "' "; reason.rfind(prefix, 0) == 0) reason.erase(0, prefix.size());
-    return Level::Failed(Quoted(path) + " is not a valid level (" + reason + "); the level is not built.", loaded.kind);
-  }
-  if (!loaded.value) return Level::Failed(Quoted(path) + " is empty; the level is not built.");
-  const std::vector<LevelRuleFault> faults = LevelFaults(*loaded.value, templates);
-  if (!faults.empty()) {
-    const LevelRuleFault& first = faults.front();
-    const std::string where = first.entry >= 0 ? ", LevelDataList entry " + std::to_string(first.entry) : "";
-    return Level::Failed(Quoted(path) + where + ": " + first.text + "; the level is not built.");
-  }
-  return Level::Done(std::move(loaded.value));
+  return Checked(path, io::FileSystem::Load<WrapperLevelData>(path, zu::tarn::game::kMaxLevelFileBytes), templates);
+}
+
+engine::Result<WrapperLevelData> CheckLevelText(const std::string& name, const std::string& text,
+                                                const WrapperContainerItem& templates) {
+  namespace io = zu::tarn::framework::io;
+  using Level = engine::Result<WrapperLevelData>;
+  if (text.size() > zu::tarn::game::kMaxLevelFileBytes)
+    return Level::Failed(Quoted(name) + " is not a valid level (larger than " +
+                         std::to_string(zu::tarn::game::kMaxLevelFileBytes) + " bytes); the level is not built.");
+  return Checked(name, io::FileSystem::Parse<WrapperLevelData>(text, name), templates);
 }

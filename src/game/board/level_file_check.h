@@ -11,7 +11,7 @@
 // tables do not have (the fuze item's reserved id is allowed), an item outside the board (the two entry rows count as
 // board) and two items on one cell.
 //
-// CheckLevelFile hands back the record read when the file can be built (so
+// CheckLevelFile (or CheckLevelText, for a text with no file) hands back the record read when the file can be built (so
 // the build does not read the file again), else why not, in one line that
 // names the file (and the entry at fault).
 #include <cstdint>
@@ -56,4 +56,8 @@ std::vector<LevelRuleFault> LevelDesignFaults(const zu::tarn::game::WrapperLevel
                                               const WrapperContainerItem& templates, bool tutorial);
 
 engine::Result<zu::tarn::game::WrapperLevelData> CheckLevelFile(const std::string& path,
+                                                                const WrapperContainerItem& templates);
+// The same check of a level's text handed in without a file (`name` stands
+// for the file in the words).
+engine::Result<zu::tarn::game::WrapperLevelData> CheckLevelText(const std::string& name, const std::string& text,
                                                                 const WrapperContainerItem& templates);

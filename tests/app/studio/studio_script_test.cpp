@@ -5,6 +5,7 @@
 // name the cell and the rule; undo and redo walk the whole records.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -155,3 +156,40 @@ TEST(StudioScript, ABrokenFileIsRefusedWithTheCheckersWords) {
 }
 
 }  // namespace
+
+struct OpenedName {
+  const char* file;  // in the data folder's LevelDatas
+  int level;         // the studio's level number once it is open
+};
+
+class StudioOpenedNames : public ::testing::TestWithParam<OpenedName> {};
+
+// A stored level's file opens as that level, so that Save writes it back
+// where it came from; any other name leaves the number as it was.
+TEST_P(StudioOpenedNames, SetTheLevelNumberSaveWritesBackTo) {
+  const DataFolder data;
+  const std::string levels = (data.folder / "LevelDatas");
+  std::filesystem::copy_file(levels + "/LevelData_0005.json", levels + "/Mine_0005.json");
+  const std::string file = levels + "/" + GetParam().file;
+  const BinaryRun run = data.Studio("studio level 9\nstudio open " + file + "\nstate\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<json> s = States(run.out);
+  ASSERT_EQ(s.size(), 1u) << run.out;
+  EXPECT_EQ(s[0]["studio"]["refusal"], "");
+  EXPECT_EQ(s[0]["studio"]["level"], GetParam().level);
+  if (GetParam().level != 9) {
+    EXPECT_EQ(s[0]["studio"]["file"], file);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StudioOpenedNames,
+                         ::testing::Values(OpenedName{"LevelData_0005.json", 6}, OpenedName{"LevelData_0001.json", 2},
+                                           OpenedName{"LevelData_0022.json", 23},
+                                           OpenedName{"LevelData_0001_Tutorial.json", 1},
+                                           OpenedName{"Mine_0005.json", 9}),
+                         [](const ::testing::TestParamInfo<OpenedName>& info) {
+                           std::string name = info.param.file;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });

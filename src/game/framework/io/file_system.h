@@ -22,6 +22,9 @@ class FileSystem {
   // fails with one message in plain words that starts with the quoted path.
   template <class T>
   static engine::Result<T> Load(const std::string& filePath, std::size_t maxBytes);
+  // The record in `text`, read as Load reads a file's; `filePath` names it in the messages.
+  template <class T>
+  static engine::Result<T> Parse(const std::string& text, const std::string& filePath);
 
   // Writes `value` as JSON through its ToJson (members in the record's
   // order, no indentation),
@@ -49,7 +52,13 @@ engine::Result<T> FileSystem::Load(const std::string& filePath, std::size_t maxB
   using Record = engine::Result<T>;
   auto text = ReadAllText(filePath, maxBytes);
   if (!text.ok) return Record::Failed(std::move(text.error), text.kind);
-  auto parsed = ParseJson(*text.value, filePath);
+  return Parse<T>(*text.value, filePath);
+}
+
+template <class T>
+engine::Result<T> FileSystem::Parse(const std::string& text, const std::string& filePath) {
+  using Record = engine::Result<T>;
+  auto parsed = ParseJson(text, filePath);
   if (!parsed.ok) return Record::Failed(std::move(parsed.error), parsed.kind);
   if (!parsed.value) return Record::Done(std::nullopt);
   try {
