@@ -1,14 +1,11 @@
 // Keeps the game playable offline after the first visit: the whole bundle
 // is stored when the worker installs, every request is answered from the
 // store at once, and the store is refreshed from the network behind it, so
-// a new version arrives with the next visit. The studio's measure workers
-// (measure.js and their program) are stored with the rest: the worker
-// installs only after the first frame, so they are never part of it.
+// a new version arrives with the next visit.
 "use strict";
-const STORE = "blockfuze-3";
+const STORE = "blockfuze-2";
 const BUNDLE = ["./", "index.html", "blockfuze.js", "blockfuze.wasm", "DejaVuSans.woff2", "DejaVuSans-Bold.woff2",
-  "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png",
-  "measure.js", "blockfuze-measure.js", "blockfuze-measure.wasm"];
+  "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(STORE).then((store) => store.addAll(BUNDLE)).then(() => self.skipWaiting()));
