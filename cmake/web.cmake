@@ -81,6 +81,7 @@ add_custom_command(OUTPUT ${PAGE_ASSET_PACK}
 file(GLOB WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/engine/web/*.cpp)
 list(FILTER WEB_BACKEND_SOURCES EXCLUDE REGEX "(clip_maker_between_frames|headless_only_backends).cpp$")
 file(GLOB WEB_APP_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
+list(FILTER WEB_APP_SOURCES EXCLUDE REGEX "measure_worker_main.cpp$")
 set(BLOCKFUZE_WEB_BUNDLE ${CMAKE_BINARY_DIR}/bundle CACHE PATH "Where the page's files are written")
 set(BUNDLE ${BLOCKFUZE_WEB_BUNDLE})
 # The page's program, and the studio's: the same program with the level
@@ -92,8 +93,9 @@ if(NOT EXISTS ${CMAKE_SOURCE_DIR}/cmake/closure/node_modules/google-closure-comp
 endif()
 # One library owns the packed assets' source, so the two programs never make it at once.
 add_library(blockfuze_page_assets STATIC ${PAGE_ASSET_PACK})
-set(PAGE_STUDIO_SOURCE ${CMAKE_SOURCE_DIR}/src/app/web/page_studio.cpp)
-list(REMOVE_ITEM WEB_APP_SOURCES ${PAGE_STUDIO_SOURCE})
+# The studio's page alone starts the measure's workers.
+set(PAGE_STUDIO_SOURCES ${CMAKE_SOURCE_DIR}/src/app/web/page_studio.cpp ${CMAKE_SOURCE_DIR}/src/app/web/page_measure.cpp)
+list(REMOVE_ITEM WEB_APP_SOURCES ${PAGE_STUDIO_SOURCES})
 function(blockfuze_add_page target output exports)
   add_executable(${target} ${ARGN} ${WEB_APP_SOURCES} ${WEB_BACKEND_SOURCES})
   target_link_libraries(${target} PRIVATE blockfuze_app blockfuze_page_assets)
@@ -121,8 +123,24 @@ function(blockfuze_add_page target output exports)
                                              "${CMAKE_COMMAND};-E;env;EM_CLOSURE_COMPILER=${CLOSURE_COMPILER}")
 endfunction()
 blockfuze_add_page(blockfuze_web blockfuze "")
-blockfuze_add_page(blockfuze_studio_web blockfuze-studio ",_blockfuze_studio_open" ${PAGE_STUDIO_SOURCE})
+blockfuze_add_page(blockfuze_studio_web blockfuze-studio
+                   ",_blockfuze_studio_open,_blockfuze_measure_batch,_blockfuze_measure_failed" ${PAGE_STUDIO_SOURCES})
 target_compile_definitions(blockfuze_studio_web PRIVATE BLOCKFUZE_PAGE_STUDIO)
+
+# The studio's measure workers' program (web/measure.js starts them): the
+# board model and the bot alone, fetched only when Measure is pressed, so no
+# part of the first download.
+add_executable(blockfuze_measure_worker src/app/web/measure_worker_main.cpp)
+target_link_libraries(blockfuze_measure_worker PRIVATE blockfuze_app)
+target_link_options(blockfuze_measure_worker PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=worker
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,lengthBytesUTF8,stringToUTF8
+  -sEXPORTED_FUNCTIONS=_main,_blockfuze_measure_games,_malloc,_free
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/app/web/measure_worker_pre.js")
+set_property(TARGET blockfuze_measure_worker APPEND PROPERTY LINK_DEPENDS
+             ${CMAKE_SOURCE_DIR}/src/app/web/measure_worker_pre.js)
+set_target_properties(blockfuze_measure_worker PROPERTIES OUTPUT_NAME blockfuze-measure SUFFIX .js
+                                                          RUNTIME_OUTPUT_DIRECTORY ${BUNDLE})
+add_dependencies(blockfuze_studio_web blockfuze_measure_worker)
 
 # The shell, its manifest, icon and service worker, and the font subsets.
 # Debian's fonttools (python3-fonttools, with python3-brotli for WOFF2) on

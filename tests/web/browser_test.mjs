@@ -31,9 +31,10 @@ import {countColours} from "./png_colours.mjs";
 
 const args = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
-if (!args.bundle || !args.expect || !args["expect-reload"] || !args["expect-fresh"] || !args.native) {
+if (!args.bundle || !args.expect || !args["expect-reload"] || !args["expect-fresh"] || !args.native ||
+    !args["expect-measure"]) {
   console.error("usage: node tests/web/browser_test.mjs --bundle DIR --expect FILE --expect-reload FILE " +
-    "--expect-fresh FILE --native BINARY [--out DIR]");
+    "--expect-fresh FILE --native BINARY --expect-measure FILE [--out DIR]");
   process.exit(2);
 }
 const out = args.out || "build/web-test";
@@ -43,6 +44,11 @@ const lastStateLine = (file) =>
 const expected = lastStateLine(args.expect);
 const expectedReload = lastStateLine(args["expect-reload"]);
 const expectedFresh = lastStateLine(args["expect-fresh"]);
+// The native --measure of the studio's level: each mode's games and wins,
+// the plain mode first.
+const MEASURE_LEVEL = 20, MEASURE_GAMES = 20;
+const expectedMeasure = [...readFileSync(args["expect-measure"], "utf8").matchAll(/^wins (\d+), win rate/gm)]
+  .map((m) => ({games: MEASURE_GAMES, wins: Number(m[1])}));
 
 const GROSS_FIRST_FRAME_MS = 10000;
 // First visits timed, each in a context of its own: the median is reported.
@@ -424,8 +430,7 @@ try {
   check("the studio's Open of a broken file from the device is refused in the checker's words",
     !!refused && chooserGone && JSON.stringify(refused.studio.pieces) === JSON.stringify(placed.studio.pieces),
     JSON.stringify(refused && refused.studio.refusal));
-  // Measure opens the measure panel on the page's single thread, and its
-  // Close takes it away again.
+  // Measure opens the measure panel, and its Close takes it away again.
   await studio.tapButton("StudioMeasure");
   const measuring = await studio.until("the measure panel", async () => {
     const s = await studio.state();
@@ -439,6 +444,26 @@ try {
   }).catch(() => false);
   check("the studio's Measure shows the measure panel of the level, and Close takes it away",
     !!measuring && closed, JSON.stringify(measuring && measuring.studio.notice));
+
+  // The studio's Measure on the page's workers counts the games the native
+  // build's --measure counts for the same level and seeds.
+  const measurer = await player(browser);
+  let measureWorkers = 0;
+  const fallbacks = [];
+  measurer.page.on("worker", () => ++measureWorkers);
+  measurer.page.on("console", (m) => /workers stopped/.test(m.text()) && fallbacks.push(m.text()));
+  await measurer.page.goto(`${url}&studio=${MEASURE_LEVEL}&measure-games=${MEASURE_GAMES}`);
+  await measurer.firstFrame();
+  await measurer.tapButton("StudioMeasure");
+  const measured = await measurer.until("the studio's measure", async () => {
+    const m = (await measurer.state()).measure;
+    return m && !m.measuring && m.plain ? m : null;
+  }, 60000);
+  check("the studio's Measure on the page's workers counts the wins the native --measure counts",
+    measureWorkers > 0 && fallbacks.length === 0 && expectedMeasure.length === 2 &&
+      JSON.stringify([measured.plain, measured.boosted]) === JSON.stringify(expectedMeasure),
+    `${measureWorkers} workers, ${fallbacks.length} fell back; page ` +
+      `${JSON.stringify([measured.plain, measured.boosted])}, native ${JSON.stringify(expectedMeasure)}`);
 
   console.log(`web: first frame after navigation, median of ${firstFrames.length} first visits: ` +
     `${median(firstFrames).toFixed(0)} ms (${firstFrames.map((ms) => ms.toFixed(0)).join(", ")}); ` +

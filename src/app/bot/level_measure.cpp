@@ -11,32 +11,54 @@ namespace blockfuze::app::bot {
 
 MeasureRun::MeasureRun(board_rules::GameSetup setup, const MeasureSettings& settings)
     : setup_(std::move(setup)), settings_(settings) {
-  results_.resize(static_cast<std::size_t>(2 * std::max(0, settings_.games)));
+  const auto slots = static_cast<std::size_t>(2 * std::max(0, settings_.games));
+  results_.resize(slots);
+  in_.resize(slots, false);
+}
+
+GameResult MeasureGame(const board_rules::GameSetup& setup, std::uint64_t seed, bool boosters,
+                       board_rules::MovePreview& preview) {
+  return PlayInModel(setup, seed, boosters, preview).result;
 }
 
 GameResult MeasureRun::PlayOne(int k, board_rules::MovePreview& preview) const {
   const bool boosters = k >= settings_.games;
   const int i = boosters ? k - settings_.games : k;
-  return PlayInModel(setup_, settings_.seed + static_cast<std::uint64_t>(i), boosters, preview).result;
+  return MeasureGame(setup_, settings_.seed + static_cast<std::uint64_t>(i), boosters, preview);
 }
 
 bool MeasureRun::PlaySome(int count) {
   board_rules::MovePreview preview;
-  for (int n = 0; n < count && !done(); ++n, ++played_)
-    results_[static_cast<std::size_t>(played_)] = PlayOne(played_, preview);
+  for (int n = 0; n < count && !done(); ++n) {
+    while (in_[static_cast<std::size_t>(next_)]) ++next_;
+    const auto k = static_cast<std::size_t>(next_);
+    results_[k] = PlayOne(next_, preview);
+    in_[k] = true;
+    ++played_;
+  }
   return done();
 }
 
+bool MeasureRun::Has(bool boosters, int index) const {
+  return index >= 0 && index < settings_.games &&
+         in_[static_cast<std::size_t>(boosters ? settings_.games + index : index)];
+}
+
+bool MeasureRun::Take(bool boosters, int index, const GameResult& result) {
+  if (index < 0 || index >= settings_.games) return false;
+  const auto k = static_cast<std::size_t>(boosters ? settings_.games + index : index);
+  if (in_[k]) return false;
+  results_[k] = result;
+  in_[k] = true;
+  ++played_;
+  return true;
+}
+
 LevelMeasure MeasureRun::Result() const {
-  const auto games = static_cast<std::size_t>(settings_.games);
-  const auto playedPlain = std::min(static_cast<std::size_t>(played_), games);
-  const auto playedBoosted = static_cast<std::size_t>(played_) - playedPlain;
-  const auto plainStart = results_.begin();
-  const auto boostedStart = results_.begin() + static_cast<std::ptrdiff_t>(games);
-  LevelMeasure m;
-  m.plain = Summarize({plainStart, plainStart + static_cast<std::ptrdiff_t>(playedPlain)});
-  m.boosted = Summarize({boostedStart, boostedStart + static_cast<std::ptrdiff_t>(playedBoosted)});
-  return m;
+  std::vector<GameResult> modes[2];
+  for (std::size_t k = 0; k < results_.size(); ++k)
+    if (in_[k]) modes[k >= static_cast<std::size_t>(settings_.games) ? 1 : 0].push_back(results_[k]);
+  return {Summarize(modes[0]), Summarize(modes[1])};
 }
 
 LevelMeasure MeasureLevel(const board_rules::GameSetup& setup, const MeasureSettings& settings, MeasureWatch* watch) {
@@ -65,6 +87,7 @@ LevelMeasure MeasureLevel(const board_rules::GameSetup& setup, const MeasureSett
     for (int t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
   }  // joined
+  std::fill(run.in_.begin(), run.in_.end(), true);
   run.played_ = run.total();
 #endif
   return run.Result();

@@ -35,17 +35,31 @@ struct MeasureWatch {
   std::atomic<bool> stop{false};
 };
 
-// Plays the level's games of both modes in order, a few at a time: the
-// browser's single thread plays a slice between frames.
+// Game `seed` of one mode, as the measure counts it: the one game every way
+// of measuring plays, on a thread, a frame's slice or a page's worker.
+GameResult MeasureGame(const board_rules::GameSetup& setup, std::uint64_t seed, bool boosters,
+                       board_rules::MovePreview& preview);
+
+// The level's games of both modes, a few at a time: the browser's single
+// thread plays a slice between frames, and games played elsewhere (the
+// page's workers) are handed in, in any order; a slice plays only the games
+// not yet handed in.
 class MeasureRun {
  public:
   MeasureRun(board_rules::GameSetup setup, const MeasureSettings& settings);
   int total() const { return static_cast<int>(results_.size()); }
   int played() const { return played_; }
   bool done() const { return played_ >= total(); }
+  const board_rules::GameSetup& setup() const { return setup_; }
+  const MeasureSettings& settings() const { return settings_; }
   // Plays up to `count` more games; whether all are played.
   bool PlaySome(int count);
-  // The summaries of the games played so far.
+  // Game `index` of a mode, played elsewhere. False, and nothing counted,
+  // for a game outside the measure or one already in.
+  bool Take(bool boosters, int index, const GameResult& result);
+  // Whether game `index` of a mode is in.
+  bool Has(bool boosters, int index) const;
+  // The summaries of the games played so far, each mode's in seed order.
   LevelMeasure Result() const;
 
  private:
@@ -56,7 +70,9 @@ class MeasureRun {
   board_rules::GameSetup setup_;
   MeasureSettings settings_;
   std::vector<GameResult> results_;
+  std::vector<bool> in_;  // by slot: played or handed in
   int played_ = 0;
+  int next_ = 0;  // no slot before it is still to play
 };
 
 // Plays every game, on `settings.threads` threads where the build has them,

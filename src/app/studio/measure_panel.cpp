@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/bot/measure_job.h"
 #include "engine/ui/ui_rect.h"
 #include "game/ui/interface_parts.h"
 
@@ -24,6 +25,8 @@ constexpr float kChartTop = 262;          // in the mode's block
 constexpr Color kBarColors[] = {Color::Hex(0x2f7fe0), Color::Hex(0xf0a020)};
 constexpr Color kTrackColor = Color::Hex(0xe6e1d6);
 constexpr const char* kModeNames[] = {"Without boosters", "With boosters"};
+
+MeasureWorkers* workersInUse = nullptr;
 
 std::string Fixed(double value, int decimals) {
   std::ostringstream text;
@@ -105,10 +108,12 @@ struct MeasurePanel::Job {
   bot::MeasureWatch watch;
   std::atomic<bool> done{false};
   bot::LevelMeasure measure;
-#ifdef BLOCKFUZE_SINGLE_THREAD
+  // Played in the frame, or handed in by the workers: no thread of the panel's.
   std::unique_ptr<bot::MeasureRun> run;
-#endif
+  MeasureWorkers* workers = nullptr;  // while they play
 };
+
+void MeasurePanel::UseWorkers(MeasureWorkers* workers) { workersInUse = workers; }
 
 void MeasurePanel::Measure(board_rules::GameSetup setup, const bot::MeasureSettings& settings) {
   Stop();
@@ -117,13 +122,18 @@ void MeasurePanel::Measure(board_rules::GameSetup setup, const bot::MeasureSetti
   job->setup = std::move(setup);
   job->settings = settings;
   job_ = job;
+  if (workersInUse) {
+    job->run = std::make_unique<bot::MeasureRun>(job->setup, job->settings);
+    if (workersInUse->Start(bot::MeasureJobText({job->setup, settings.seed}), *job->run)) job->workers = workersInUse;
+  }
 #ifdef BLOCKFUZE_SINGLE_THREAD
-  job->run = std::make_unique<bot::MeasureRun>(job->setup, job->settings);
+  if (!job->run) job->run = std::make_unique<bot::MeasureRun>(job->setup, job->settings);
 #else
-  worker_ = std::jthread([job] {
-    job->measure = bot::MeasureLevel(job->setup, job->settings, &job->watch);
-    job->done.store(true, std::memory_order_release);
-  });
+  if (!job->run)
+    worker_ = std::jthread([job] {
+      job->measure = bot::MeasureLevel(job->setup, job->settings, &job->watch);
+      job->done.store(true, std::memory_order_release);
+    });
 #endif
   gameObject().SetActive(true);
   if (GameObject* shown = results.get()) shown->SetActive(false);
@@ -135,6 +145,7 @@ void MeasurePanel::Measure(board_rules::GameSetup setup, const bot::MeasureSetti
 
 void MeasurePanel::Stop() {
   if (job_) job_->watch.stop.store(true);
+  if (job_ && job_->workers) job_->workers->Stop();
 #ifndef BLOCKFUZE_SINGLE_THREAD
   if (worker_.joinable()) worker_.join();
 #endif
@@ -149,13 +160,15 @@ void MeasurePanel::Close() {
 void MeasurePanel::Update() {
   if (!job_) return;
   Job& job = *job_;
-#ifdef BLOCKFUZE_SINGLE_THREAD
-  if (job.run->PlaySome(kGamesPerFrame)) {
-    job.measure = job.run->Result();
-    job.done.store(true);
+  if (job.run) {
+    // The frame plays what no worker plays.
+    if (!(job.workers && job.workers->Running())) job.run->PlaySome(kGamesPerFrame);
+    job.watch.played.store(job.run->played());
+    if (job.run->done()) {
+      job.measure = job.run->Result();
+      job.done.store(true);
+    }
   }
-  job.watch.played.store(job.run->played());
-#endif
   const int total = 2 * job.settings.games;
   if (!job.done.load(std::memory_order_acquire)) {
     const int played = job.watch.played.load(std::memory_order_relaxed);
@@ -165,8 +178,9 @@ void MeasurePanel::Update() {
     return;
   }
 #ifndef BLOCKFUZE_SINGLE_THREAD
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
 #endif
+  if (job.workers) job.workers->Stop();
   const bot::LevelMeasure measure = job.measure;
   job_.reset();
   Show(measure);

@@ -5,13 +5,15 @@
 // moves left on wins, the shares of board-full and locked losses and the
 // won games by moves left as bars; Close stops a measure under way. With
 // threads the games run on a worker (itself on every core) and the frame
-// only reads how far it got; the browser's single thread plays a slice of
-// games a frame instead.
+// only reads how far it got; the browser's single thread hands them to the
+// page's workers (measure_workers.h), or plays a slice of games a frame
+// where there are none.
 #include <array>
 #include <memory>
 #include <optional>
 
 #include "app/bot/level_measure.h"
+#include "app/studio/measure_workers.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -29,7 +31,7 @@ class MeasurePanel : public engine::Component {
   // Bars of the histogram; the last one holds every win with more moves left.
   static constexpr int kBars = 25;
   static constexpr float kChartHeight = 200;  // a full bar, in reference pixels
-  // Games a frame where there is no thread to play them on.
+  // Games a frame where there is no thread or worker to play them on.
   static constexpr int kGamesPerFrame = 8;
 
   struct ModeView {
@@ -57,6 +59,9 @@ class MeasurePanel : public engine::Component {
   const std::optional<bot::LevelMeasure>& result() const { return result_; }
   // Hides the panel and stops a measure under way.
   void Close();
+  // Where measures are played from now on, when set: the page's workers.
+  // Not owned; it outlives every panel.
+  static void UseWorkers(MeasureWorkers* workers);
 
  protected:
   void Update() override;

@@ -1,6 +1,7 @@
 // What the page tells its tests and tools, as JavaScript-callable
 // functions: the state line of the scripted interface (the same JSON, with
-// the feedback log since the last call), where a cell or a button is on the
+// the feedback log since the last call and, in the studio, how its Measure
+// stands), where a cell or a button is on the
 // page (CSS pixels of the canvas), and how long recent frames' work took
 // (and how much of it went to handing the drawing to the browser, and
 // which painter draws: "webgl" or "canvas2d"), how many frames of sound
@@ -11,6 +12,9 @@
 #include <string>
 
 #include "app/script/state_line.h"
+#ifdef BLOCKFUZE_PAGE_STUDIO
+#include "app/studio/measure_panel.h"
+#endif
 #include "app/web/page_session.h"
 #include "engine/camera/camera.h"
 #include "engine/ui/button.h"
@@ -49,6 +53,20 @@ EMSCRIPTEN_KEEPALIVE const char* blockfuze_state() {
     state["studio"] = s->studio->State();
   }
   state["log"] = script::TakeFeedbackLog(*s->runtime, *s->adReports);
+#ifdef BLOCKFUZE_PAGE_STUDIO
+  // The studio's Measure: whether it runs, then each mode's games and wins.
+  if (const auto* panel = s->runtime->world().FindFirstObjectOfType<studio::MeasurePanel>(true)) {
+    engine::Json measure = engine::Json::MakeObject({{"measuring", panel->measuring()}});
+    if (const auto& result = panel->result()) {
+      const auto mode = [](const bot::BotSummary& m) {
+        return engine::Json::MakeObject({{"games", m.games}, {"wins", m.wins}});
+      };
+      measure["plain"] = mode(result->plain);
+      measure["boosted"] = mode(result->boosted);
+    }
+    state["measure"] = std::move(measure);
+  }
+#endif
   return Answer(state.Dump());
 }
 

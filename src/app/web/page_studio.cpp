@@ -5,8 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "app/studio/measure_panel.h"
 #include "app/studio/studio_scenes.h"
 #include "app/studio/studio_session.h"
+#include "app/web/page_measure.h"
+#include "engine/core/log.h"
 #include "game/board/wrapper_container_item.h"
 
 namespace blockfuze::app::web {
@@ -33,6 +36,19 @@ EM_JS(void, bf_choose_level_js, (), {
 });
 // clang-format on
 
+// "?studio=N" opens stored level N's file; "?measure-games=N" is the count
+// of games of each mode Measure plays. 0 when not given or not a number.
+// clang-format off
+EM_JS(int, bf_page_number_js, (const char* name), {
+  var s = new URLSearchParams(window.location.search).get(UTF8ToString(name));
+  var n = Number(s);
+  return s !== null && s !== "" && Number.isInteger(n) && n > 0 && n <= 2147483647 ? n : 0;
+});
+// clang-format on
+
+// Games of each mode a page's count may ask for; past it the count is refused.
+constexpr int kMostPageMeasureGames = 100000;
+
 std::unique_ptr<studio::StudioSession> studioSession;
 
 void KeepLevel(const std::string& name, const std::string& text) { bf_keep_level_js(name.c_str(), text.c_str()); }
@@ -44,6 +60,15 @@ script::ScriptStudio* StartPageStudio(engine::Runtime& runtime) {
   studioSession =
       std::make_unique<studio::StudioSession>(runtime, LoadWrapperContainerItem(runtime.resources()), std::string());
   studioSession->UseDevice({.keep = &KeepLevel, .choose = &ChooseLevel});
+  // Measure plays on the page's workers, one a core.
+  studio::MeasurePanel::UseWorkers(&PageMeasureWorkers());
+  if (const int level = bf_page_number_js("studio"); level > 0 && studioSession->SetLevel(level))
+    studioSession->Open(studioSession->SavePath());
+  if (const int games = bf_page_number_js("measure-games"); games > kMostPageMeasureGames)
+    engine::Log::Warning("?measure-games=" + std::to_string(games) + " refused: 1.." +
+                         std::to_string(kMostPageMeasureGames) + " in each mode");
+  else if (games > 0)
+    studioSession->measureSettings.games = games;
   studio::RegisterStudioScenes(runtime.scenes(), *studioSession);
   runtime.scenes().LoadSceneImmediate(studio::kStudioScene);
   return studioSession.get();

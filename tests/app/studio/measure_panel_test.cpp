@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/bot/level_bot.h"
+#include "app/bot/measure_job.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_scene.h"
@@ -146,6 +148,109 @@ TEST_F(MeasurePanelScene, MeasuresARecordPutIntoASetupReadWhileTheRuntimeRuns) {
   board_rules::GameSetup same = setup;
   same.storedLevel = other.storedLevel;  // the boosters a level unlocks come with its number
   EXPECT_EQ(*panel->result(), bot::MeasureLevel(same, settings));
+}
+
+// Workers as the page's are, played by the test: the job is read from its
+// text, and each batch is played, written and handed in when the test says.
+class TestWorkers : public studio::MeasureWorkers {
+ public:
+  bool starts = true;
+  bool running = false;
+  int stops = 0;
+  std::optional<bot::MeasureJob> job;
+  bot::MeasureRun* run = nullptr;
+
+  bool Start(const std::string& jobText, bot::MeasureRun& into) override {
+    if (!starts) return false;
+    auto read = bot::ReadMeasureJob(jobText);
+    EXPECT_TRUE(read.ok) << read.error;
+    job = std::move(read.value);
+    run = &into;
+    running = true;
+    return true;
+  }
+  bool Running() const override { return running; }
+  void Stop() override {
+    ++stops;
+    running = false;
+    run = nullptr;
+  }
+  void Deliver(bool boosters, int first, int count) {
+    ASSERT_NE(run, nullptr);
+    const auto batch = bot::ReadGameBatch(bot::GameBatchText(bot::PlayGameBatch(*job, boosters, first, count)));
+    ASSERT_TRUE(batch.ok) << batch.error;
+    ASSERT_TRUE(bot::TakeGameBatch(*run, *batch.value).ok);
+  }
+};
+
+class MeasurePanelOnWorkers : public MeasurePanelScene {
+ protected:
+  MeasurePanelOnWorkers() { studio::MeasurePanel::UseWorkers(&workers); }
+  ~MeasurePanelOnWorkers() override { studio::MeasurePanel::UseWorkers(nullptr); }
+  TestWorkers workers;
+};
+
+TEST_F(MeasurePanelOnWorkers, BatchesInAnyOrderShowProgressThenTheMeasureAThreadMakes) {
+  bot::MeasureSettings settings;
+  settings.games = 6;
+  settings.seed = 9;
+  settings.threads = 2;
+  panel->Measure(setup, settings);
+  ASSERT_TRUE(workers.running);
+  // The boosted games' second half first, then the rest as they come.
+  workers.Deliver(true, 3, 3);
+  runtime->StepFrames(1);
+  EXPECT_EQ(panel->message->text, "Measuring: 3 of 12 games");
+  EXPECT_FLOAT_EQ(panel->progress->fillAmount, 0.25f);
+  EXPECT_TRUE(panel->measuring()) << "the frame plays nothing the workers play";
+  workers.Deliver(false, 2, 4);
+  workers.Deliver(false, 0, 2);
+  runtime->StepFrames(1);
+  EXPECT_EQ(panel->message->text, "Measuring: 9 of 12 games");
+  workers.Deliver(true, 0, 3);
+  runtime->StepFrames(1);
+  ASSERT_FALSE(panel->measuring());
+  ASSERT_TRUE(panel->result().has_value());
+  EXPECT_EQ(*panel->result(), bot::MeasureLevel(setup, settings));
+  EXPECT_EQ(workers.stops, 1) << "the workers are ended with the measure";
+}
+
+TEST_F(MeasurePanelOnWorkers, TheFramePlaysWhatWorkersThatFailOrNeverStartLeave) {
+  bot::MeasureSettings settings;
+  settings.games = 5;
+  settings.seed = 3;
+  settings.threads = 2;
+  const bot::LevelMeasure expected = bot::MeasureLevel(setup, settings);
+  struct Case {
+    const char* name;
+    bool starts;
+    int deliveredBeforeFailing;  // plain games 0.. handed in
+  };
+  for (const Case c : {Case{"never start", false, 0}, Case{"fail after some", true, 2}}) {
+    SCOPED_TRACE(c.name);
+    workers.starts = c.starts;
+    panel->Measure(setup, settings);
+    if (c.starts) {
+      workers.Deliver(false, 0, c.deliveredBeforeFailing);
+      workers.running = false;  // as a worker's error ends them
+    }
+    FramesUntilMeasured(1'000'000);
+    ASSERT_TRUE(panel->result().has_value());
+    EXPECT_EQ(*panel->result(), expected);
+  }
+}
+
+TEST_F(MeasurePanelOnWorkers, CloseEndsTheWorkers) {
+  bot::MeasureSettings settings;
+  settings.games = 50;
+  panel->Measure(setup, settings);
+  workers.Deliver(false, 0, 1);
+  runtime->StepFrames(1);
+  panel->close->Press();
+  EXPECT_EQ(workers.stops, 1);
+  EXPECT_FALSE(workers.running);
+  EXPECT_FALSE(panel->measuring());
+  EXPECT_FALSE(panel->result().has_value());
 }
 
 }  // namespace
