@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/bot/small_level.h"
 #include "engine/services/temp_folder.h"
 
 namespace {
@@ -18,15 +19,7 @@ using blockfuze::app::bot::PlayGame;
 using blockfuze::app::bot::RunBot;
 using blockfuze::app::bot::RunGames;
 
-// Five columns, four rows. Sliding the blue single from column 3 to 2 lines
-// up three blue; the rest needs new pieces from the feeder.
-constexpr const char* kLevel =
-    R"({"Height":4,"Width":5,"MoveCount":8,"TargetColorsCount":[6,3,0,0,0],"LevelDataList":[)"
-    R"({"PrefabID":2,"ColorID":[0,0],"PositionX":0,"PositionY":0},)"
-    R"({"PrefabID":1,"ColorID":[0],"PositionX":3,"PositionY":0},)"
-    R"({"PrefabID":1,"ColorID":[2],"PositionX":4,"PositionY":0},)"
-    R"({"PrefabID":2,"ColorID":[1,1],"PositionX":0,"PositionY":1},)"
-    R"({"PrefabID":1,"ColorID":[3],"PositionX":3,"PositionY":1}]})";
+constexpr const char* kLevel = testing_support::kSmallLevel;
 
 class LevelBot : public ::testing::Test {
  protected:

@@ -11,20 +11,14 @@
 #include <vector>
 
 #include "app/bot/level_bot.h"
+#include "app/bot/small_level.h"
 #include "engine/services/temp_folder.h"
 
 namespace {
 
 using namespace blockfuze::app::bot;
 
-// Five columns, four rows: a small level whose games end soon.
-constexpr const char* kLevel =
-    R"({"Height":4,"Width":5,"MoveCount":8,"TargetColorsCount":[6,3,0,0,0],"LevelDataList":[)"
-    R"({"PrefabID":2,"ColorID":[0,0],"PositionX":0,"PositionY":0},)"
-    R"({"PrefabID":1,"ColorID":[0],"PositionX":3,"PositionY":0},)"
-    R"({"PrefabID":1,"ColorID":[2],"PositionX":4,"PositionY":0},)"
-    R"({"PrefabID":2,"ColorID":[1,1],"PositionX":0,"PositionY":1},)"
-    R"({"PrefabID":1,"ColorID":[3],"PositionX":3,"PositionY":1}]})";
+constexpr const char* kLevel = testing_support::kSmallLevel;
 
 BotSettings StoredLevel(int level, int games, std::uint64_t seed) {
   BotSettings settings;

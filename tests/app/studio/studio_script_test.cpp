@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/run_binary.h"
+#include "app/state_lines.h"
 #include "engine/services/temp_folder.h"
 
 namespace {
@@ -20,15 +21,9 @@ namespace {
 using nlohmann::json;
 using testing_support::BinaryRun;
 using testing_support::RunBinary;
+using testing_support::States;
 
 const std::string kAssets = BLOCKFUZE_DEFAULT_ASSETS;
-
-std::vector<json> States(const std::string& out) {
-  std::vector<json> states;
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) states.push_back(json::parse(line));
-  return states;
-}
 
 // A data folder of the shipped levels, for the studio to save one more into.
 struct DataFolder {
