@@ -19,6 +19,7 @@
 #include "app/bot/bot_summary.h"
 #include "app/bot/early_input.h"
 #include "app/bot/greedy_choice.h"
+#include "app/bot/measure_job.h"
 #include "app/bot/model_setup.h"
 #include "app/script/script_runner.h"
 #include "app/script/state_line.h"
@@ -174,27 +175,6 @@ std::string ReplayCheck(const BotSettings& settings, std::uint64_t seed, bool* e
 
 namespace {
 
-// One game's result as a line a worker writes and the parent reads back.
-std::string ResultLine(int index, const GameResult& g) {
-  std::ostringstream line;
-  line.precision(17);
-  line << index << ' ' << g.won << ' ' << g.stuck << ' ' << g.boardFull << ' ' << g.movesUsed << ' ' << g.movesLeft
-       << ' ' << g.simulatedSeconds << ' ' << g.turns;
-  for (const int uses : g.boosterUses) line << ' ' << uses;
-  line << '\n';
-  return line.str();
-}
-
-bool ReadResultLine(const std::string& text, int& index, GameResult& g) {
-  std::istringstream line(text);
-  if (!(line >> index >> g.won >> g.stuck >> g.boardFull >> g.movesUsed >> g.movesLeft >> g.simulatedSeconds >>
-        g.turns))
-    return false;
-  for (int& uses : g.boosterUses)
-    if (!(line >> uses)) return false;
-  return true;
-}
-
 bool WriteAll(int fd, const std::string& text) {
   for (std::size_t done = 0; done < text.size();) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -240,11 +220,18 @@ BotReport RunGamesInWorkers(const BotSettings& settings, int jobs) {
       const LevelForModel level = ReadLevel(settings);
       std::string out = (level.levelFile.empty() ? "-" : level.levelFile) + "\n";
       board_rules::MovePreview preview;
+      // A run of games each, sent back as the page's workers send theirs.
+      const int begin = static_cast<int>(static_cast<long long>(settings.games) * w / jobs);
+      const int end = static_cast<int>(static_cast<long long>(settings.games) * (w + 1) / jobs);
       if (!level.levelFile.empty())
-        for (int i = w; i < settings.games; i += jobs)
-          out += ResultLine(
-              i, PlayInModel(level.setup, settings.seed + static_cast<std::uint64_t>(i), settings.boosters, preview)
-                     .result);
+        for (int first = begin; first < end; first += kMaxBatchGames) {
+          GameBatch batch{.boosters = settings.boosters, .first = first, .games = {}};
+          for (int i = first; i < std::min(end, first + kMaxBatchGames); ++i)
+            batch.games.push_back(
+                PlayInModel(level.setup, settings.seed + static_cast<std::uint64_t>(i), settings.boosters, preview)
+                    .result);
+          out += GameBatchText(batch);
+        }
       ::_exit(WriteAll(fds[1], out) ? 0 : 1);
     }
     ::close(fds[1]);
@@ -264,15 +251,23 @@ BotReport RunGamesInWorkers(const BotSettings& settings, int jobs) {
     int status = 0;
     ::waitpid(worker.pid, &status, 0);
     whole = whole && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    std::istringstream lines(text);
-    std::string line;
-    if (std::getline(lines, line) && report.levelFile.empty() && line != "-") report.levelFile = line;
-    while (std::getline(lines, line)) {
-      int index = -1;
-      GameResult g;
-      if (!ReadResultLine(line, index, g) || index < 0 || index >= settings.games) continue;
-      report.games[static_cast<std::size_t>(index)] = g;
-      seen[static_cast<std::size_t>(index)] = true;
+    const std::size_t lineEnd = text.find('\n');
+    const std::string file = text.substr(0, lineEnd);
+    if (report.levelFile.empty() && !file.empty() && file != "-") report.levelFile = file;
+    for (const std::string& batchText : BatchTexts(lineEnd == std::string::npos ? "" : text.substr(lineEnd + 1))) {
+      const engine::Result<GameBatch> read = ReadGameBatch(batchText);
+      // A batch that is broken or not of these games: its games are played here.
+      if (!read.ok || !read.value || read.value->boosters != settings.boosters ||
+          read.value->first > settings.games - static_cast<int>(read.value->games.size())) {
+        whole = false;
+        continue;
+      }
+      const GameBatch& batch = *read.value;
+      for (std::size_t k = 0; k < batch.games.size(); ++k) {
+        const std::size_t index = static_cast<std::size_t>(batch.first) + k;
+        report.games[index] = batch.games[k];
+        seen[index] = true;
+      }
     }
   }
   // A worker that could not start or died: play here what is missing.

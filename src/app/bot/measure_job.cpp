@@ -196,6 +196,18 @@ std::string GameBatchText(const GameBatch& batch) {
   return out.str();
 }
 
+std::vector<std::string> BatchTexts(const std::string& text) {
+  const std::string heading = std::string(kBatchHeading) + '\n';
+  std::vector<std::string> batches;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t next = text.find('\n' + heading, at + 1);
+    next = next == std::string::npos ? text.size() : next + 1;
+    batches.push_back(text.substr(at, next - at));
+    at = next;
+  }
+  return batches;
+}
+
 engine::Result<GameBatch> ReadGameBatch(const std::string& text) {
   using Read = engine::Result<GameBatch>;
   if (text.rfind(kBatchHeading, 0) != 0) return Read::Failed("the games do not start with their heading");

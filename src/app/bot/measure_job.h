@@ -38,6 +38,8 @@ struct GameBatch {
 
 std::string GameBatchText(const GameBatch& batch);
 engine::Result<GameBatch> ReadGameBatch(const std::string& text);
+// The batches of a text of several written one after another, each whole.
+std::vector<std::string> BatchTexts(const std::string& text);
 
 // Plays games first .. first + count - 1 of one mode of the job.
 GameBatch PlayGameBatch(const MeasureJob& job, bool boosters, int first, int count);

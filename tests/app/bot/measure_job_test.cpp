@@ -138,6 +138,28 @@ TEST(MeasureJob, AGameBatchComesBackToTheBit) {
   EXPECT_EQ(read.value->games, batch.games);
 }
 
+TEST(MeasureJob, BatchesWrittenOneAfterAnotherAreReadBackEachWhole) {
+  GameResult won;
+  won.won = true;
+  const std::vector<GameBatch> written = {{false, 0, {won, GameResult{}}}, {false, 2, {}}, {false, 2, {won}}};
+  const struct {
+    const char* name;
+    std::vector<std::size_t> batches;
+  } cases[] = {{"none", {}}, {"one", {0}}, {"three, one of no games", {0, 1, 2}}};
+  for (const auto& c : cases) {
+    std::string text;
+    for (const std::size_t b : c.batches) text += GameBatchText(written[b]);
+    const std::vector<std::string> texts = BatchTexts(text);
+    ASSERT_EQ(texts.size(), c.batches.size()) << c.name;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      const auto read = ReadGameBatch(texts[k]);
+      ASSERT_TRUE(read.ok) << c.name << ": " << read.error;
+      EXPECT_EQ(read.value->first, written[c.batches[k]].first) << c.name;
+      EXPECT_EQ(read.value->games, written[c.batches[k]].games) << c.name;
+    }
+  }
+}
+
 TEST(MeasureJob, RefusesBrokenTextsInWords) {
   const std::string job = MeasureJobText(StoredLevelJob(2, 1));
   const std::string games = GameBatchText({false, 0, {GameResult{}}});
